@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+#include "scale_table.h"
+
+// A value ready for a readout: the number text (with its trailing blank) and the prefix.
+// "Out" with an empty prefix when the value does not fit the entry.
+struct ScaledText {
+    QString text;
+    QString prefix;
+};
+
+// Extra digits (0..3, from the display settings) are added to the entry's decimals;
+// the result never exceeds six decimals.
+ScaledText FormatScaledValue(const CScaleData& entry, float v, int extraDigits);
+
+// Picks the first entry from startIndex upward that holds |v| and returns one text with the
+// prefix inside ("1.234 m"), or "Out". Used for graph axes and markers.
+QString FormatScaledValueFrom(int startIndex, float v, int extraDigits);
+
+// Range label for a full scale taken from the table: "3 mJ", "1W"; "OUT" when nothing matches.
+QString FormatScaleLabel(float fullScale, const QString& unit);
+
+// Number without prefix for percentages and rates: decimals shrink as the value grows.
+QString FormatPlainValue(double v);
+
+// Power in watts to dBm; -100 for zero, negative or NaN.
+float ToDbm(float watts);
