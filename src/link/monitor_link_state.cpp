@@ -1,0 +1,6 @@
+#include "monitor_link_state.h"
+
+MonitorLinkState& MonitorLinkState::Instance() {
+    static MonitorLinkState state;
+    return state;
+}

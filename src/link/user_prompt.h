@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+// A wait that keeps the window responsive and shows progress: `passes` steps of `passMs`
+// milliseconds, the progress bar at min(100 * pass / passes, 100).
+struct ProgressWait {
+    QString caption = QStringLiteral("Working");
+    QString text = QStringLiteral("Click Cancel to cancel the operation");
+    int passes = 0;
+    int passMs = 0;
+    bool cancellable = true;
+};
+
+// Everything the program asks of the user goes through here, so the application shows real
+// message boxes and tests record exactly which texts were shown.
+class UserPrompt {
+public:
+    virtual ~UserPrompt() = default;
+    // A message box with an OK button; returns when the user has acknowledged it.
+    virtual void ShowMessage(const QString& text) = 0;
+    // Runs the wait to its end or until the user cancels; true when it ran to its end.
+    virtual bool RunProgressWait(const ProgressWait& wait) = 0;
+};
