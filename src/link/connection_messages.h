@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+#include "serial_port.h"
+
+// The texts the user sees when connecting fails or a link ends on its own.
+namespace ConnectionMessages {
+
+inline const QString kNoMonitorFound = QStringLiteral(
+    "No LUMETRA was found on your computer. Please verify your connection setup and your "
+    "serial command settings.");
+inline const QString kOpenFailed = QStringLiteral(
+    "Can not init the communication with the monitor. Please disconnect, connect and try again.");
+inline const QString kTimeout =
+    QStringLiteral("Connection time out. Please verify your connection and try again.");
+inline const QString kNoConnector = QStringLiteral(
+    "No connector is attached to the monitor. Please verify your connection and try again.");
+inline const QString kDeviceLost = QStringLiteral(
+    "The connection to the monitor was lost. Please verify the cable and the monitor's power, "
+    "then connect again.");
+inline const QString kSelectPort = QStringLiteral("Please select a valid serial port");
+
+// Why a port could not be opened, in words that say what to do about it.
+QString DescribePortError(const QString& path, PortError error, const QString& systemText);
+
+} // namespace ConnectionMessages

@@ -1,0 +1,35 @@
+#include "monitor_scan.h"
+
+#include <algorithm>
+
+ScanResult ScanForMonitor(const QStringList& candidates, const ScanProgress& progress,
+                          const std::atomic<bool>* cancel, bool stopAtFirst,
+                          const ProbeTimings& timings) {
+    ScanResult result;
+    if (progress)
+        progress(QStringLiteral("Scanning for serial port for Auto-Connecting."), 0);
+    const qsizetype count = std::max<qsizetype>(candidates.size(), 1);
+    for (qsizetype n = 0; n < candidates.size(); ++n) {
+        const QString& path = candidates[n];
+        if (progress)
+            progress(QStringLiteral("Scanning for serial port ") + path + QLatin1Char('.'),
+                     static_cast<int>(std::min<qsizetype>(100 * n / count, 100)));
+        if (cancel && cancel->load()) {
+            result.cancelled = true;
+            return result;
+        }
+        PortReport report{path, ProbePort(path, cancel, timings)};
+        result.ports << report;
+        if (report.probe.outcome == ProbeOutcome::Cancelled) {
+            result.cancelled = true;
+            return result;
+        }
+        if (report.probe.outcome == ProbeOutcome::Found && !result.found) {
+            result.found = true;
+            result.port = path;
+            if (stopAtFirst)
+                break;
+        }
+    }
+    return result;
+}
