@@ -1,11 +1,10 @@
 #pragma once
 
-#include <atomic>
+#include <chrono>
+#include <cstdint>
 #include <memory>
-#include <thread>
 
 #include <QObject>
-#include <QPointer>
 
 #include "reader_unit.h"
 
@@ -16,19 +15,32 @@ struct MonitorLinkState;
 // them to the sink on the context object's thread, in order, one batch per read.
 //
 // It reports once and ends when nothing at all arrived for about 6 seconds after the start
-// (time-out), or when the port goes away (device lost). Stop() wakes it and joins it; what
-// it had queued but not yet delivered is dropped, so nothing from an old link reaches the
-// sink after Stop() returns.
+// (time-out), or when the port goes away (device lost). It ends silently when it finds the
+// link's port closed. Stop() wakes it and joins it; what it had queued but not yet
+// delivered is dropped, so nothing from an old link reaches the sink after Stop() returns.
+//
+// The context must outlive the reader, and Stop() (or the destructor) runs on the context's
+// thread. Stop the reader before closing the port, so it never waits on a descriptor that a
+// new link may have reused.
 class MonitorReaderThread {
 public:
+    static constexpr std::chrono::milliseconds kDefaultIdleTimeout{6000};
+
     MonitorReaderThread(MonitorLinkState& link, ReaderSink* sink, QObject* context);
     ~MonitorReaderThread();
     MonitorReaderThread(const MonitorReaderThread&) = delete;
     MonitorReaderThread& operator=(const MonitorReaderThread&) = delete;
 
+    // How long the monitor may stay silent after the start before the time-out is reported.
+    // Takes effect at the next Start().
+    void SetIdleTimeout(std::chrono::milliseconds timeout);
+
     void Start();
     void Stop();
     bool IsRunning() const;
+
+    // Text characters dropped because a stream went on too long without CR LF.
+    std::uint64_t DroppedTextChars() const;
 
 private:
     struct Impl;

@@ -40,7 +40,9 @@ PortError ErrorFromErrno(int e) {
 
 } // namespace
 
-SerialPort::~SerialPort() { Close(); }
+SerialPort::~SerialPort() {
+    Close();
+}
 
 void SerialPort::SetError(PortError error, int errnoValue) {
     lastError_ = error;
@@ -76,8 +78,9 @@ bool SerialPort::Open(const QString& path) {
 }
 
 bool SerialPort::ConfigurePort() {
+    const int fd = fd_.load();
     termios tio{};
-    if (fd_ < 0 || tcgetattr(fd_, &tio) != 0)
+    if (fd < 0 || tcgetattr(fd, &tio) != 0)
         return false;
     cfmakeraw(&tio);
     cfsetispeed(&tio, B115200);
@@ -85,35 +88,37 @@ bool SerialPort::ConfigurePort() {
     tio.c_cflag &= ~static_cast<tcflag_t>(CSIZE | PARENB | CSTOPB | CRTSCTS);
     tio.c_cflag |= CS8 | CLOCAL | CREAD;
     tio.c_iflag &= ~static_cast<tcflag_t>(IXON | IXOFF | IXANY);
-    tcsetattr(fd_, TCSANOW, &tio); // as with the line settings of the monitor: result ignored
+    tcsetattr(fd, TCSANOW, &tio); // as with the line settings of the monitor: result ignored
     return true;
 }
 
 bool SerialPort::ConfigureTimeouts() {
+    const int fd = fd_.load();
     termios tio{};
-    if (fd_ < 0 || tcgetattr(fd_, &tio) != 0)
+    if (fd < 0 || tcgetattr(fd, &tio) != 0)
         return false;
     // VMIN 0 / VTIME 0: a read returns at once with whatever is buffered.
     tio.c_cc[VMIN] = 0;
     tio.c_cc[VTIME] = 0;
-    if (tcsetattr(fd_, TCSANOW, &tio) != 0) {
+    if (tcsetattr(fd, TCSANOW, &tio) != 0) {
         SetError(PortError::Io, errno);
         return false;
     }
     // Raise DTR and RTS; a pseudo-terminal has no modem lines and refuses (ENOTTY).
     int lines = TIOCM_DTR | TIOCM_RTS;
-    ::ioctl(fd_, TIOCMBIS, &lines);
+    ::ioctl(fd, TIOCMBIS, &lines);
     return true;
 }
 
 bool SerialPort::Write(const QByteArray& bytes) {
-    if (fd_ < 0)
+    const int fd = fd_.load();
+    if (fd < 0)
         return false;
     const long long deadline = NowMs() + 1000 + 10LL * bytes.size();
     qsizetype written = 0;
     while (written < bytes.size()) {
-        const ssize_t n = ::write(fd_, bytes.constData() + written,
-                                  static_cast<size_t>(bytes.size() - written));
+        const ssize_t n =
+            ::write(fd, bytes.constData() + written, static_cast<size_t>(bytes.size() - written));
         if (n > 0) {
             written += n;
             continue;
@@ -127,7 +132,7 @@ bool SerialPort::Write(const QByteArray& bytes) {
             SetError(PortError::Io, ETIMEDOUT);
             return false;
         }
-        pollfd p{fd_, POLLOUT, 0};
+        pollfd p{fd, POLLOUT, 0};
         ::poll(&p, 1, static_cast<int>(left));
         if (p.revents & (POLLERR | POLLHUP | POLLNVAL)) {
             SetError(PortError::Io, EIO);
@@ -138,23 +143,28 @@ bool SerialPort::Write(const QByteArray& bytes) {
 }
 
 long SerialPort::Read(char* buffer, long capacity) {
-    if (fd_ < 0)
+    const int fd = fd_.load();
+    if (fd < 0)
         return -1;
     for (;;) {
-        const ssize_t n = ::read(fd_, buffer, static_cast<size_t>(capacity));
+        const ssize_t n = ::read(fd, buffer, static_cast<size_t>(capacity));
         if (n >= 0)
             return static_cast<long>(n);
         if (errno == EINTR)
             continue;
         if (errno == EAGAIN)
             return 0;
-        SetError(ErrorFromErrno(errno), errno);
+        // Not SetError: the UI thread may be failing a write at this very moment.
+        lastReadErrno_ = errno;
         return -1;
     }
 }
 
 SerialPort::WaitResult SerialPort::WaitReadable(int timeoutMs, int wakeFd) const {
-    pollfd fds[2] = {{fd_, POLLIN, 0}, {wakeFd, POLLIN, 0}};
+    const int fd = fd_.load();
+    if (fd < 0)
+        return WaitResult::HangUp; // poll would wait out the whole time-out on it
+    pollfd fds[2] = {{fd, POLLIN, 0}, {wakeFd, POLLIN, 0}};
     const nfds_t count = wakeFd >= 0 ? 2 : 1;
     for (;;) {
         const int r = ::poll(fds, count, timeoutMs);
@@ -174,10 +184,11 @@ SerialPort::WaitResult SerialPort::WaitReadable(int timeoutMs, int wakeFd) const
 }
 
 void SerialPort::Close() {
-    if (fd_ < 0)
+    // Closed for every other thread before the descriptor is released.
+    const int fd = fd_.exchange(-1);
+    if (fd < 0)
         return;
-    ::ioctl(fd_, TIOCNXCL);
-    ::flock(fd_, LOCK_UN);
-    ::close(fd_);
-    fd_ = -1;
+    ::ioctl(fd, TIOCNXCL);
+    ::flock(fd, LOCK_UN);
+    ::close(fd);
 }

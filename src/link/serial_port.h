@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+
 #include <QByteArray>
 #include <QString>
 
@@ -16,7 +18,8 @@ enum class PortError {
 // A serial port on POSIX termios. Opened exclusively, for synchronous writes with a
 // time-out and non-blocking reads (a read returns at once with what is buffered).
 // Writes come from the UI thread while the reader thread reads: the two directions are
-// independent and never locked against each other.
+// independent and never locked against each other. The handle is atomic so the reader may
+// ask IsOpen() while the UI thread closes the port.
 class SerialPort {
 public:
     SerialPort() = default;
@@ -34,28 +37,32 @@ public:
     bool ConfigureTimeouts();
     // Writes every byte within 10 ms per byte plus 1000 ms; nothing is appended.
     bool Write(const QByteArray& bytes);
-    // Non-blocking read: bytes read, 0 when nothing is buffered, -1 when the port failed.
+    // Non-blocking read: bytes read, 0 when nothing is buffered (or, after WaitReadable said
+    // Readable, when the other end has gone), -1 when the port failed. A failure is kept in
+    // LastReadErrno(), apart from LastError(): reads and writes run on different threads.
     long Read(char* buffer, long capacity);
 
     enum class WaitResult { Readable, Timeout, Woken, HangUp };
     // Waits until bytes can be read, the port hangs up, `wakeFd` becomes readable or the
-    // time-out (ms; -1 for none) passes. Never spins.
+    // time-out (ms; -1 for none) passes. Never spins. A closed port answers HangUp at once.
     WaitResult WaitReadable(int timeoutMs, int wakeFd = -1) const;
 
     // Closes the port; a second call does nothing.
     void Close();
 
-    bool IsOpen() const { return fd_ >= 0; }
-    int Handle() const { return fd_; }
+    bool IsOpen() const { return fd_.load() >= 0; }
+    int Handle() const { return fd_.load(); }
     QString Path() const { return path_; }
     PortError LastError() const { return lastError_; }
     QString LastErrorText() const { return lastErrorText_; }
+    int LastReadErrno() const { return lastReadErrno_.load(); }
 
 private:
     void SetError(PortError error, int errnoValue);
 
-    int fd_ = -1;
+    std::atomic<int> fd_{-1};
     QString path_;
     PortError lastError_ = PortError::None;
     QString lastErrorText_;
+    std::atomic<int> lastReadErrno_{0};
 };

@@ -1,0 +1,112 @@
+#include "stream_framer.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+// The bytes of a read up to its first NUL: the monitor's text never holds one, and
+// whatever follows a NUL in the same read is not text.
+std::size_t TextLength(QByteArrayView bytes) {
+    const auto size = static_cast<std::size_t>(bytes.size());
+    const void* nul = size ? std::memchr(bytes.data(), 0, size) : nullptr;
+    return nul ? static_cast<std::size_t>(static_cast<const char*>(nul) - bytes.data()) : size;
+}
+
+bool IsLineEnd(char c) {
+    return c == '\r' || c == '\n';
+}
+
+} // namespace
+
+void StreamFramer::FeedBinary(QByteArrayView bytes, ReaderBatch& out) {
+    const auto* b = reinterpret_cast<const std::uint8_t*>(bytes.data());
+    const auto n = static_cast<std::size_t>(bytes.size());
+    if (n == 0)
+        return;
+    out.reserve(out.size() + n / 2 + 1);
+    std::size_t i = 0;
+    if (hasCarry_) {
+        hasCarry_ = false;
+        if (b[0] & 0x80) {
+            out.push_back(
+                ReaderUnit::Sample(static_cast<std::uint16_t>((carry_ << 7) | (b[0] & 0x7F))));
+            i = 1;
+        }
+    }
+    while (i + 1 < n) {
+        if (!(b[i] & 0x80) && (b[i + 1] & 0x80)) {
+            out.push_back(ReaderUnit::Sample(
+                static_cast<std::uint16_t>(((b[i] & 0x7F) << 7) | (b[i + 1] & 0x7F))));
+            i += 2;
+        } else {
+            ++i;
+        }
+    }
+    if (i + 1 == n && !(b[i] & 0x80)) {
+        carry_ = b[i];
+        hasCarry_ = true;
+    }
+}
+
+void StreamFramer::FeedText(QByteArrayView bytes, ReaderBatch& out) {
+    hasCarry_ = false;
+    if (bytes.isEmpty())
+        return;
+    pending_.append(bytes.data(), TextLength(bytes));
+    CutLines(out);
+    Bound();
+}
+
+bool StreamFramer::ResyncChunk(QByteArrayView bytes) {
+    hasCarry_ = false;
+    pending_.assign(bytes.data(), TextLength(bytes));
+    Bound();
+    return bytes.size() <= 1 || pending_.find("\r\n") != std::string::npos;
+}
+
+void StreamFramer::CutLines(ReaderBatch& out) {
+    const char* p = pending_.data();
+    const std::size_t size = pending_.size();
+    std::size_t pos = 0;     // the pending text is pending_[pos..]
+    std::size_t skipEnd = 0; // pending_[pos..skipEnd) is known to be CR and LF only
+    std::size_t crlf = pending_.find("\r\n");
+    while (crlf != std::string::npos) {
+        std::size_t start = std::max(pos, skipEnd);
+        while (start < size && IsLineEnd(p[start]))
+            ++start;
+        skipEnd = start;
+        std::size_t end = start;
+        while (end < size && !IsLineEnd(p[end]))
+            ++end;
+        const std::size_t tokenLength = end - start;
+        out.push_back(
+            ReaderUnit::Line(QString::fromLatin1(p + start, static_cast<qsizetype>(tokenLength))));
+        // Keep the last (length - token length - 2) characters.
+        pos += tokenLength + 2;
+        if (pos >= size) {
+            pos = size;
+            break;
+        }
+        if (crlf < pos)
+            crlf = pending_.find("\r\n", pos);
+    }
+    pending_.erase(0, pos);
+}
+
+void StreamFramer::Bound() {
+    if (pending_.size() <= kMaxPendingText)
+        return;
+    const std::size_t drop = pending_.size() - kMaxPendingText;
+    pending_.erase(0, drop);
+    droppedChars_ += drop;
+}
+
+void StreamFramer::Reset() {
+    pending_.clear();
+    hasCarry_ = false;
+}
+
+QString StreamFramer::PendingText() const {
+    return QString::fromLatin1(pending_.data(), static_cast<qsizetype>(pending_.size()));
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include <QByteArrayView>
+#include <QString>
+
+#include "reader_unit.h"
+
+// Cuts the monitor's byte stream into units: two-byte samples in binary (turbo) mode, CR LF
+// terminated text lines in text mode. No I/O and no threads: the reader thread feeds it
+// one read at a time, in the mode the link's flags give for that read.
+//
+// Binary mode: a byte with bit 7 clear followed by a byte with bit 7 set is one 14-bit
+// sample; any other byte is skipped, which also re-pairs the stream after a lost byte. A
+// first byte at the very end of a read is carried over to the next read, so a sample split
+// across two reads is kept. Any text-mode call drops that carry.
+//
+// Text mode: bytes up to the first NUL are taken as Latin-1 text and appended to the
+// pending text. While the pending text holds CR LF, its first token (leading CR and LF
+// skipped, ending before the next CR or LF, possibly empty) is handed over as a line, and
+// the pending text keeps its last (length - token length - 2) characters. Note the cut
+// counts from the start of the pending text, not from the CR LF: "\r\nabc\r\n" gives
+// "abc" and then an empty line; "a\r\n\r\nb" gives "a" and then "b" at once.
+//
+// After each read the pending text holds at most kMaxPendingText characters: a stream that
+// goes on without CR LF loses its oldest text, and the loss is counted (DroppedTextChars).
+// The read that finally brings CR LF is added whole, so such a line may exceed the bound
+// by up to that read's length.
+class StreamFramer {
+public:
+    static constexpr std::size_t kMaxPendingText = 64 * 1024;
+
+    // Appends the samples found in `bytes` to `out`.
+    void FeedBinary(QByteArrayView bytes, ReaderBatch& out);
+
+    // Appends the lines completed by `bytes` to `out`. An empty read changes nothing.
+    void FeedText(QByteArrayView bytes, ReaderBatch& out);
+
+    // One chunk read while resynchronising after the monitor left binary mode: the chunk
+    // (up to its first NUL) replaces the pending text and nothing is handed over. Returns
+    // true when resynchronisation is over: the chunk had 0 or 1 byte, or holds CR LF. The
+    // text kept then is cut into lines together with the next FeedText.
+    bool ResyncChunk(QByteArrayView bytes);
+
+    // Forgets the pending text and the carried byte (a new link); the drop count stays.
+    void Reset();
+
+    QString PendingText() const;
+    bool HasCarry() const { return hasCarry_; }
+    // Characters of text dropped so far because the pending text reached its bound.
+    std::uint64_t DroppedTextChars() const { return droppedChars_; }
+
+private:
+    void CutLines(ReaderBatch& out);
+    void Bound();
+
+    // Latin-1 maps each byte to one character, so the pending text is kept as bytes and
+    // only the lines handed over become QStrings.
+    std::string pending_;
+    std::uint8_t carry_ = 0;
+    bool hasCarry_ = false;
+    std::uint64_t droppedChars_ = 0;
+};
