@@ -1,0 +1,117 @@
+#include "cmonitor.h"
+
+#include "measure_mode.h"
+
+// The placeholder: every query says "nothing attached", every command does nothing.
+
+namespace {
+
+QString NotConnected() {
+    return QStringLiteral("not connected");
+}
+
+} // namespace
+
+CMonitor::~CMonitor() = default;
+
+int CMonitor::GetMonitorType() const {
+    return kMonitorTypeNone;
+}
+int CMonitor::GetMeasureMode() const {
+    return MeasureMode::NotConnected;
+}
+int CMonitor::GetHeadCategory() {
+    return kHeadCategoryOther;
+}
+void CMonitor::SetMeasureMode(int) {}
+bool CMonitor::Open(const QString&) {
+    return false;
+}
+bool CMonitor::IsConnected() const {
+    return false;
+}
+void CMonitor::Disconnect() {}
+void CMonitor::SetWavelength(int) {}
+
+void CMonitor::GetScaleLimits(int& first, int& lowest, int& highest) const {
+    first = 0;
+    lowest = 0;
+    highest = 0;
+}
+
+void CMonitor::StoreStatusLine(const QString&) {}
+bool CMonitor::StartMeasuring() {
+    return false;
+}
+QString CMonitor::GetScaleName(int) const {
+    return {};
+}
+
+void CMonitor::GetWavelengthInfo(int& current, int& minimum, int& maximum) {
+    current = 0;
+    minimum = 0;
+    maximum = 0;
+}
+
+bool CMonitor::SetAutoScale() {
+    return false;
+}
+bool CMonitor::SetScale(int) {
+    return false;
+}
+bool CMonitor::IsDbmSelected() const {
+    return false;
+}
+int CMonitor::HasAttenuator() const {
+    return 0;
+}
+void CMonitor::SetAnticipation(int) {}
+void CMonitor::SetAttenuator(int) {}
+bool CMonitor::RequestStatus() {
+    return false;
+}
+bool CMonitor::StopStreaming() {
+    return false;
+}
+void CMonitor::SetMultiplier(float) {}
+void CMonitor::SetOffset(float) {}
+void CMonitor::SetTriggerLevel(float) {}
+void CMonitor::SetDbmScale(int) {}
+void CMonitor::ClosePort() {}
+void CMonitor::ApplyHeadDefaults() {}
+void CMonitor::PauseStream() {}
+void CMonitor::ResumeStream() {}
+void CMonitor::SetZero(int) {}
+void CMonitor::SetExternalTrigger(int) {}
+QString CMonitor::GetHeadName() const {
+    return NotConnected();
+}
+QString CMonitor::GetHeadSerialNumber() const {
+    return NotConnected();
+}
+QString CMonitor::GetRangeMinText() const {
+    return NotConnected();
+}
+QString CMonitor::GetRangeMaxText() const {
+    return NotConnected();
+}
+QString CMonitor::GetMultiplierText() const {
+    return NotConnected();
+}
+QString CMonitor::GetOffsetText() const {
+    return NotConnected();
+}
+QString CMonitor::GetWavelengthText() const {
+    return NotConnected();
+}
+QString CMonitor::GetMeasureModeText() const {
+    return NotConnected();
+}
+QString CMonitor::GetTriggerLevelText() const {
+    return NotConnected();
+}
+void CMonitor::SetUnitText(const QString&) {}
+void CMonitor::SetMultiplierEnabled(bool) {}
+void CMonitor::SetOffsetEnabled(bool) {}
+void CMonitor::SetTriggerLevelAvailable(bool) {}
+void CMonitor::SetBinaryMode(bool) {}

@@ -1,0 +1,127 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+#include <QString>
+
+#include "cmonitor.h"
+#include "monitor_environment.h"
+#include "scale_table.h"
+#include "serial_port.h"
+#include "status_parse.h"
+
+class MonitorReaderThread;
+
+// Why the last Open failed, as the port reported it: lets the connection code tell a busy
+// port from a missing one or from missing permissions.
+struct LinkError {
+    PortError error = PortError::None;
+    QString text;
+};
+
+// The LUMETRA monitor: the meter's state as last reported (the status table) or last
+// commanded, and every command the program sends it. Lives on the UI thread. The link
+// itself (port and reader flags) is the process-wide MonitorLinkState; constructing a
+// monitor resets its flags, so only one monitor link exists at a time and the previous one
+// must have been closed.
+class CLumetraMonitor : public CMonitor {
+public:
+    explicit CLumetraMonitor(const MonitorEnvironment& environment = {});
+    ~CLumetraMonitor() override;
+
+    int GetMonitorType() const override;
+    int GetMeasureMode() const override;
+    int GetHeadCategory() override;
+    void SetMeasureMode(int mode) override;
+    bool Open(const QString& portPath) override;
+    bool IsConnected() const override;
+    void Disconnect() override;
+    void SetWavelength(int nm) override;
+    void GetScaleLimits(int& first, int& lowest, int& highest) const override;
+    void StoreStatusLine(const QString& line) override;
+    bool StartMeasuring() override;
+    QString GetScaleName(int index) const override;
+    void GetWavelengthInfo(int& current, int& minimum, int& maximum) override;
+    bool SetAutoScale() override;
+    bool SetScale(int position) override;
+    bool IsDbmSelected() const override;
+    int HasAttenuator() const override;
+    void SetAnticipation(int on) override;
+    void SetAttenuator(int on) override;
+    bool RequestStatus() override;
+    bool StopStreaming() override;
+    void SetMultiplier(float x) override;
+    void SetOffset(float x) override;
+    void SetTriggerLevel(float percent) override;
+    void SetDbmScale(int position) override;
+    void ClosePort() override;
+    void ApplyHeadDefaults() override;
+    void PauseStream() override;
+    void ResumeStream() override;
+    void SetZero(int on) override;
+    void SetExternalTrigger(int on) override;
+    QString GetHeadName() const override;
+    QString GetHeadSerialNumber() const override;
+    QString GetRangeMinText() const override;
+    QString GetRangeMaxText() const override;
+    QString GetMultiplierText() const override;
+    QString GetOffsetText() const override;
+    QString GetWavelengthText() const override;
+    QString GetMeasureModeText() const override;
+    QString GetTriggerLevelText() const override;
+    void SetUnitText(const QString& unit) override;
+    void SetMultiplierEnabled(bool enabled) override;
+    void SetOffsetEnabled(bool enabled) override;
+    void SetTriggerLevelAvailable(bool available) override;
+    void SetBinaryMode(bool on) override;
+
+    // The link steps Open is made of, usable on a port opened by someone else.
+    // Writes the command's characters to the link's port, nothing appended; no reply is
+    // awaited. False when the port is closed or the write failed.
+    static bool WriteCommand(const QString& command);
+    // 115200 8N1 raw on the link's port; false when its settings cannot be read.
+    static bool ConfigurePort();
+    // Reads return at once, DTR and RTS raised; on failure the user is told that the
+    // connection could not be set up.
+    bool ConfigureTimeouts();
+
+    // Set when Open returns false: the port's own error for the step that failed.
+    LinkError LastOpenError() const { return lastOpenError_; }
+    bool IsReaderRunning() const;
+    // The status table as filled by StoreStatusLine, for diagnostics.
+    const std::array<std::int16_t, kStatusWordCount>& StatusWords() const { return status_; }
+
+private:
+    std::int32_t Word32(int lowIndex) const;
+    QString Text8(int firstWord) const;
+    QString RangeText(std::int32_t scaleIndex) const;
+    void StartReader();
+    void StopReader();
+    void FailOpen();
+    // Writes the command; shows `failureText` when that fails. Returns the write's result.
+    bool WriteOrTell(const QString& command, const char* failureText);
+    void Tell(const char* text) const;
+
+    MonitorEnvironment env_;
+    std::unique_ptr<MonitorReaderThread> reader_;
+    bool ownsPort_ = false;
+    LinkError lastOpenError_;
+
+    int measureMode_;
+    bool connected_ = false;
+    bool dbmSelected_ = false;
+    int headCategory_;
+    bool wavelengthOverride_ = false;
+    int lastWavelength_ = 1064;
+    float multiplier_ = 0.0f;
+    float offset_ = 0.0f;
+    float triggerLevel_ = 0.0f;
+    QString unitText_;
+    bool multiplierEnabled_ = false;
+    bool offsetEnabled_ = false;
+    bool triggerLevelAvailable_ = false;
+    std::array<QString, kScaleCount> scaleNames_;
+    std::array<std::int16_t, kStatusWordCount> status_{};
+};

@@ -1,0 +1,293 @@
+#include "lumetra_monitor.h"
+
+#include <cmath>
+
+#include "measure_mode.h"
+#include "monitor_link_state.h"
+#include "monitor_listener.h"
+#include "user_prompt.h"
+
+// The commands CLumetraMonitor sends. Each writes one command without waiting for an
+// answer and reports a failed write with its own message; none of them retries.
+
+namespace {
+
+constexpr int kLowestScaleWord = 10;
+constexpr int kDbmScaleBase = 24; // the unit scale; dBm scales are 24 + position
+constexpr int kDefaultWavelength = 1064;
+constexpr int kUvWavelength = 300;
+
+const char* const kModeSwitchFailed = "Restart communication after switching mode failed. "
+                                      "Please disconnect, connect and try again.";
+
+// The main window takes multiplier and offset as whole numbers, cut toward zero.
+long Truncated(float x) {
+    return static_cast<long>(std::trunc(x));
+}
+
+QString Command(const char* letters, const QString& argument = {}) {
+    return QString::fromLatin1(letters) + argument;
+}
+
+} // namespace
+
+void CLumetraMonitor::SetMeasureMode(int mode) {
+    PauseStream();
+    if (mode == MeasureMode::Power || mode == MeasureMode::SingleShotEnergy) {
+        WriteOrTell(mode == MeasureMode::Power ? Command("*SSE0") : Command("*SSE1"),
+                    kModeSwitchFailed);
+    } else if (mode == MeasureMode::PowerDbm) {
+        dbmSelected_ = true;
+    } else if (mode == MeasureMode::NotConnected) {
+        return; // the stream stays paused and nothing changes
+    }
+    if (env_.listener)
+        env_.listener->OnDbmChanged(mode == MeasureMode::PowerDbm); // 1031
+    measureMode_ = mode;
+    if (env_.listener)
+        env_.listener->OnMeasureModeChanged(mode); // 1028
+    ResumeStream();
+}
+
+void CLumetraMonitor::Disconnect() {
+    WriteOrTell(Command("*CSU"),
+                "Stop communication command failed. Please connect and try again.");
+    if (env_.listener) {
+        env_.listener->ClearMeasuringFlag();
+        env_.listener->ClearIdentifiedFlag();
+    }
+    ClosePort();
+    connected_ = false;
+    wavelengthOverride_ = false;
+}
+
+void CLumetraMonitor::SetWavelength(int nm) {
+    QString digits;
+    if (nm < 1000)
+        digits = QString::asprintf("00%d", nm);
+    else if (nm < 10000)
+        digits = QString::asprintf("0%d", nm);
+    else if (nm < 100000)
+        digits = QString::asprintf("%d", nm);
+    WriteCommand(Command("*PWC", digits)); // not reported, not remembered
+}
+
+bool CLumetraMonitor::StartMeasuring() {
+    SetBinaryMode(false);
+    connected_ = true;
+    return true;
+}
+
+bool CLumetraMonitor::SetAutoScale() {
+    if (!WriteCommand(Command("*SAS1")))
+        return false;
+    if (env_.listener)
+        env_.listener->OnAutoScaleSelected(); // 1027
+    return true;
+}
+
+bool CLumetraMonitor::SetScale(int position) {
+    const int index = Word32(kLowestScaleWord) + position - 1;
+    // The index always goes out with at least two digits.
+    const QString command =
+        index < 10 ? QString::asprintf("*SCS0%d", index) : QString::asprintf("*SCS%d", index);
+    if (!WriteCommand(command))
+        return false;
+    if (env_.listener)
+        env_.listener->OnScaleChanged(index); // 1026
+    return true;
+}
+
+void CLumetraMonitor::SetDbmScale(int position) {
+    const int index = position + kDbmScaleBase;
+    WriteOrTell(QString::asprintf("*SCS%d", index),
+                "Failed to set power db scale. Please disconnect, connect and try again.");
+    if (env_.listener)
+        env_.listener->OnScaleChanged(index); // 1026, even when the write failed
+}
+
+void CLumetraMonitor::SetAnticipation(int on) {
+    if (on != 0 && on != 1) {
+        Tell("Program Error - Please restart the application (V1 001)");
+        return;
+    }
+    WriteOrTell(Command(on ? "*ANT1" : "*ANT0"),
+                "Set anticipation command failed. Please disconnect the monitor, connect it and "
+                "try this command again.");
+}
+
+void CLumetraMonitor::SetAttenuator(int on) {
+    if (!connected_)
+        return;
+    if (on != 0 && on != 1) {
+        Tell("Program Error - Please restart the application (V1 002)");
+        return;
+    }
+    WriteOrTell(Command(on ? "*ATT1" : "*ATT0"),
+                "Set attenuator command failed. Please disconnect the monitor, connect it and try "
+                "this command again.");
+}
+
+void CLumetraMonitor::SetExternalTrigger(int on) {
+    if (on != 0 && on != 1) {
+        Tell("Program Error - Please restart the application (V1 002)");
+        return;
+    }
+    WriteOrTell(Command(on ? "*ET1" : "*ET0"),
+                "Set external trigger command failed. Please disconnect the monitor, connect it "
+                "and try this command again.");
+}
+
+bool CLumetraMonitor::RequestStatus() {
+    return WriteCommand(Command("*STS"));
+}
+
+bool CLumetraMonitor::StopStreaming() {
+    if (!WriteCommand(Command("*CSU")))
+        return false;
+    if (env_.listener)
+        env_.listener->ClearMeasuringFlag();
+    connected_ = false;
+    return true;
+}
+
+void CLumetraMonitor::SetMultiplier(float x) {
+    const auto v = static_cast<double>(x);
+    QString number;
+    if (x < 10.0f)
+        number = QString::asprintf("%.6f", v);
+    else if (x < 100.0f)
+        number = QString::asprintf("%.5f", v);
+    else if (x < 1000.0f)
+        number = QString::asprintf("%.4f", v);
+    else if (x <= 5000.0f)
+        number = QString::asprintf("%.3f", v);
+    else
+        return; // above 5000 (or not a number): dropped
+    if (!WriteOrTell(Command("*MUL", number),
+                     "Set multiplier failed. Please disconnect, connect and try again."))
+        return;
+    if (env_.listener)
+        env_.listener->OnMultiplierChanged(Truncated(x)); // 1029
+    multiplier_ = x;
+}
+
+void CLumetraMonitor::SetOffset(float x) {
+    // The decimals shrink as the magnitude grows, so the text keeps about the same length.
+    int decimals = -1;
+    if (x == -10000.0f)
+        decimals = 1;
+    else if (x > -10000.0f && x <= -1000.0f)
+        decimals = 2;
+    else if (x > -1000.0f && x <= -100.0f)
+        decimals = 3;
+    else if (x > -100.0f && x <= -10.0f)
+        decimals = 4;
+    else if (x > -10.0f && x < 0.0f)
+        decimals = 5;
+    else if (x >= 0.0f && x < 10.0f)
+        decimals = 6;
+    else if (x >= 10.0f && x < 100.0f)
+        decimals = 5;
+    else if (x >= 100.0f && x < 1000.0f)
+        decimals = 4;
+    else if (x >= 1000.0f && x < 10000.0f)
+        decimals = 3;
+    else if (x == 10000.0f)
+        decimals = 2;
+    if (decimals < 0)
+        return; // outside -10000..10000 (or not a number): dropped
+    if (!WriteOrTell(Command("*OFF", QString::asprintf("%.*f", decimals, static_cast<double>(x))),
+                     "Set offset failed. Please disconnect, connect and try again."))
+        return;
+    if (env_.listener)
+        env_.listener->OnOffsetChanged(Truncated(x)); // 1030
+    offset_ = x;
+}
+
+void CLumetraMonitor::SetTriggerLevel(float percent) {
+    // Compared in single precision, so 99.9 as typed is still in range.
+    const char* format = nullptr;
+    if (percent >= 0.1f && percent < 10.0f)
+        format = "%.2f";
+    else if (percent >= 10.0f && percent <= 99.9f)
+        format = "%.1f";
+    if (!format)
+        return; // outside 0.1..99.9: dropped
+    WriteOrTell(Command("*STL", QString::asprintf(format, static_cast<double>(percent))),
+                "Set trigger level failed. Please disconnect, connect and try again.");
+    triggerLevel_ = percent; // kept even when the write failed
+}
+
+void CLumetraMonitor::ApplyHeadDefaults() {
+    wavelengthOverride_ = true;
+    int mode = 0;
+    int wavelength = 0;
+    switch (headCategory_) {
+    case 0:
+        mode = MeasureMode::Power;
+        wavelength = kDefaultWavelength;
+        break;
+    case 1:
+        mode = MeasureMode::Energy;
+        wavelength = kDefaultWavelength;
+        break;
+    case 2:
+    case 3:
+        mode = MeasureMode::Power;
+        wavelength = kUvWavelength;
+        break;
+    default:
+        return;
+    }
+    measureMode_ = mode;
+    if (env_.listener)
+        env_.listener->InstallAcquisitionPage(mode == MeasureMode::Energy);
+    SetMeasureMode(mode);
+    SetWavelength(wavelength);
+    lastWavelength_ = wavelength;
+}
+
+void CLumetraMonitor::PauseStream() {
+    WriteOrTell(Command("*CSU"), "Stop communication before switching mode failed. Please "
+                                 "disconnect, connect and try again.");
+}
+
+void CLumetraMonitor::ResumeStream() {
+    WriteOrTell(Command("*CAU"), kModeSwitchFailed);
+}
+
+void CLumetraMonitor::SetZero(int on) {
+    const bool allScales = on == 1 && (headCategory_ == 2 || headCategory_ == 3);
+    const char* command = on == 0 ? "*COU" : allScales ? "*SDZ" : "*SOU";
+    WriteOrTell(Command(command),
+                "Set zero offset failed. Please disconnect, connect and try again.");
+    if (!allScales || !env_.prompt)
+        return;
+    // Zeroing every scale takes the monitor a while; the wait runs even after a failed
+    // write, and the user may cut it short.
+    ProgressWait wait;
+    wait.caption = QStringLiteral("Please wait...");
+    wait.text = QStringLiteral("Set zero offset to all scales.");
+    wait.passes = 1300;
+    wait.passMs = 25;
+    wait.cancellable = true;
+    env_.prompt->RunProgressWait(wait);
+}
+
+void CLumetraMonitor::SetBinaryMode(bool on) {
+    MonitorLinkState& link = MonitorLinkState::Instance();
+    if (on) {
+        if (!WriteOrTell(Command("*SS11"),
+                         "Activated binary mode failed. Please disconnect, connect and try again."))
+            return;
+    } else {
+        if (!WriteOrTell(Command("*SS10"), "Desactivated binary mode failed. Please disconnect, "
+                                           "connect and try again."))
+            return;
+    }
+    // The reader switches at its next pass; resynchronising first drops a half line.
+    link.resyncPending = true;
+    link.binaryMode = on;
+    ResumeStream();
+}

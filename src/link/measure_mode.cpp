@@ -1,0 +1,46 @@
+#include "measure_mode.h"
+
+QString MeasureModeName(int mode) {
+    switch (mode) {
+    case MeasureMode::Power:
+        return QStringLiteral("Power");
+    case MeasureMode::Energy:
+        return QStringLiteral("Energy");
+    case MeasureMode::MovingAverage:
+        return QStringLiteral("Moving Average");
+    case MeasureMode::SingleShotEnergy:
+        return QStringLiteral("Single Shot Energy");
+    case MeasureMode::AveragePower:
+        return QStringLiteral("Average Power");
+    case MeasureMode::PowerDbm:
+        return QStringLiteral("Power (dBm)");
+    default:
+        return QStringLiteral("not connected");
+    }
+}
+
+QString MeasureModeUnit(int mode) {
+    switch (mode) {
+    case MeasureMode::Energy:
+    case MeasureMode::SingleShotEnergy:
+        return QStringLiteral("J");
+    case MeasureMode::PowerDbm:
+        return QStringLiteral("dBm");
+    case MeasureMode::NotConnected:
+        return {};
+    default:
+        return QStringLiteral("W");
+    }
+}
+
+int HeadCategoryFromType(std::int32_t code) {
+    if (code >= 1 && code <= 6)
+        return 0;
+    if ((code >= 1001 && code <= 1004) || code == 3004)
+        return 1;
+    if ((code >= 3001 && code <= 3003) || code == 3005)
+        return 2;
+    if (code == 1006)
+        return 3;
+    return kHeadCategoryOther;
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+
+#include <QString>
+
+// The measure modes; the same numbers are used throughout the program.
+namespace MeasureMode {
+constexpr int Power = 0;
+constexpr int Energy = 1;
+constexpr int MovingAverage = 2;
+constexpr int SingleShotEnergy = 3;
+constexpr int AveragePower = 4;
+constexpr int PowerDbm = 5;
+constexpr int NotConnected = 6;
+} // namespace MeasureMode
+
+// "Power" .. "Power (dBm)"; "not connected" for 6 and for anything outside 0..6.
+QString MeasureModeName(int mode);
+
+// The unit a reading carries in a mode: "J" for 1 and 3, "dBm" for 5, empty for 6, "W" for
+// every other value.
+QString MeasureModeUnit(int mode);
+
+// Head categories, from the head type code of the status dump: 0 for codes 1..6; 1 for
+// 1001..1004 and 3004; 2 for 3001..3003 and 3005; 3 for 1006; 4 (kHeadCategoryOther) for
+// everything else.
+constexpr int kHeadCategoryOther = 4;
+int HeadCategoryFromType(std::int32_t headTypeCode);
