@@ -67,29 +67,22 @@ bool StreamFramer::ResyncChunk(QByteArrayView bytes) {
 
 void StreamFramer::CutLines(ReaderBatch& out) {
     const char* p = pending_.data();
-    const std::size_t size = pending_.size();
-    std::size_t pos = 0;     // the pending text is pending_[pos..]
-    std::size_t skipEnd = 0; // pending_[pos..skipEnd) is known to be CR and LF only
-    std::size_t crlf = pending_.find("\r\n");
-    while (crlf != std::string::npos) {
-        std::size_t start = std::max(pos, skipEnd);
-        while (start < size && IsLineEnd(p[start]))
+    std::size_t pos = 0; // the pending text is pending_[pos..]
+    for (std::size_t crlf = pending_.find("\r\n"); crlf != std::string::npos;
+         crlf = pending_.find("\r\n", pos)) {
+        // The line is what stands before the CR LF: stray CR and LF in front of it are
+        // skipped, a lone CR or LF inside it ends it. Each line is handed over once, and a
+        // line with nothing in it is no unit at all.
+        std::size_t start = pos;
+        while (start < crlf && IsLineEnd(p[start]))
             ++start;
-        skipEnd = start;
         std::size_t end = start;
-        while (end < size && !IsLineEnd(p[end]))
+        while (end < crlf && !IsLineEnd(p[end]))
             ++end;
-        const std::size_t tokenLength = end - start;
-        out.push_back(
-            ReaderUnit::Line(QString::fromLatin1(p + start, static_cast<qsizetype>(tokenLength))));
-        // Keep the last (length - token length - 2) characters.
-        pos += tokenLength + 2;
-        if (pos >= size) {
-            pos = size;
-            break;
-        }
-        if (crlf < pos)
-            crlf = pending_.find("\r\n", pos);
+        if (end > start)
+            out.push_back(
+                ReaderUnit::Line(QString::fromLatin1(p + start, static_cast<qsizetype>(end - start))));
+        pos = crlf + 2;
     }
     pending_.erase(0, pos);
 }

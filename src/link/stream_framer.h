@@ -19,11 +19,11 @@
 // across two reads is kept. Any text-mode call drops that carry.
 //
 // Text mode: bytes up to the first NUL are taken as Latin-1 text and appended to the
-// pending text. While the pending text holds CR LF, its first token (leading CR and LF
-// skipped, ending before the next CR or LF, possibly empty) is handed over as a line, and
-// the pending text keeps its last (length - token length - 2) characters. Note the cut
-// counts from the start of the pending text, not from the CR LF: "\r\nabc\r\n" gives
-// "abc" and then an empty line; "a\r\n\r\nb" gives "a" and then "b" at once.
+// pending text. Each CR LF ends a line: the text before it, with stray CR and LF in front
+// skipped and cut at a lone CR or LF inside it, is handed over once; an empty line is not
+// handed over. (Cutting the pending text by the token's length instead, as older readers
+// did, handed a line over twice after stray line ends and handed text over before its
+// own line end.)
 //
 // After each read the pending text holds at most kMaxPendingText characters: a stream that
 // goes on without CR LF loses its oldest text, and the loss is counted (DroppedTextChars).
