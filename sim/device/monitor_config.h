@@ -1,0 +1,49 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "device/head_profile.h"
+
+namespace sim {
+
+// Misbehaviours the simulated monitor can show, each switchable on its own. Losing the
+// device altogether (unplug) belongs to the host, which owns the port.
+struct Faults {
+    bool silent = false;    // answers nothing and streams nothing (commands are still read)
+    bool noHead = false;    // readings become "No Connector" lines / turbo code 255
+    double garbageRate = 0; // chance (0..1) that junk bytes precede a streamed text line
+    std::chrono::milliseconds slowIdentification{0}; // delay of the *VER reply
+    bool overRange = false;                          // every reading is over range
+};
+
+struct MonitorConfig {
+    HeadProfile head = HeadProfiles().front();
+    std::optional<double> level;            // W or J; the head's typical level when unset
+    std::optional<double> singleShotEnergy; // J per pulse after *SSE1 (category 0 heads)
+    double noiseRelative = 0.01;            // std dev as a fraction of the level
+    double noiseAbsolute = 0;               // std dev in W or J, added to the relative part
+    double driftAmplitude = 0.02;           // slow sine, as a fraction of the level; 0 = off
+    double driftPeriodSeconds = 40;
+    double readingRate = 10;    // text readings per second from power heads
+    double repetitionRate = 10; // laser pulses per second seen by energy heads
+    double turboRate = 1000;    // binary samples per second from power heads
+    std::string firmware = "2.01.07";
+    std::uint64_t seed = 1;
+    // An energy head waits for the external trigger after *ET1: unless this is set, no
+    // pulses arrive while external triggering is on.
+    bool pulsesWithExternalTrigger = false;
+    Faults faults;
+};
+
+// The line carries 11,520 bytes per second, so at most 5760 two-byte samples.
+constexpr double kMaxTurboRate = 5760;
+// A text reading is at most ~14 bytes: more than this many per second would not fit.
+constexpr double kMaxReadingRate = 800;
+
+// What is wrong with a configuration, in one line, or nothing when it is usable.
+std::optional<std::string> ConfigProblem(const MonitorConfig& config);
+
+} // namespace sim
