@@ -1,0 +1,158 @@
+#include "sim_command_line.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <sstream>
+
+namespace sim {
+namespace {
+
+double ParseNumber(const std::string& option, const std::string& text) {
+    double value = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (text.empty() || error != std::errc() || stop != end || !std::isfinite(value))
+        throw CommandLineError(option + " needs a number, not \"" + text + "\"");
+    return value;
+}
+
+double ParsePositive(const std::string& option, const std::string& text) {
+    const double value = ParseNumber(option, text);
+    if (!(value > 0))
+        throw CommandLineError(option + " must be above 0, not " + text);
+    return value;
+}
+
+std::uint64_t ParseWhole(const std::string& option, const std::string& text) {
+    std::uint64_t value = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (text.empty() || error != std::errc() || stop != end)
+        throw CommandLineError(option + " needs a whole number, not \"" + text + "\"");
+    return value;
+}
+
+} // namespace
+
+SimCommandLine ParseSimCommandLine(const std::vector<std::string>& args) {
+    SimCommandLine line;
+    MonitorConfig& monitor = line.host.monitor;
+    Faults& faults = monitor.faults;
+    using Setter = std::function<void(const std::string& option, const std::string& value)>;
+
+    const std::map<std::string, std::function<void()>, std::less<>> flags = {
+        {"--silent", [&] { faults.silent = true; }},
+        {"--no-head", [&] { faults.noHead = true; }},
+        {"--garbage", [&] { faults.garbageRate = 0.2; }},
+        {"--over-range", [&] { faults.overRange = true; }},
+        {"--fast", [&] { line.host.paced = false; }},
+        {"--verbose", [&] { line.verbose = true; }},
+        {"--help", [&] { line.help = true; }},
+    };
+    const std::map<std::string, Setter, std::less<>> valued = {
+        {"--head",
+         [&](const std::string& option, const std::string& key) {
+             const HeadProfile* profile = FindHeadProfile(key);
+             if (profile == nullptr)
+                 throw CommandLineError(option + ": no head profile \"" + key + "\"");
+             monitor.head = *profile;
+         }},
+        {"--level", [&](auto& o, auto& v) { monitor.level = ParseNumber(o, v); }},
+        {"--energy", [&](auto& o, auto& v) { monitor.singleShotEnergy = ParseNumber(o, v); }},
+        {"--noise", [&](auto& o, auto& v) { monitor.noiseRelative = ParseNumber(o, v); }},
+        {"--noise-abs", [&](auto& o, auto& v) { monitor.noiseAbsolute = ParseNumber(o, v); }},
+        {"--drift", [&](auto& o, auto& v) { monitor.driftAmplitude = ParseNumber(o, v); }},
+        {"--rate", [&](auto& o, auto& v) { monitor.readingRate = ParsePositive(o, v); }},
+        {"--rep-rate", [&](auto& o, auto& v) { monitor.repetitionRate = ParsePositive(o, v); }},
+        {"--turbo-rate", [&](auto& o, auto& v) { monitor.turboRate = ParsePositive(o, v); }},
+        {"--firmware", [&](auto&, auto& v) { monitor.firmware = v; }},
+        {"--seed", [&](auto& o, auto& v) { monitor.seed = ParseWhole(o, v); }},
+        {"--garbage-rate", [&](auto& o, auto& v) { faults.garbageRate = ParseNumber(o, v); }},
+        {"--slow-id",
+         [&](auto& o, auto& v) {
+             faults.slowIdentification = std::chrono::milliseconds(
+                 static_cast<std::chrono::milliseconds::rep>(ParseWhole(o, v)));
+         }},
+        {"--unplug-after",
+         [&](auto& o, auto& v) {
+             const double seconds = ParsePositive(o, v);
+             line.host.unplugAfter = std::chrono::milliseconds(std::llround(seconds * 1000));
+         }},
+        {"--link",
+         [&](auto& o, auto& v) {
+             if (v.empty())
+                 throw CommandLineError(o + " needs a path");
+             line.host.linkPath = v;
+         }},
+    };
+
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        std::string option = args[i];
+        std::optional<std::string> value;
+        if (const auto eq = option.find('='); option.starts_with("--") && eq != std::string::npos) {
+            value = option.substr(eq + 1);
+            option.resize(eq);
+        }
+        if (const auto flag = flags.find(option); flag != flags.end()) {
+            if (value)
+                throw CommandLineError(option + " takes no value");
+            flag->second();
+            continue;
+        }
+        const auto setter = valued.find(option);
+        if (setter == valued.end())
+            throw CommandLineError("unknown option \"" + option + "\"");
+        if (!value) {
+            if (i + 1 >= args.size())
+                throw CommandLineError(option + " needs a value");
+            value = args[++i];
+        }
+        setter->second(option, *value);
+    }
+    if (const auto problem = ConfigProblem(monitor))
+        throw CommandLineError(*problem);
+    return line;
+}
+
+std::string SimUsage() {
+    std::ostringstream text;
+    text << "Usage: lumetra-sim [options]\n"
+            "Serves a simulated LUMETRA monitor on a pseudo-terminal. The first line of\n"
+            "output is the port to open; runs until interrupted (SIGINT/SIGTERM).\n"
+            "\n"
+            "Head and readings:\n"
+            "  --head KEY           head profile (default thermal):\n";
+    for (const HeadProfile& profile : HeadProfiles())
+        text << "                         " << profile.key << ": " << profile.description
+             << " (type " << profile.typeCode << ", category "
+             << static_cast<int>(profile.Category()) << ")\n";
+    text << "  --level VALUE        level in W (power heads) or J (energy heads)\n"
+            "  --energy J           pulse energy in single-shot mode (thermal head)\n"
+            "  --noise FRACTION     noise std dev relative to the level (default 0.01)\n"
+            "  --noise-abs VALUE    noise std dev in W or J, added (default 0)\n"
+            "  --drift FRACTION     slow sine drift of the level, 0 = none (default 0.02)\n"
+            "  --rate HZ            text readings per second (default 10)\n"
+            "  --rep-rate HZ        laser pulses per second (default 10)\n"
+            "  --turbo-rate HZ      binary samples per second, at most 5760 (default 1000)\n"
+            "  --firmware TEXT      firmware in the *VER reply (default 2.01.07)\n"
+            "  --seed N             random seed (default 1)\n"
+            "Faults:\n"
+            "  --silent             answer nothing, stream nothing\n"
+            "  --no-head            no head attached: \"No Connector\" instead of readings\n"
+            "  --garbage            junk bytes between text lines (1 line in 5)\n"
+            "  --garbage-rate P     junk before a line with probability P (0..1)\n"
+            "  --slow-id MS         delay the *VER reply by MS milliseconds\n"
+            "  --over-range         every reading over range\n"
+            "  --unplug-after S     the device disappears after S seconds (then exits)\n"
+            "Port:\n"
+            "  --fast               do not pace output at the line rate (11,520 bytes/s)\n"
+            "  --link PATH          also make PATH a symbolic link to the port\n"
+            "  --verbose            log received commands on stderr\n"
+            "  --help               show this text\n";
+    return text.str();
+}
+
+} // namespace sim

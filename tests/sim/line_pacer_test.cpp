@@ -1,0 +1,36 @@
+#include <gtest/gtest.h>
+
+#include "host/line_pacer.h"
+
+namespace {
+
+using sim::LinePacer;
+using sim::SimTime;
+using namespace std::chrono_literals;
+
+TEST(SimLinePacer, BurstThenTheLineRate) {
+    LinePacer pacer(1000, 10); // 1 byte per ms, bursts of 10
+    EXPECT_EQ(pacer.Allowance(SimTime{0}), 10u);
+    pacer.Consume(10);
+    EXPECT_EQ(pacer.Allowance(SimTime{0}), 0u);
+    EXPECT_EQ(pacer.WaitForNextByte(SimTime{0}), SimTime(1ms));
+    EXPECT_EQ(pacer.Allowance(1ms), 1u);
+    EXPECT_EQ(pacer.WaitForNextByte(1ms), SimTime{0});
+    EXPECT_EQ(pacer.Allowance(5ms), 5u);
+    pacer.Consume(3);
+    EXPECT_EQ(pacer.Allowance(5ms), 2u);
+    EXPECT_EQ(pacer.Allowance(1s), 10u) << "an idle line does not save up more than a burst";
+}
+
+TEST(SimLinePacer, OneSecondOfTheRealLineCarries11520Bytes) {
+    LinePacer pacer;
+    std::size_t sent = 0;
+    for (SimTime t{0}; t <= SimTime(1s); t += 250us) { // a sender that always has data
+        const std::size_t n = pacer.Allowance(t);
+        pacer.Consume(n);
+        sent += n;
+    }
+    EXPECT_NEAR(static_cast<double>(sent), 11520.0 + LinePacer::kDefaultBurst, 2.0);
+}
+
+} // namespace
