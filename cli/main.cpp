@@ -1,0 +1,22 @@
+#include <cstdio>
+
+#include <QCoreApplication>
+
+#include "cli_commands.h"
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    QStringList args = QCoreApplication::arguments();
+    args.removeFirst();
+    if (args.contains(QStringLiteral("--help")) || args.contains(QStringLiteral("-h"))) {
+        std::fputs(qPrintable(CliUsage()), stdout);
+        return kExitOk;
+    }
+    CliOptions options;
+    QString error;
+    if (!ParseCliOptions(args, options, error)) {
+        std::fprintf(stderr, "lumetra-cli: %s\n%s", qPrintable(error), qPrintable(CliUsage()));
+        return kExitUsage;
+    }
+    return RunCliCommand(options, stdout, stderr);
+}
