@@ -1,0 +1,36 @@
+#pragma once
+
+// Command ids of the application's commands. The ribbon, the application menu and the
+// command routing all speak these numbers, and saved state (look ids) and prompt strings
+// are keyed by them, so they keep their historical values.
+
+// Application menu and framework commands.
+inline constexpr int ID_APP_ABOUT = 57664;
+inline constexpr int ID_APP_EXIT = 57665;
+inline constexpr int ID_FILE_NEW = 57600;
+inline constexpr int ID_FILE_OPEN = 57601;
+inline constexpr int ID_FILE_PRINT_SETUP = 57606;
+inline constexpr int ID_CANCEL = 2; // ignored by the frame
+
+// Ribbon buttons.
+inline constexpr int ID_RIBBON_AUTO_CONNECT = 32855;
+inline constexpr int ID_RIBBON_ZERO = 32853;
+inline constexpr int ID_RIBBON_ACQ = 32827;
+inline constexpr int ID_RIBBON_RUN = 32772;
+inline constexpr int ID_RIBBON_TURBO = 32857;
+inline constexpr int ID_RIBBON_SAVESETTINGS = 32828;
+inline constexpr int ID_RIBBON_LOADSETTINGS = 32829;
+inline constexpr int ID_RIBBON_DEFAULTSETTINGS = 32850;
+inline constexpr int ID_RIBBON_HELP = 32798;
+
+// Commands without a ribbon element.
+inline constexpr int ID_CONNECT = 32819;
+inline constexpr int ID_REALTIME_SETTINGS = 32844;
+inline constexpr int ID_LANGUAGE_ENGLISH = 32830;
+inline constexpr int ID_LANGUAGE_GERMAN = 32833;
+inline constexpr int ID_LANGUAGE_FRENCH = 32831;
+
+// Window looks 205..219 (radio group, reachable only through command routing).
+inline constexpr int ID_VIEW_APPLOOK_FIRST = 205;
+inline constexpr int ID_VIEW_APPLOOK_OFF_2007_SILVER = 217;
+inline constexpr int ID_VIEW_APPLOOK_LAST = 219;

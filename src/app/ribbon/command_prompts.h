@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QString>
+
+// Command prompts: "description\ntitle", the form the status bar and the tool tips share.
+// Returns an empty string for a command without a prompt.
+QString CommandPrompt(int commandId);
+
+// The tool tip for a prompt: the title (after "\n", trimmed) in bold with the description
+// (before "\n") below it, as rich text. A prompt without "\n" is all description.
+QString PromptToolTip(const QString& prompt);

@@ -1,0 +1,173 @@
+#include "ribbon_bar.h"
+
+#include <QAction>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QMenu>
+#include <QTabBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "command_prompts.h"
+#include "ribbon_images.h"
+#include "ribbon_panel.h"
+
+namespace {
+
+constexpr int kLargeIconSize = 32;
+constexpr int kLargeButtonMinWidth = 64;
+
+QFrame* PanelSeparator(QWidget* parent) {
+    auto* line = new QFrame(parent);
+    line->setFrameShape(QFrame::VLine);
+    line->setFrameShadow(QFrame::Sunken);
+    return line;
+}
+
+} // namespace
+
+CRibbonBar::CRibbonBar(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("Ribbon"));
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(2, 2, 2, 2);
+    column->setSpacing(0);
+
+    auto* tabRow = new QHBoxLayout;
+    tabRow->setSpacing(4);
+    m_applicationMenu = new QMenu(this);
+    m_applicationButton = new QToolButton(this);
+    m_applicationButton->setObjectName(QStringLiteral("RibbonApplicationButton"));
+    m_applicationButton->setText(QStringLiteral("File"));
+    m_applicationButton->setIcon(RoleIcon(QStringLiteral("application")));
+    m_applicationButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    m_applicationButton->setPopupMode(QToolButton::InstantPopup);
+    m_applicationButton->setMenu(m_applicationMenu);
+    tabRow->addWidget(m_applicationButton);
+
+    m_categoryTabs = new QTabBar(this);
+    m_categoryTabs->setDrawBase(false);
+    m_categoryTabs->setExpanding(false);
+    tabRow->addWidget(m_categoryTabs);
+    tabRow->addStretch(1);
+    column->addLayout(tabRow);
+
+    auto* body = new QFrame(this);
+    body->setFrameShape(QFrame::StyledPanel);
+    m_panelRow = new QHBoxLayout(body);
+    m_panelRow->setContentsMargins(2, 2, 2, 2);
+    m_panelRow->setSpacing(2);
+    m_panelRow->addStretch(1);
+    column->addWidget(body);
+}
+
+void CRibbonBar::SetCategory(const QString& name) {
+    // One category only: the tab names it, there is nothing to switch to.
+    if (m_categoryTabs->count() == 0)
+        m_categoryTabs->addTab(name);
+    else
+        m_categoryTabs->setTabText(0, name);
+}
+
+QString CRibbonBar::Category() const {
+    return m_categoryTabs->count() > 0 ? m_categoryTabs->tabText(0) : QString();
+}
+
+void CRibbonBar::AddPanel(const QString& caption) {
+    if (FindPanel(caption))
+        return;
+    auto* panel = new CRibbonPanel(caption, m_panelRow->parentWidget());
+    // Insert before the trailing stretch, with a separator between neighbouring panels.
+    if (!m_panels.isEmpty())
+        m_panelRow->insertWidget(m_panelRow->count() - 1,
+                                 PanelSeparator(m_panelRow->parentWidget()));
+    m_panelRow->insertWidget(m_panelRow->count() - 1, panel);
+    m_panels.append(panel);
+}
+
+QStringList CRibbonBar::PanelCaptions() const {
+    QStringList captions;
+    for (const CRibbonPanel* panel : m_panels)
+        captions.append(panel->Caption());
+    return captions;
+}
+
+QList<int> CRibbonBar::PanelCommands(const QString& panel) const {
+    const CRibbonPanel* found = FindPanel(panel);
+    return found ? found->CommandIds() : QList<int>();
+}
+
+void CRibbonBar::AddButton(const QString& panel, int commandId, const QString& text, int largeImage,
+                           const QString& toolTip) {
+    if (m_buttons.contains(commandId))
+        return;
+    AddPanel(panel);
+    auto* button = new QToolButton;
+    button->setObjectName(QStringLiteral("RibbonButton%1").arg(commandId));
+    button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    button->setIconSize(QSize(kLargeIconSize, kLargeIconSize));
+    button->setMinimumWidth(kLargeButtonMinWidth);
+    button->setAutoRaise(true);
+    button->setText(text);
+    button->setIcon(RibbonImage(largeImage));
+    button->setToolTip(PromptToolTip(toolTip));
+    connect(button, &QToolButton::clicked, this,
+            [this, commandId] { emit commandTriggered(commandId); });
+    FindPanel(panel)->AddButton(commandId, button);
+    m_buttons.insert(commandId, Entry{button, largeImage});
+}
+
+void CRibbonBar::SetButtonText(int commandId, const QString& text, int largeImage) {
+    const auto it = m_buttons.find(commandId);
+    if (it == m_buttons.end())
+        return;
+    it->largeImage = largeImage;
+    it->button->setText(text);
+    it->button->setIcon(RibbonImage(largeImage));
+    it->button->update();
+}
+
+QString CRibbonBar::ButtonText(int commandId) const {
+    const auto it = m_buttons.constFind(commandId);
+    return it == m_buttons.cend() ? QString() : it->button->text();
+}
+
+int CRibbonBar::ButtonImage(int commandId) const {
+    const auto it = m_buttons.constFind(commandId);
+    return it == m_buttons.cend() ? -1 : it->largeImage;
+}
+
+void CRibbonBar::SetButtonEnabled(int commandId, bool enabled) {
+    const auto it = m_buttons.constFind(commandId);
+    if (it != m_buttons.cend())
+        it->button->setEnabled(enabled);
+}
+
+bool CRibbonBar::IsButtonEnabled(int commandId) const {
+    const auto it = m_buttons.constFind(commandId);
+    return it != m_buttons.cend() && it->button->isEnabled();
+}
+
+QAbstractButton* CRibbonBar::Button(int commandId) const {
+    const auto it = m_buttons.constFind(commandId);
+    return it == m_buttons.cend() ? nullptr : it->button;
+}
+
+void CRibbonBar::AddApplicationMenuEntry(int commandId, const QString& text) {
+    QAction* action = m_applicationMenu->addAction(text);
+    action->setData(commandId);
+    connect(action, &QAction::triggered, this,
+            [this, commandId] { emit commandTriggered(commandId); });
+}
+
+QAbstractButton* CRibbonBar::ApplicationButton() const {
+    return m_applicationButton;
+}
+
+CRibbonPanel* CRibbonBar::FindPanel(const QString& caption) const {
+    for (CRibbonPanel* panel : m_panels)
+        if (panel->Caption() == caption)
+            return panel;
+    return nullptr;
+}

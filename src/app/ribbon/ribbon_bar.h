@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+class QAbstractButton;
+class QHBoxLayout;
+class QMenu;
+class QTabBar;
+class QToolButton;
+class CRibbonPanel;
+
+// The ribbon: an application button ("File") with its menu, one category tab and, below it,
+// the category's panels of large buttons. Buttons and menu entries are known by command id;
+// pressing one emits commandTriggered with that id, and the frame routes it from there.
+// Place it with QMainWindow::setMenuWidget; it keeps its height and takes the full width.
+class CRibbonBar : public QWidget {
+    Q_OBJECT
+public:
+    explicit CRibbonBar(QWidget* parent = nullptr);
+
+    void SetCategory(const QString& name);
+    QString Category() const;
+
+    void AddPanel(const QString& caption);
+    QStringList PanelCaptions() const;
+    // Command ids of a panel's buttons, left to right; empty for an unknown panel.
+    QList<int> PanelCommands(const QString& panel) const;
+
+    // Adds a large button at the right end of the panel (created if it does not exist yet).
+    // toolTip is the command prompt, "description\ntitle"; it is shown as title over
+    // description. A second button with a command id already present is not added: buttons
+    // are addressed by id, so the id must name one button.
+    void AddButton(const QString& panel, int commandId, const QString& text, int largeImage,
+                   const QString& toolTip);
+
+    // Sets the button's text and large image and repaints it; no button, no change.
+    void SetButtonText(int commandId, const QString& text, int largeImage);
+    QString ButtonText(int commandId) const; // empty if absent
+    int ButtonImage(int commandId) const;    // -1 if absent
+
+    void SetButtonEnabled(int commandId, bool enabled);
+    bool IsButtonEnabled(int commandId) const; // false if absent
+
+    QAbstractButton* Button(int commandId) const; // nullptr if absent
+
+    // Entries of the application button's menu, top to bottom.
+    void AddApplicationMenuEntry(int commandId, const QString& text);
+    QMenu* ApplicationMenu() const { return m_applicationMenu; }
+    QAbstractButton* ApplicationButton() const;
+
+signals:
+    void commandTriggered(int commandId);
+
+private:
+    struct Entry {
+        QToolButton* button = nullptr;
+        int largeImage = -1;
+    };
+
+    CRibbonPanel* FindPanel(const QString& caption) const;
+
+    QToolButton* m_applicationButton = nullptr;
+    QMenu* m_applicationMenu = nullptr;
+    QTabBar* m_categoryTabs = nullptr;
+    QHBoxLayout* m_panelRow = nullptr;
+    QList<CRibbonPanel*> m_panels;
+    QHash<int, Entry> m_buttons;
+};

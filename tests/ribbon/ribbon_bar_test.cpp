@@ -1,0 +1,268 @@
+#include <algorithm>
+#include <iterator>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include "command_ids.h"
+#include "icon_pixels.h"
+#include "qt_printers.h"
+#include "ribbon_bar.h"
+#include "ribbon_images.h"
+#include "standard_ribbon.h"
+
+namespace {
+
+struct ExpectedButton {
+    const char* panel;
+    int commandId;
+    const char* text;
+    int largeImage;
+};
+
+const ExpectedButton kStandardButtons[] = {
+    {"CONNECTION", ID_RIBBON_AUTO_CONNECT, "Disconnected", 6},
+    {"CONTROLS", ID_RIBBON_ZERO, "Set   Zero", 16},
+    {"CONTROLS", ID_RIBBON_ACQ, "Start Acquisition", 15},
+    {"CONTROLS", ID_RIBBON_RUN, "Start Statistics", 7},
+    {"CONTROLS", ID_RIBBON_TURBO, "Turbo OFF", 17},
+    {"STARTUP CONFIG", ID_RIBBON_SAVESETTINGS, "Save Settings", 0},
+    {"STARTUP CONFIG", ID_RIBBON_LOADSETTINGS, "Load Settings", 1},
+    {"STARTUP CONFIG", ID_RIBBON_DEFAULTSETTINGS, "Default Settings", 13},
+    {"HELP", ID_APP_ABOUT, "About", 12},
+    {"HELP", ID_RIBBON_HELP, "Help", 11},
+};
+
+// Text and image of every standard button, to see that a change touched only its target.
+using Snapshot = QList<QPair<QString, int>>;
+Snapshot Take(const CRibbonBar& ribbon) {
+    Snapshot snapshot;
+    for (const ExpectedButton& row : kStandardButtons)
+        snapshot.append({ribbon.ButtonText(row.commandId), ribbon.ButtonImage(row.commandId)});
+    return snapshot;
+}
+
+// A rich tool tip as the user reads it: its lines, and whether each character is bold.
+struct ShownTip {
+    QString text;
+    QList<bool> bold;
+};
+ShownTip Show(const QString& toolTip) {
+    QTextDocument document;
+    document.setHtml(toolTip);
+    ShownTip shown;
+    shown.text = document.toPlainText().replace(QChar::LineSeparator, QLatin1Char('\n'));
+    for (int i = 0; i < shown.text.size(); ++i) {
+        QTextCursor cursor(&document);
+        cursor.setPosition(i + 1); // the format of the character just before the cursor
+        shown.bold.append(cursor.charFormat().fontWeight() >= QFont::Bold);
+    }
+    return shown;
+}
+
+class StandardRibbon : public ::testing::Test {
+protected:
+    void SetUp() override {
+        PopulateStandardRibbon(ribbon);
+        ribbon.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&ribbon));
+    }
+    CRibbonBar ribbon;
+};
+
+TEST_F(StandardRibbon, PanelsHoldTheirButtonsInOrderWithExactTextsAndImages) {
+    EXPECT_EQ(ribbon.Category(), QStringLiteral("PC-LUMETRA"));
+    EXPECT_EQ(ribbon.ApplicationButton()->text(), QStringLiteral("File"));
+    EXPECT_EQ(ribbon.PanelCaptions(),
+              QStringList({"CONNECTION", "CONTROLS", "STARTUP CONFIG", "HELP"}));
+
+    QMap<QString, QList<int>> expectedOrder;
+    for (const ExpectedButton& row : kStandardButtons) {
+        SCOPED_TRACE(row.commandId);
+        expectedOrder[QString::fromLatin1(row.panel)].append(row.commandId);
+        const QAbstractButton* button = ribbon.Button(row.commandId);
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->text(), QString::fromLatin1(row.text));
+        EXPECT_EQ(ribbon.ButtonText(row.commandId), QString::fromLatin1(row.text));
+        EXPECT_EQ(ribbon.ButtonImage(row.commandId), row.largeImage);
+        EXPECT_TRUE(SameImage(button->icon(), RibbonImage(row.largeImage)));
+        EXPECT_TRUE(button->isVisible());
+    }
+    for (auto it = expectedOrder.cbegin(); it != expectedOrder.cend(); ++it)
+        EXPECT_EQ(ribbon.PanelCommands(it.key()), it.value()) << it.key().toStdString();
+}
+
+TEST_F(StandardRibbon, ToolTipsShowTheTitleInBoldOverTheDescription) {
+    const struct {
+        int commandId;
+        const char* title;
+        const char* description;
+    } tips[] = {
+        {ID_RIBBON_AUTO_CONNECT, "Connect or Disconnect", "Connect or disconnect a LUMETRA"},
+        {ID_RIBBON_ZERO, "On or Off", "Set zero offset"},
+        {ID_RIBBON_ACQ, "Start or Stop", "Start or stop acquisition"},
+        {ID_RIBBON_RUN, "Start or Stop", "Start or stop statistics"},
+        {ID_RIBBON_TURBO, "On or Off", "Turn on or off the Joulemeter Turbo mode"},
+    };
+    for (const auto& tip : tips) {
+        SCOPED_TRACE(tip.commandId);
+        const QString title = QString::fromLatin1(tip.title);
+        const ShownTip shown = Show(ribbon.Button(tip.commandId)->toolTip());
+        ASSERT_EQ(shown.text, title + "\n" + QString::fromLatin1(tip.description));
+        for (int i = 0; i < shown.text.size(); ++i)
+            EXPECT_EQ(shown.bold[i], i < title.size()) << "character " << i;
+    }
+    for (const ExpectedButton& row : kStandardButtons)
+        EXPECT_FALSE(ribbon.Button(row.commandId)->toolTip().isEmpty()) << row.commandId;
+}
+
+TEST(RibbonToolTip, PromptTextIsShownLiterally) {
+    CRibbonBar ribbon;
+    ribbon.AddButton("P", 1, "One", 0, "Range < 3 & <b>more</b>\n Limits ");
+    ribbon.AddButton("P", 2, "Two", 0, "Only a description");
+    EXPECT_EQ(Show(ribbon.Button(1)->toolTip()).text, "Limits\nRange < 3 & <b>more</b>");
+    const ShownTip plain = Show(ribbon.Button(2)->toolTip());
+    EXPECT_EQ(plain.text, "Only a description");
+    EXPECT_FALSE(plain.bold.contains(true));
+}
+
+TEST_F(StandardRibbon, SetButtonTextChangesTextAndImageOfThatButtonOnly) {
+    // The relabellings the frame makes as the application changes state.
+    const struct {
+        int commandId;
+        const char* text;
+        int largeImage;
+    } changes[] = {
+        {ID_RIBBON_AUTO_CONNECT, "   Connect   ", 6}, {ID_RIBBON_AUTO_CONNECT, "Disconnect", 5},
+        {ID_RIBBON_ACQ, "Stop  Acquisition", 8},      {ID_RIBBON_ACQ, "Start Acquisition", 15},
+        {ID_RIBBON_RUN, "Stop  Statistics", 8},       {ID_RIBBON_ZERO, "Undo  Zero", 16},
+        {ID_RIBBON_TURBO, "Turbo  ON", 17},           {ID_RIBBON_TURBO, "Turbo OFF", 17},
+    };
+    for (const auto& change : changes) {
+        SCOPED_TRACE(change.text);
+        Snapshot expected = Take(ribbon);
+        for (qsizetype i = 0; i < std::ssize(kStandardButtons); ++i)
+            if (kStandardButtons[i].commandId == change.commandId)
+                expected[i] = {QString::fromLatin1(change.text), change.largeImage};
+
+        ribbon.SetButtonText(change.commandId, QString::fromLatin1(change.text), change.largeImage);
+
+        EXPECT_EQ(Take(ribbon), expected);
+        const QAbstractButton* button = ribbon.Button(change.commandId);
+        EXPECT_EQ(button->text(), QString::fromLatin1(change.text));
+        EXPECT_TRUE(SameImage(button->icon(), RibbonImage(change.largeImage)));
+    }
+}
+
+TEST_F(StandardRibbon, SetButtonTextForACommandWithoutAButtonChangesNothing) {
+    const Snapshot before = Take(ribbon);
+    ribbon.SetButtonText(ID_CONNECT, "   Connect   ", 5);
+    EXPECT_EQ(Take(ribbon), before);
+    EXPECT_EQ(ribbon.Button(ID_CONNECT), nullptr);
+    EXPECT_EQ(ribbon.ButtonText(ID_CONNECT), QString());
+    EXPECT_EQ(ribbon.ButtonImage(ID_CONNECT), -1);
+    EXPECT_FALSE(ribbon.IsButtonEnabled(ID_CONNECT));
+
+    // A ribbon built without the turbo toggle is left alone by a turbo relabelling.
+    CRibbonBar bare;
+    bare.AddButton("CONTROLS", ID_RIBBON_ZERO, "Set   Zero", 16, QString());
+    bare.SetButtonText(ID_RIBBON_TURBO, "Turbo  ON", 17);
+    bare.SetButtonEnabled(ID_RIBBON_TURBO, true);
+    EXPECT_EQ(bare.Button(ID_RIBBON_TURBO), nullptr);
+    EXPECT_EQ(bare.PanelCommands("CONTROLS"), QList<int>{ID_RIBBON_ZERO});
+}
+
+TEST_F(StandardRibbon, ClickingAButtonTriggersItsCommandOnce) {
+    QSignalSpy triggered(&ribbon, &CRibbonBar::commandTriggered);
+    for (const ExpectedButton& row : kStandardButtons) {
+        SCOPED_TRACE(row.commandId);
+        triggered.clear();
+        QTest::mouseClick(ribbon.Button(row.commandId), Qt::LeftButton);
+        ASSERT_EQ(triggered.count(), 1);
+        EXPECT_EQ(triggered.at(0).at(0).toInt(), row.commandId);
+    }
+}
+
+TEST_F(StandardRibbon, ADisabledButtonShowsSoAndTriggersNothing) {
+    QSignalSpy triggered(&ribbon, &CRibbonBar::commandTriggered);
+    // The commands that need a meter: all off, as with no meter attached.
+    const int meterCommands[] = {ID_RIBBON_ACQ,          ID_RIBBON_RUN,
+                                 ID_RIBBON_ZERO,         ID_RIBBON_DEFAULTSETTINGS,
+                                 ID_RIBBON_LOADSETTINGS, ID_RIBBON_SAVESETTINGS};
+    for (int id : meterCommands)
+        ribbon.SetButtonEnabled(id, false);
+    for (const ExpectedButton& row : kStandardButtons) {
+        SCOPED_TRACE(row.commandId);
+        const bool off = std::find(std::begin(meterCommands), std::end(meterCommands),
+                                   row.commandId) != std::end(meterCommands);
+        EXPECT_EQ(ribbon.IsButtonEnabled(row.commandId), !off);
+        EXPECT_EQ(ribbon.Button(row.commandId)->isEnabled(), !off);
+        triggered.clear();
+        QTest::mouseClick(ribbon.Button(row.commandId), Qt::LeftButton);
+        EXPECT_EQ(triggered.count(), off ? 0 : 1);
+    }
+
+    ribbon.SetButtonEnabled(ID_RIBBON_ZERO, true);
+    EXPECT_TRUE(ribbon.IsButtonEnabled(ID_RIBBON_ZERO));
+    triggered.clear();
+    QTest::mouseClick(ribbon.Button(ID_RIBBON_ZERO), Qt::LeftButton);
+    ASSERT_EQ(triggered.count(), 1);
+    EXPECT_EQ(triggered.at(0).at(0).toInt(), ID_RIBBON_ZERO);
+}
+
+TEST_F(StandardRibbon, ApplicationMenuEntriesTriggerTheirCommands) {
+    const auto* fileButton = qobject_cast<const QToolButton*>(ribbon.ApplicationButton());
+    ASSERT_NE(fileButton, nullptr);
+    EXPECT_EQ(fileButton->menu(), ribbon.ApplicationMenu());
+
+    const QList<QAction*> actions = ribbon.ApplicationMenu()->actions();
+    QStringList texts;
+    for (const QAction* action : actions)
+        texts.append(action->text());
+    ASSERT_EQ(texts, QStringList({"&About", "&Help", "E&xit"}));
+
+    QSignalSpy triggered(&ribbon, &CRibbonBar::commandTriggered);
+    for (QAction* action : actions)
+        action->trigger();
+    ASSERT_EQ(triggered.count(), 3);
+    EXPECT_EQ(triggered.at(0).at(0).toInt(), ID_APP_ABOUT);
+    EXPECT_EQ(triggered.at(1).at(0).toInt(), ID_RIBBON_HELP);
+    EXPECT_EQ(triggered.at(2).at(0).toInt(), ID_APP_EXIT);
+}
+
+TEST_F(StandardRibbon, AltDPressesTheConnectButton) {
+    ribbon.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&ribbon));
+    QSignalSpy triggered(&ribbon, &CRibbonBar::commandTriggered);
+    QTest::keyClick(&ribbon, Qt::Key_D, Qt::AltModifier);
+    // A shortcut animates the press before the button clicks.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !triggered.isEmpty(); }));
+    EXPECT_EQ(triggered.count(), 1);
+    EXPECT_EQ(triggered.at(0).at(0).toInt(), ID_RIBBON_AUTO_CONNECT);
+}
+
+TEST(RibbonBar, ButtonsAreAddressedByOneCommandIdEach) {
+    CRibbonBar ribbon;
+    ribbon.AddPanel("FIRST");
+    ribbon.AddButton("SECOND", 7, "Seven", 0, QString()); // panel made on first use
+    ribbon.AddButton("FIRST", 7, "Again", 1, QString());  // id taken: not added
+    ribbon.AddButton("FIRST", 8, "Eight", 1, QString());
+    ribbon.AddPanel("FIRST"); // already there
+    EXPECT_EQ(ribbon.PanelCaptions(), QStringList({"FIRST", "SECOND"}));
+    EXPECT_EQ(ribbon.PanelCommands("FIRST"), QList<int>{8});
+    EXPECT_EQ(ribbon.PanelCommands("SECOND"), QList<int>{7});
+    EXPECT_EQ(ribbon.ButtonText(7), "Seven");
+    EXPECT_EQ(ribbon.ButtonImage(7), 0);
+    EXPECT_TRUE(ribbon.PanelCommands("NONE").isEmpty());
+}
+
+} // namespace
