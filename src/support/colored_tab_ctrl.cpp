@@ -1,0 +1,121 @@
+#include "colored_tab_ctrl.h"
+
+#include <QPaintEvent>
+#include <QStyleOptionTab>
+#include <QStylePainter>
+
+CColoredTabBar::CColoredTabBar(QWidget* parent) : QTabBar(parent) {
+    connect(this, &QTabBar::tabMoved, this, &CColoredTabBar::MoveColour);
+}
+
+void CColoredTabBar::SetTabColors(int index, const QColor& background, const QColor& text) {
+    if (index < 0 || index >= count())
+        return;
+    m_backgrounds[static_cast<size_t>(index)] = background;
+    setTabTextColor(index, text);
+    update();
+}
+
+QColor CColoredTabBar::TabBackgroundColor(int index) const {
+    if (index < 0 || index >= count())
+        return {};
+    return m_backgrounds[static_cast<size_t>(index)];
+}
+
+void CColoredTabBar::SetCurrentTabBold(bool bold) {
+    m_currentBold = bold;
+    updateGeometry();
+    update();
+}
+
+void CColoredTabBar::tabInserted(int index) {
+    m_backgrounds.insert(m_backgrounds.begin() + index, QColor());
+    QTabBar::tabInserted(index);
+}
+
+void CColoredTabBar::tabRemoved(int index) {
+    m_backgrounds.erase(m_backgrounds.begin() + index);
+    QTabBar::tabRemoved(index);
+}
+
+void CColoredTabBar::MoveColour(int from, int to) {
+    const QColor moved = m_backgrounds[static_cast<size_t>(from)];
+    m_backgrounds.erase(m_backgrounds.begin() + from);
+    m_backgrounds.insert(m_backgrounds.begin() + to, moved);
+}
+
+QSize CColoredTabBar::tabSizeHint(int index) const {
+    QSize size = QTabBar::tabSizeHint(index);
+    if (m_currentBold) {
+        // Room for the bold label, whichever tab becomes current.
+        QFont bold = font();
+        bold.setBold(true);
+        const QString text = tabText(index);
+        size.rwidth() +=
+            QFontMetrics(bold).horizontalAdvance(text) - fontMetrics().horizontalAdvance(text);
+    }
+    return size;
+}
+
+void CColoredTabBar::paintEvent(QPaintEvent*) {
+    QStylePainter painter(this);
+    for (int i = 0; i < count(); ++i) {
+        QStyleOptionTab option;
+        initStyleOption(&option, i);
+        const QColor background = m_backgrounds[static_cast<size_t>(i)];
+        QFont font = this->font();
+        font.setBold(m_currentBold && i == currentIndex());
+        painter.setFont(font);
+        if (!background.isValid()) {
+            painter.drawControl(QStyle::CE_TabBarTab, option);
+            continue;
+        }
+        painter.fillRect(option.rect, background);
+        QRect label = option.rect.adjusted(4, 0, -4, 0);
+        if (!option.icon.isNull()) {
+            const QSize icon = option.iconSize;
+            const QPoint at(label.left(), label.top() + (label.height() - icon.height()) / 2);
+            painter.drawPixmap(at, option.icon.pixmap(icon));
+            label.setLeft(label.left() + icon.width() + 4);
+        }
+        const QColor text = tabTextColor(i);
+        painter.setPen(text.isValid() ? text : palette().color(QPalette::ButtonText));
+        painter.drawText(label, Qt::AlignCenter | Qt::TextSingleLine, option.text);
+    }
+}
+
+CColoredTabCtrl::CColoredTabCtrl(QWidget* parent)
+    : QTabWidget(parent), m_bar(new CColoredTabBar(this)) {
+    setTabBar(m_bar);
+}
+
+void CColoredTabCtrl::SetImageList(const QList<QIcon>& images) {
+    m_images = images;
+}
+
+int CColoredTabCtrl::AddTab(QWidget* page, const QString& label, int imageNumber, bool) {
+    const int index = addTab(page, label);
+    if (imageNumber >= 0 && imageNumber < m_images.size())
+        setTabIcon(index, m_images[imageNumber]);
+    // The tab at the position equal to the image number is coloured, as the program's tab
+    // control always did; with the position passed as image number that is the new tab.
+    if (imageNumber >= 0 && imageNumber < count())
+        m_bar->SetTabColors(imageNumber, kTabBackground, kTabText);
+    return index;
+}
+
+void CColoredTabCtrl::SetTabColors(int index, const QColor& background, const QColor& text) {
+    m_bar->SetTabColors(index, background, text);
+}
+
+QColor CColoredTabCtrl::TabBackgroundColor(int index) const {
+    return m_bar->TabBackgroundColor(index);
+}
+
+QColor CColoredTabCtrl::TabTextColor(int index) const {
+    return m_bar->tabTextColor(index);
+}
+
+void CColoredTabCtrl::SetCurrentTabBold(bool bold) {
+    m_bar->SetCurrentTabBold(bold);
+}
