@@ -1,0 +1,199 @@
+#include "digital_readout.h"
+
+#include <algorithm>
+
+#include <QFont>
+#include <QPainter>
+#include <QPen>
+
+#include "value_format.h"
+
+namespace {
+
+const QString kDisconnected = QStringLiteral("Disconnected");
+const QString kOut = QStringLiteral("Out");
+
+QFont ArialTenths(int tenths) {
+    QFont font(QStringLiteral("Arial"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(tenths / 10.0);
+    return font;
+}
+
+// Window-style rectangle (right and bottom outside) as the QRect Qt outlines on those edges.
+QRect OutlineRect(int left, int top, int right, int bottom) {
+    return {left, top, right - left - 1, bottom - top - 1};
+}
+
+// Text placed by its top left corner, as the readout's labels are positioned.
+void DrawTextAt(QPainter& painter, int x, int y, const QString& text) {
+    painter.drawText(QRect(x, y, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, text);
+}
+
+} // namespace
+
+void CDigitalReadout::SetMeasureMode(int mode) {
+    switch (mode) {
+    case 1:
+    case 3:
+        m_unit = QStringLiteral("J");
+        break;
+    case 5:
+        m_unit = QStringLiteral("dBm");
+        break;
+    case 6:
+        m_unit.clear();
+        break;
+    default:
+        m_unit = QStringLiteral("W");
+        break;
+    }
+}
+
+void CDigitalReadout::SetValue(float value) {
+    m_value = m_dbm ? ToDbm(value) : value;
+}
+
+void CDigitalReadout::SetFixedScale(int scaleIndex) {
+    m_scaleIndex = scaleIndex;
+    m_autoScale = false;
+}
+
+void CDigitalReadout::SetAutoScale() {
+    m_autoScale = true;
+}
+
+void CDigitalReadout::SetDbm(bool on) {
+    m_dbm = on;
+}
+
+void CDigitalReadout::SetExtraDigits(int digits) {
+    m_extraDigits = digits;
+}
+
+void CDigitalReadout::SetConnected(bool connected) {
+    m_value = m_dbm ? -100.0f : 0.0f;
+    m_connected = connected;
+}
+
+void CDigitalReadout::SetRect(int left, int top, int right, int bottom) {
+    m_rect = {left, top, right, bottom};
+}
+
+int CDigitalReadout::EntryIndex() const {
+    // The main frame only passes indices 0..41; the clamp keeps a stray one inside the table.
+    return m_autoScale ? FindAutoScale(m_value) : std::clamp(m_scaleIndex, 0, kLastScale);
+}
+
+QString CDigitalReadout::ValueText() const {
+    const ScaledText scaled = FormatScaledValue(ScaleTable()[EntryIndex()], m_value, m_extraDigits);
+    if (scaled.text == kOut)
+        return kOut; // without prefix or unit
+    return scaled.text + scaled.prefix + m_unit;
+}
+
+QString CDigitalReadout::Text() const {
+    return m_connected ? ValueText() : kDisconnected;
+}
+
+int CDigitalReadout::TextFontTenths() const {
+    // Each product is truncated on its own before the smaller one is taken.
+    const int w = m_rect.Width();
+    const int h = m_rect.Height();
+    if (!m_connected)
+        return std::min(static_cast<int>(w * 0.75), static_cast<int>(h * 2.5));
+    return std::min(static_cast<int>(w * 1.15), static_cast<int>(h * 5.5));
+}
+
+bool CDigitalReadout::UsesLargeLayout() const {
+    const int w = m_rect.Width();
+    const int h = m_rect.Height();
+    const double ratio = (w == 0 || h == 0) ? 0.0 : static_cast<double>(w) / h;
+    return h > 500 && w > 165 && ratio < 2.3;
+}
+
+QString CDigitalReadout::RangeLabel() const {
+    const CScaleData& entry = ScaleTable()[EntryIndex()];
+    if (m_autoScale)
+        return FormatScaleLabel(entry.fullScale, m_unit);
+    return QString::asprintf("%.0f ", static_cast<double>(entry.nominal)) + entry.prefix + m_unit;
+}
+
+QString CDigitalReadout::BarLabel() const {
+    const QString label = RangeLabel();
+    return label.contains(QStringLiteral("300 MW")) ? QStringLiteral("OUT") : label;
+}
+
+float CDigitalReadout::BarFraction() const {
+    const float fullScale = ScaleTable()[EntryIndex()].fullScale;
+    if (m_value > 0.0f && m_value > fullScale)
+        return 1.0f;
+    if (m_value > 0.0f)
+        return m_value / fullScale;
+    return 0.0f;
+}
+
+int CDigitalReadout::BarRight() const {
+    return static_cast<int>(static_cast<float>(m_rect.right - 40) * BarFraction() + 20.0f);
+}
+
+void CDigitalReadout::Draw(QPainter& painter) const {
+    const QRect area(m_rect.left, m_rect.top, m_rect.Width(), m_rect.Height());
+    painter.save();
+    painter.fillRect(area, kBackground);
+    // Text cells are filled with the background, as the labels are drawn over the ticks.
+    painter.setBackgroundMode(Qt::OpaqueMode);
+    painter.setBackground(kBackground);
+    painter.setPen(kText);
+
+    const int tenths = TextFontTenths();
+    if (!m_connected) {
+        if (tenths > 0) {
+            painter.setFont(ArialTenths(tenths));
+            painter.drawText(area, Qt::AlignCenter | Qt::TextSingleLine | Qt::TextDontClip,
+                             kDisconnected);
+        }
+        painter.restore();
+        return;
+    }
+    if (tenths > 0) {
+        painter.setFont(ArialTenths(tenths));
+        painter.drawText(area, Qt::AlignCenter | Qt::TextSingleLine, ValueText());
+    }
+    if (UsesLargeLayout())
+        DrawBarGraph(painter);
+    painter.restore();
+}
+
+void CDigitalReadout::DrawBarGraph(QPainter& painter) const {
+    const int right = m_rect.right;
+    const int bottom = m_rect.bottom;
+    QPen pen(kText, 3);
+    pen.setCapStyle(Qt::RoundCap);
+    pen.setJoinStyle(Qt::MiterJoin);
+    painter.setPen(pen);
+
+    // Frame with a white interior; the part of the scale the bar does not cover stays white.
+    painter.setBrush(Qt::white);
+    painter.drawRect(OutlineRect(20, bottom - 160, right - 21, bottom - 50));
+
+    // Nine ticks: long at 0, half and full scale, medium at the quarters, short between.
+    const int step = (right - 40) / 8;
+    const int tickEnds[8] = {12, 30, 20, 30, 12, 30, 20, 30};
+    for (int k = 0; k < 8; ++k) {
+        const int x = 20 + k * step;
+        painter.drawLine(x, bottom - 50, x, bottom - tickEnds[k]);
+    }
+    painter.drawLine(right - 22, bottom - 50, right - 22, bottom - 12);
+
+    const int barRight = BarRight();
+    if (barRight > 20) { // an empty bar has nothing to fill
+        painter.setBrush(kBar);
+        painter.drawRect(OutlineRect(20, bottom - 160, barRight, bottom - 50));
+    }
+
+    painter.setPen(kText);
+    painter.setFont(ArialTenths(10 * kLabelPointSize));
+    DrawTextAt(painter, 28, bottom - 25, QStringLiteral("0"));
+    DrawTextAt(painter, right - 80, bottom - 25, BarLabel());
+}

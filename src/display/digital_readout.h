@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+
+#include "scale_table.h"
+
+class QPainter;
+
+// The large digital readout with its bar graph, filling the Real Time page. It formats its
+// value with the scale table and draws into its rectangle; it owns no window.
+class CDigitalReadout {
+public:
+    static inline const QColor kBackground{0, 13, 25};
+    static inline const QColor kText{255, 255, 255};
+    static inline const QColor kBar{57, 181, 74};
+    static constexpr int kLabelPointSize = 15; // "0" and the range label under the bar
+
+    // Window-style rectangle: right and bottom lie just outside the area.
+    struct Rect {
+        int left = 0;
+        int top = 0;
+        int right = 0;
+        int bottom = 0;
+        int Width() const { return right - left; }
+        int Height() const { return bottom - top; }
+    };
+
+    // Unit "J" for modes 1 and 3, "dBm" for 5, none for 6, "W" otherwise.
+    void SetMeasureMode(int mode);
+    // Converted to dBm while the dBm flag is on.
+    void SetValue(float value);
+    void SetFixedScale(int scaleIndex);
+    void SetAutoScale();
+    void SetDbm(bool on);
+    void SetExtraDigits(int digits);
+    // Resets the value: -100 with dBm (nothing measured yet), else 0.
+    void SetConnected(bool connected);
+    void SetRect(int left, int top, int right, int bottom);
+
+    void Draw(QPainter& painter) const;
+
+    float Value() const { return m_value; }
+    QString Unit() const { return m_unit; }
+    bool IsConnected() const { return m_connected; }
+    bool IsAutoScale() const { return m_autoScale; }
+    bool IsDbm() const { return m_dbm; }
+    int ScaleIndex() const { return m_scaleIndex; }
+    int ExtraDigits() const { return m_extraDigits; }
+    Rect Bounds() const { return m_rect; }
+
+    // What Draw uses, computed from the current state.
+    int EntryIndex() const;       // FindAutoScale(value) with auto scale, else the fixed one
+    QString Text() const;         // "Disconnected", "Out" or number + prefix + unit
+    int TextFontTenths() const;   // size of Text() in tenths of a point
+    bool UsesLargeLayout() const; // frame, ticks and bar are drawn
+    QString RangeLabel() const;   // "3W", "3 mW", ...
+    QString BarLabel() const;     // the range label as written under the bar
+    float BarFraction() const;    // 0..1 of the full scale
+    int BarRight() const;         // right edge of the bar
+
+private:
+    QString ValueText() const;
+    void DrawBarGraph(QPainter& painter) const;
+
+    int m_scaleIndex = 0;
+    float m_value = 0.0f;
+    Rect m_rect;
+    QString m_unit;
+    bool m_connected = false;
+    bool m_autoScale = true;
+    bool m_dbm = false;
+    int m_extraDigits = 0;
+};
