@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 
 #include <QObject>
@@ -7,10 +8,10 @@
 
 #include "cmonitor.h"
 #include "monitor_listener.h"
+#include "monitor_reader_thread.h"
 #include "reader_unit.h"
 #include "serial_port.h"
-
-class UserPrompt;
+#include "user_prompt.h"
 
 // The connection core: owns the monitor object (the placeholder while nothing is connected),
 // opens and closes the link, and routes what the reader delivers by the identified and
@@ -28,12 +29,16 @@ public:
     void SetListener(MonitorListener* listener) { listener_ = listener; }
 
     CMonitor& Monitor() { return *monitor_; }
+    const CMonitor& Monitor() const { return *monitor_; }
     bool IsLinkOpen() const { return linkOpen_; }
 
     // Replaces the placeholder with a real monitor and opens the port ("*CSU", "*COU", "*VER").
     // On failure the placeholder is back and OpenError() says why.
     bool OpenLink(const QString& port);
     PortError OpenError() const { return openError_; }
+    // How long the monitor may stay silent after OpenLink before linkTimedOut; takes effect at
+    // the next OpenLink.
+    void SetIdleTimeout(std::chrono::milliseconds timeout) { idleTimeout_ = timeout; }
     QString OpenErrorText() const { return openErrorText_; }
 
     // Clean disconnection: "*CSU" when measuring, the port closed and the reader joined, the
@@ -96,10 +101,28 @@ private:
     void HandleSample(std::uint16_t sample);
     void InstallPlaceholder();
 
+    // The monitor's messages reach the user through here, so that taking down a link whose
+    // device is gone adds no "command failed" message to the news that it was lost.
+    class GatedPrompt : public UserPrompt {
+    public:
+        UserPrompt* target = nullptr;
+        bool quiet = false;
+        void ShowMessage(const QString& text) override {
+            if (!quiet)
+                target->ShowMessage(text);
+        }
+        bool RunProgressWait(const ProgressWait& wait) override {
+            return target->RunProgressWait(wait);
+        }
+    };
+
     UserPrompt* prompt_ = nullptr;
+    GatedPrompt gatedPrompt_;
     MonitorListener* listener_ = nullptr;
     std::unique_ptr<CMonitor> monitor_;
     bool linkOpen_ = false;
+    bool deviceLost_ = false; // the reader found the port gone
+    std::chrono::milliseconds idleTimeout_ = MonitorReaderThread::kDefaultIdleTimeout;
     quint64 linkGeneration_ = 0; // bumps on every close, so a batch stops at a disconnect
     PortError openError_ = PortError::None;
     QString openErrorText_;

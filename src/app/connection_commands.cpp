@@ -1,0 +1,201 @@
+// The connect and disconnect commands of the application object: scan or ask for the port,
+// open the link, wait for the identification and the status dump, and take everything down
+// again on request or when the link fails.
+#include <algorithm>
+#include <atomic>
+#include <thread>
+
+#include <QPointer>
+
+#include "connection_dialog.h"
+#include "connection_messages.h"
+#include "main_frame.h"
+#include "monitor_scan.h"
+#include "pc_lumetra_app.h"
+#include "pc_lumetra_view.h"
+#include "user_prompt.h"
+#include "wait_dialog.h"
+#include "wait_loop.h"
+
+namespace {
+
+const QString kPleaseWait = QStringLiteral("Please wait...");
+const QString kWaitText = QStringLiteral("Wait for me to do my stuff...");
+
+// Keeps the application's pointer to the running wait dialog for as long as it exists.
+class ActiveWait {
+public:
+    ActiveWait(CWaitDialog*& slot, CWaitDialog* dialog) : slot_(slot) { slot_ = dialog; }
+    ~ActiveWait() { slot_ = nullptr; }
+
+private:
+    CWaitDialog*& slot_;
+};
+
+} // namespace
+
+void CPC_LUMETRAApp::OnAutoConnect() {
+    if (Monitor().GetMonitorType() == 3)
+        ConnectWith(ConnectVia::Scan);
+    else
+        Disconnect(ConnectVia::Scan);
+}
+
+void CPC_LUMETRAApp::OnConnect() {
+    if (Monitor().GetMonitorType() == 3)
+        ConnectWith(ConnectVia::Dialog);
+    else
+        Disconnect(ConnectVia::Dialog);
+}
+
+bool CPC_LUMETRAApp::ScanWithProgress(CWaitDialog& wait, QString& port) {
+    // The probes block on the ports, so they run on a worker thread while this thread keeps
+    // the window alive and shows where the scan is.
+    const QStringList candidates = candidates_();
+    std::atomic<bool> cancel{false};
+    std::atomic<bool> done{false};
+    ScanResult result;
+    QPointer<CWaitDialog> dialog(&wait);
+    auto progress = [dialog](const QString& text, int percent) {
+        QMetaObject::invokeMethod(
+            dialog.data(),
+            [dialog, text, percent] {
+                if (dialog) {
+                    dialog->SetText(text);
+                    dialog->SetProgress(percent);
+                }
+            },
+            Qt::QueuedConnection);
+    };
+    std::thread worker([&] {
+        result = ScanForMonitor(candidates, progress, &cancel);
+        done = true;
+    });
+    WaitSteps steps;
+    steps.passes = 1 << 30; // until the scan ends or the user cancels
+    steps.passMs = 50;
+    steps.satisfied = [&] { return done.load(); };
+    const WaitEnd end = RunWait(&wait, steps);
+    if (end == WaitEnd::Cancelled)
+        cancel = true;
+    worker.join();
+    if (end == WaitEnd::Cancelled || result.cancelled)
+        return false;
+    if (!result.found) {
+        prompt_->ShowMessage(ConnectionMessages::kNoMonitorFound);
+        return false;
+    }
+    port = result.port;
+    return true;
+}
+
+void CPC_LUMETRAApp::ConnectWith(ConnectVia via) {
+    if (commandRunning_)
+        return;
+    commandRunning_ = true;
+    frame_->View()->SetActiveTab(0);
+    bool connected = false;
+    [&] {
+        QString port;
+        if (via == ConnectVia::Dialog) {
+            connectionDialog_->SetPortCandidates(candidates_);
+            if (connectionDialog_->exec() != QDialog::Accepted)
+                return;
+            port = connectionDialog_->GetPortPath();
+        } else {
+            CWaitDialog scanWait(frame_.get(), kPleaseWait, kWaitText);
+            ActiveWait active(activeWait_, &scanWait);
+            scanWait.SetText(QStringLiteral("Scanning for serial port for Auto-Connecting."));
+            if (!ScanWithProgress(scanWait, port))
+                return;
+        }
+
+        CWaitDialog wait(frame_.get(), kPleaseWait, kWaitText);
+        ActiveWait active(activeWait_, &wait);
+        wait.SetText(QStringLiteral("Connecting to the monitor."));
+        // Nothing has to happen before the port is opened: the first wait only shows that
+        // the command is under way and gives the user a moment to cancel.
+        const int divisor = via == ConnectVia::Dialog ? 180 : 150;
+        WaitSteps first;
+        first.passes = 10;
+        first.passMs = 10;
+        first.progress = [divisor](int pass) { return std::min(100 * pass * 10 / divisor, 100); };
+        if (RunWait(&wait, first) == WaitEnd::Cancelled) {
+            session_.CloseLink();
+            return;
+        }
+        if (!session_.OpenLink(port)) {
+            const QString why = session_.OpenError() == PortError::Busy ||
+                                        session_.OpenError() == PortError::PermissionDenied
+                                    ? QStringLiteral("\n\n") +
+                                          ConnectionMessages::DescribePortError(
+                                              port, session_.OpenError(), session_.OpenErrorText())
+                                    : QString();
+            prompt_->ShowMessage(ConnectionMessages::kOpenFailed + why);
+            return;
+        }
+        wait.SetText(QStringLiteral("Initialize informations from the monitor."));
+        // The identification and the status dump arrive within half a second; the wait ends
+        // as soon as the monitor streams.
+        WaitSteps second;
+        second.passes = 50;
+        second.passMs = 10;
+        second.progress = [](int pass) { return std::min(100 * (100 + pass) / 150, 100); };
+        second.satisfied = [this] { return session_.IsMeasuring() || !session_.IsLinkOpen(); };
+        const WaitEnd end = RunWait(&wait, second);
+        if (end == WaitEnd::Cancelled || !session_.IsLinkOpen()) {
+            session_.CloseLink();
+            return;
+        }
+        frame_->StartDisplays();
+        frame_->OnMonitorConnected();
+        if (via == ConnectVia::Scan)
+            connectedAutomatically_ = !connectedAutomatically_;
+        else
+            connectedByDialog_ = !connectedByDialog_;
+        connected = true;
+    }();
+    commandRunning_ = false;
+    UpdateCommandStates();
+    emit connectionCommandFinished(connected);
+}
+
+void CPC_LUMETRAApp::Disconnect(ConnectVia via) {
+    session_.CloseLink();
+    frame_->View()->RemoveTab(2);
+    frame_->OnMonitorDisconnected();
+    // Acquisitions and statistics runs end with the link.
+    acquisitionRunning_ = false;
+    statisticsRunning_ = false;
+    frame_->SetAcquisitionButton(false);
+    frame_->SetStatisticsButton(false);
+    // A new link starts with the zero cleared ("*COU" on opening) and turbo off: the
+    // buttons say so.
+    zeroOn_ = false;
+    frame_->SetZeroButton(false);
+    frame_->SetTurboButton(false);
+    if (via == ConnectVia::Scan)
+        connectedAutomatically_ = !connectedAutomatically_;
+    else
+        connectedByDialog_ = !connectedByDialog_;
+    UpdateCommandStates();
+}
+
+void CPC_LUMETRAApp::DisconnectAfterFailure(const QString& message) {
+    // Tell the user once, then close the link by the command that made it. The link is
+    // closed before the message box, whose event loop would otherwise go on handling what
+    // the dead link still delivers.
+    if (!session_.IsLinkOpen())
+        return;
+    session_.CloseLink();
+    prompt_->ShowMessage(message);
+    if (commandRunning_)
+        return; // a connection attempt still running ends by itself
+    Disconnect(connectedAutomatically_ ? ConnectVia::Scan : ConnectVia::Dialog);
+}
+
+void CPC_LUMETRAApp::OnStatusDumpComplete() {
+    // The settings pages rebuild themselves from the monitor here (the Set Measure page and
+    // the acquisition tab), and the display settings follow the current display mode.
+    frame_->View()->ShowDisplaySettings(currentDisplayMode_);
+}

@@ -1,0 +1,179 @@
+#include "main_frame.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QSettings>
+#include <QStatusBar>
+
+#include "command_ids.h"
+#include "monitor_session.h"
+#include "outlook_bar.h"
+#include "pc_lumetra_view.h"
+#include "ribbon_bar.h"
+#include "ribbon_images.h"
+#include "standard_ribbon.h"
+#include "tab_real_time.h"
+
+namespace {
+
+const QString kStatusOn = QStringLiteral("PC-Lumetra ON");
+const QString kRealScale = QStringLiteral("Real Scale Range");
+const QString kVirtualScale = QStringLiteral("* Virtual Scale (Multiplier or Offset ON)");
+const QString kConnectText = QStringLiteral("   Connect   ");
+constexpr int kLookSilver = 217;
+
+// Navigation order: Real Time, Scope, Needle, Averaging, Histogram, Statistics.
+constexpr int kPageDisplayModes[] = {kDisplayRealTime, kDisplayScope,     kDisplayNeedle,
+                                     kDisplayAveraging, kDisplayHistogram, kDisplayStatistics};
+
+} // namespace
+
+int DisplayModeOfPage(int pageIndex) {
+    return pageIndex >= 0 && pageIndex < 6 ? kPageDisplayModes[pageIndex] : kDisplayRealTime;
+}
+
+CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent) {
+    setWindowTitle(QStringLiteral("PC-LUMETRA"));
+    setMinimumSize(400, 400);
+    setContextMenuPolicy(Qt::PreventContextMenu);
+    ApplyStoredLook();
+
+    ribbon_ = new CRibbonBar(this);
+    PopulateStandardRibbon(*ribbon_);
+    setMenuWidget(ribbon_);
+    connect(ribbon_, &CRibbonBar::commandTriggered, this, &CMainFrame::commandTriggered);
+    // The connection dialog has no ribbon button of its own; the File menu offers it.
+    QMenu* fileMenu = ribbon_->ApplicationMenu();
+    connectAction_ = new QAction(QStringLiteral("&Connect to a Port..."), this);
+    fileMenu->insertAction(fileMenu->actions().value(0), connectAction_);
+    connect(connectAction_, &QAction::triggered, this, [this] { emit commandTriggered(ID_CONNECT); });
+
+    BuildStatusBar();
+    view_ = new CPC_LUMETRA_View(this);
+    setCentralWidget(view_);
+    BuildNavigationBar();
+
+    ribbon_->SetButtonText(ID_RIBBON_AUTO_CONNECT, kConnectText, 6);
+    resize(1280, 800);
+}
+
+CMainFrame::~CMainFrame() = default;
+
+void CMainFrame::ApplyStoredLook() {
+    // Qt draws one look on every platform; the stored value is kept for compatibility with
+    // existing installations and, as ever, every start leaves the silver look stored.
+    QSettings settings;
+    settings.value(QStringLiteral("ApplicationLook"), 215);
+    settings.setValue(QStringLiteral("ApplicationLook"), kLookSilver);
+}
+
+void CMainFrame::BuildStatusBar() {
+    statusPane_ = new QLabel(kStatusOn, this);
+    statusPane_->setObjectName(QStringLiteral("statusPane120"));
+    scalePane_ = new QLabel(kRealScale, this);
+    scalePane_->setObjectName(QStringLiteral("statusPane121"));
+    statusBar()->addWidget(statusPane_, 1);
+    statusBar()->addPermanentWidget(scalePane_);
+}
+
+void CMainFrame::BuildNavigationBar() {
+    navigation_ = new COutlookBar(this);
+    addDockWidget(Qt::LeftDockWidgetArea, navigation_);
+    realTime_ = new CTabRealTime(this, this);
+    realTime_->SetSettingsIcon(RoleIcon(QStringLiteral("settings")));
+    navigation_->AddPage(realTime_, QStringLiteral("Real Time"), 0);
+    dispatch_.SetPages({realTime_});
+    connect(navigation_, &COutlookBar::pageSelected, this,
+            [this](int index) { emit displayModeSelected(DisplayModeOfPage(index)); });
+    // The pages sit in the navigation bar now: showing one may move the settings view.
+    realTime_->SetReady(true);
+    resizeDocks({navigation_}, {640}, Qt::Horizontal);
+}
+
+void CMainFrame::SetSession(MonitorSession* session) {
+    if (session_)
+        disconnect(session_, nullptr, this, nullptr);
+    session_ = session;
+    if (!session_)
+        return;
+    session_->SetListener(this);
+    connect(session_, &MonitorSession::readingReceived, this, &CMainFrame::OnReading);
+}
+
+void CMainFrame::OnReading(const QString& reading) {
+    dispatch_.HandOff(reading, session_ && !session_->IsTurbo());
+}
+
+void CMainFrame::StartDisplays() { dispatch_.StartDisplays(); }
+
+void CMainFrame::OnMonitorConnected() {
+    ribbon_->SetButtonText(ID_RIBBON_AUTO_CONNECT, QStringLiteral("Disconnect"), 5);
+    dispatch_.SetConnected(true);
+}
+
+void CMainFrame::OnMonitorDisconnected() {
+    ribbon_->SetButtonText(ID_RIBBON_AUTO_CONNECT, kConnectText, 6);
+    dispatch_.SetConnected(false);
+}
+
+void CMainFrame::SetAcquisitionButton(bool running) {
+    ribbon_->SetButtonText(ID_RIBBON_ACQ,
+                           running ? QStringLiteral("Stop  Acquisition")
+                                   : QStringLiteral("Start Acquisition"),
+                           running ? 8 : 15);
+}
+
+void CMainFrame::SetStatisticsButton(bool running) {
+    ribbon_->SetButtonText(ID_RIBBON_RUN,
+                           running ? QStringLiteral("Stop  Statistics")
+                                   : QStringLiteral("Start Statistics"),
+                           running ? 8 : 7);
+}
+
+void CMainFrame::SetZeroButton(bool zeroApplied) {
+    ribbon_->SetButtonText(ID_RIBBON_ZERO,
+                           zeroApplied ? QStringLiteral("Undo  Zero") : QStringLiteral("Set   Zero"),
+                           16);
+}
+
+void CMainFrame::SetTurboButton(bool on) {
+    ribbon_->SetButtonText(ID_RIBBON_TURBO,
+                           on ? QStringLiteral("Turbo  ON") : QStringLiteral("Turbo OFF"), 17);
+}
+
+void CMainFrame::SetTurbo(bool on) {
+    SetTurboButton(on);
+    if (session_)
+        session_->SetTurbo(on); // writes to the monitor only while measuring
+}
+
+void CMainFrame::ShowVirtualScale(bool on) {
+    scalePane_->setText(on ? kVirtualScale : kRealScale);
+    scalePane_->setObjectName(on ? QStringLiteral("statusPane109") : QStringLiteral("statusPane121"));
+}
+
+void CMainFrame::SetConnectCommandEnabled(bool enabled) { connectAction_->setEnabled(enabled); }
+
+bool CMainFrame::IsConnectCommandEnabled() const { return connectAction_->isEnabled(); }
+
+QString CMainFrame::StatusText() const { return statusPane_->text(); }
+
+QString CMainFrame::ScaleRangeText() const { return scalePane_->text(); }
+
+void CMainFrame::OnScaleChanged(int scaleIndex) { dispatch_.OnScaleChanged(scaleIndex); }
+
+void CMainFrame::OnAutoScaleSelected() { dispatch_.OnAutoScale(); }
+
+void CMainFrame::OnMeasureModeChanged(int mode) { dispatch_.OnMeasureModeChanged(mode); }
+
+void CMainFrame::OnDbmChanged(bool dbm) { dispatch_.OnDbmChanged(dbm); }
+
+void CMainFrame::InstallAcquisitionPage(bool energy) { view_->InstallAcquisitionPage(energy); }
+
+void CMainFrame::ShowDisplaySettings(int displayMode) {
+    emit displayModeSelected(displayMode);
+    view_->ShowDisplaySettings(displayMode);
+}
+
+void CMainFrame::ActivateDisplaySettingsTab() { view_->ActivateDisplaySettingsTab(); }

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <memory>
+
+#include <QMainWindow>
+
+#include "display_page.h"
+#include "measurement_dispatch.h"
+#include "monitor_listener.h"
+
+class CPC_LUMETRA_View;
+class CRibbonBar;
+class COutlookBar;
+class CTabRealTime;
+class MonitorSession;
+class QLabel;
+
+// The program's one top-level window: the ribbon, the navigation bar with the display pages
+// at the left, the settings view in the middle and the status bar. It owns the display pages
+// and hands them every reading and measurement setting.
+class CMainFrame : public QMainWindow, public CDisplayPageHost, public MonitorListener {
+    Q_OBJECT
+public:
+    explicit CMainFrame(QWidget* parent = nullptr);
+    ~CMainFrame() override;
+
+    // The connection the turbo switch and the dispatch work on.
+    void SetSession(MonitorSession* session);
+
+    CRibbonBar* Ribbon() const { return ribbon_; }
+    COutlookBar* NavigationBar() const { return navigation_; }
+    CPC_LUMETRA_View* View() const { return view_; }
+    CTabRealTime* RealTimePage() const { return realTime_; }
+    CMeasurementDispatch& Dispatch() { return dispatch_; }
+
+    void StartDisplays();
+    void OnMonitorConnected();
+    void OnMonitorDisconnected();
+    void SetAcquisitionButton(bool running);
+    void SetStatisticsButton(bool running);
+    void SetZeroButton(bool zeroApplied);
+    // Relabels the turbo button; while measuring, switches the monitor's stream too.
+    void SetTurbo(bool on);
+    // Relabels the turbo button only (the switch was cleared without a command).
+    void SetTurboButton(bool on);
+    void ShowVirtualScale(bool on);
+    // The File menu's "Connect to a Port..." (the connection dialog), enabled by its rule.
+    void SetConnectCommandEnabled(bool enabled);
+    bool IsConnectCommandEnabled() const;
+
+    QString StatusText() const;
+    QString ScaleRangeText() const;
+
+    // MonitorListener: what the monitor confirmed, fanned out to the pages.
+    void OnScaleChanged(int scaleIndex) override;       // 1026
+    void OnAutoScaleSelected() override;                // 1027
+    void OnMeasureModeChanged(int mode) override;       // 1028
+    void OnDbmChanged(bool dbm) override;               // 1031
+    void InstallAcquisitionPage(bool energy) override;
+
+    // CDisplayPageHost
+    void ShowDisplaySettings(int displayMode) override;
+    void ActivateDisplaySettingsTab() override;
+
+signals:
+    void commandTriggered(int commandId);
+    // The user picked a display page; the application keeps it as its display mode.
+    void displayModeSelected(int displayMode);
+
+private:
+    void BuildStatusBar();
+    void BuildNavigationBar();
+    void ApplyStoredLook();
+    void OnReading(const QString& reading);
+
+    CRibbonBar* ribbon_ = nullptr;
+    COutlookBar* navigation_ = nullptr;
+    CPC_LUMETRA_View* view_ = nullptr;
+    CTabRealTime* realTime_ = nullptr;
+    QLabel* statusPane_ = nullptr;
+    QLabel* scalePane_ = nullptr;
+    QAction* connectAction_ = nullptr;
+    MonitorSession* session_ = nullptr;
+    CMeasurementDispatch dispatch_;
+};
+
+// The display mode of each navigation page, in navigation order.
+int DisplayModeOfPage(int pageIndex);

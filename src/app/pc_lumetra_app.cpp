@@ -1,0 +1,188 @@
+#include "pc_lumetra_app.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+
+#include "command_ids.h"
+#include "connection_dialog.h"
+#include "connection_messages.h"
+#include "main_frame.h"
+#include "port_candidates.h"
+#include "ribbon_bar.h"
+#include "user_prompt.h"
+
+namespace {
+
+const QString kManualName = QStringLiteral("PC_LUMETRA_V2_User_manual.pdf");
+const QString kNotBuiltYet =
+    QStringLiteral("This command is not available in this version of PC-LUMETRA yet.");
+
+} // namespace
+
+CPC_LUMETRAApp::CPC_LUMETRAApp(UserPrompt* prompt, QObject* parent)
+    : QObject(parent), prompt_(prompt), session_(prompt),
+      candidates_([] { return ListPortCandidates(); }),
+      openUrl_([](const QUrl& url) { return QDesktopServices::openUrl(url); }) {}
+
+CPC_LUMETRAApp::~CPC_LUMETRAApp() { ExitInstance(); }
+
+void CPC_LUMETRAApp::InitInstance(bool showWindow) {
+    frame_ = std::make_unique<CMainFrame>();
+    frame_->SetSession(&session_);
+    connectionDialog_ = std::make_unique<CConnectionDlg>(frame_.get(), prompt_);
+    connect(frame_.get(), &CMainFrame::commandTriggered, this, &CPC_LUMETRAApp::OnCommand);
+    connect(frame_.get(), &CMainFrame::displayModeSelected, this,
+            [this](int mode) { currentDisplayMode_ = mode; });
+
+    connect(&session_, &MonitorSession::statusDumpComplete, this,
+            &CPC_LUMETRAApp::OnStatusDumpComplete);
+    connect(&session_, &MonitorSession::linkTimedOut, this,
+            [this] { DisconnectAfterFailure(ConnectionMessages::kTimeout); });
+    connect(&session_, &MonitorSession::noConnector, this,
+            [this] { DisconnectAfterFailure(ConnectionMessages::kNoConnector); });
+    connect(&session_, &MonitorSession::deviceLost, this,
+            [this] { DisconnectAfterFailure(ConnectionMessages::kDeviceLost); });
+    connect(&session_, &MonitorSession::measuringStarted, this,
+            &CPC_LUMETRAApp::UpdateCommandStates);
+    currentDisplayMode_ = 3;
+    UpdateCommandStates();
+    if (showWindow)
+        frame_->show();
+}
+
+void CPC_LUMETRAApp::ExitInstance() {
+    // "*CSU" when streaming, the port closed and the reader joined.
+    session_.CloseLink();
+}
+
+void CPC_LUMETRAApp::SetPortCandidates(std::function<QStringList()> candidates) {
+    candidates_ = std::move(candidates);
+}
+
+void CPC_LUMETRAApp::SetUrlOpener(std::function<bool(const QUrl&)> opener) {
+    openUrl_ = std::move(opener);
+}
+
+void CPC_LUMETRAApp::OnCommand(int commandId) {
+    if (!IsCommandEnabled(commandId))
+        return;
+    switch (commandId) {
+    case ID_RIBBON_AUTO_CONNECT:
+        OnAutoConnect();
+        break;
+    case ID_CONNECT:
+        OnConnect();
+        break;
+    case ID_RIBBON_ZERO:
+        OnSetZero();
+        break;
+    case ID_RIBBON_TURBO:
+        OnTurbo();
+        break;
+    case ID_RIBBON_HELP:
+        OnHelp();
+        break;
+    case ID_APP_ABOUT:
+        OnAppAbout();
+        break;
+    case ID_APP_EXIT:
+        if (frame_)
+            frame_->close();
+        break;
+    case ID_RIBBON_ACQ:
+    case ID_RIBBON_RUN:
+    case ID_RIBBON_SAVESETTINGS:
+    case ID_RIBBON_LOADSETTINGS:
+    case ID_RIBBON_DEFAULTSETTINGS:
+        prompt_->ShowMessage(kNotBuiltYet);
+        break;
+    default:
+        break;
+    }
+    UpdateCommandStates();
+}
+
+bool CPC_LUMETRAApp::IsCommandEnabled(int commandId) const {
+    const bool real = session_.Monitor().GetMonitorType() != 3;
+    switch (commandId) {
+    case ID_RIBBON_ACQ:
+    case ID_RIBBON_RUN:
+    case ID_RIBBON_ZERO:
+    case ID_RIBBON_DEFAULTSETTINGS:
+    case ID_RIBBON_LOADSETTINGS:
+    case ID_RIBBON_SAVESETTINGS:
+        return real;
+    case ID_CONNECT:
+        return !connectedAutomatically_;
+    case ID_RIBBON_AUTO_CONNECT:
+        return !connectedByDialog_;
+    case ID_RIBBON_TURBO: {
+        const int mode = session_.Monitor().GetMeasureMode();
+        return real && (mode == 1 || mode == 3);
+    }
+    default:
+        return true;
+    }
+}
+
+void CPC_LUMETRAApp::UpdateCommandStates() {
+    if (!frame_)
+        return;
+    // Turbo only exists for energy readings; in any other mode the switch is cleared.
+    const int mode = session_.Monitor().GetMeasureMode();
+    if (mode != 1 && mode != 3 && session_.IsTurbo()) {
+        session_.SetTurbo(false);
+        frame_->SetTurboButton(false);
+    }
+    CRibbonBar* ribbon = frame_->Ribbon();
+    for (int id : {ID_RIBBON_AUTO_CONNECT, ID_RIBBON_ZERO, ID_RIBBON_ACQ, ID_RIBBON_RUN,
+                   ID_RIBBON_TURBO, ID_RIBBON_SAVESETTINGS, ID_RIBBON_LOADSETTINGS,
+                   ID_RIBBON_DEFAULTSETTINGS})
+        ribbon->SetButtonEnabled(id, IsCommandEnabled(id));
+    frame_->SetConnectCommandEnabled(IsCommandEnabled(ID_CONNECT));
+}
+
+void CPC_LUMETRAApp::OnSetZero() {
+    CMonitor& monitor = session_.Monitor();
+    monitor.PauseStream();
+    frame_->SetZeroButton(!zeroOn_);
+    zeroOn_ = !zeroOn_;
+    monitor.SetZero(zeroOn_ ? 1 : 0);
+    // The zero-on-all-scales wait may have ended the link meanwhile.
+    session_.Monitor().ResumeStream();
+}
+
+void CPC_LUMETRAApp::OnTurbo() {
+    frame_->SetTurbo(!session_.IsTurbo());
+}
+
+QStringList CPC_LUMETRAApp::HelpFileLocations() const {
+    const QString exeDir = QCoreApplication::applicationDirPath();
+    return {QDir(exeDir).absoluteFilePath(QStringLiteral("../share/doc/pc-lumetra/") + kManualName),
+            QDir(exeDir).absoluteFilePath(kManualName)};
+}
+
+void CPC_LUMETRAApp::OnHelp() {
+    const QStringList locations = HelpFileLocations();
+    for (const QString& path : locations) {
+        const QFileInfo info(path);
+        if (!info.exists())
+            continue;
+        if (!info.isReadable() || !openUrl_(QUrl::fromLocalFile(path))) {
+            prompt_->ShowMessage(QStringLiteral("Could not find the help file : ") + path +
+                                 QStringLiteral(" Please look manually to this file location.**"));
+        }
+        return;
+    }
+    prompt_->ShowMessage(QStringLiteral("Could not find the help file : ") + locations.last() +
+                         QStringLiteral(" Please look manually to this file location.*"));
+}
+
+void CPC_LUMETRAApp::OnAppAbout() {
+    // The full About box with the head's data comes with the update check; until then the
+    // program, the monitor model and its firmware.
+    prompt_->ShowMessage(QStringLiteral("PC-LUMETRA Version 2.00.00\nModel Name: %1\nFirmware: %2")
+                             .arg(session_.ModelName(), session_.FirmwareText()));
+}

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include <QObject>
+#include <QString>
+#include <QUrl>
+
+#include "monitor_session.h"
+
+class CConnectionDlg;
+class CMainFrame;
+class CWaitDialog;
+class UserPrompt;
+
+// The application object: owns the connection (and through it the monitor object), the
+// main window and the switches several windows consult, and carries out the program's
+// commands with their enabling rules.
+class CPC_LUMETRAApp : public QObject {
+    Q_OBJECT
+public:
+    // The prompt shows every message and wait (real windows in the program, a recorder in
+    // tests); the port candidates default to the system's list.
+    explicit CPC_LUMETRAApp(UserPrompt* prompt, QObject* parent = nullptr);
+    ~CPC_LUMETRAApp() override;
+
+    // Builds the main window and shows it; the monitor is the placeholder, the display mode
+    // Real Time.
+    void InitInstance(bool showWindow = true);
+    // Leaves the meter stopped ("*CSU") and the port closed.
+    void ExitInstance();
+
+    CMainFrame* MainFrame() const { return frame_.get(); }
+    MonitorSession& Session() { return session_; }
+    CMonitor& Monitor() { return session_.Monitor(); }
+    CConnectionDlg* ConnectionDialog() const { return connectionDialog_.get(); }
+
+    // Command routing and enabling rules.
+    void OnCommand(int commandId);
+    bool IsCommandEnabled(int commandId) const;
+    void UpdateCommandStates();
+
+    void OnAutoConnect();
+    void OnConnect();
+    void OnSetZero();
+    void OnTurbo();
+    void OnHelp();
+    void OnAppAbout();
+
+    bool IsConnectedAutomatically() const { return connectedAutomatically_; }
+    bool IsConnectedByDialog() const { return connectedByDialog_; }
+    bool IsZeroOn() const { return zeroOn_; }
+    bool IsTurboOn() const { return session_.IsTurbo(); }
+    int CurrentDisplayMode() const { return currentDisplayMode_; }
+
+    // Test and packaging hooks.
+    void SetPortCandidates(std::function<QStringList()> candidates);
+    void SetUrlOpener(std::function<bool(const QUrl&)> opener);
+    QStringList HelpFileLocations() const;
+    // The wait dialog of a running command (null when none), so tests can press Cancel.
+    CWaitDialog* ActiveWaitDialog() const { return activeWait_; }
+
+signals:
+    // A connection attempt has ended (connected or not), for tests and scripts.
+    void connectionCommandFinished(bool connected);
+
+private:
+    enum class ConnectVia { Scan, Dialog };
+    void ConnectWith(ConnectVia via);
+    bool ScanWithProgress(CWaitDialog& wait, QString& port);
+    void Disconnect(ConnectVia via);
+    void DisconnectAfterFailure(const QString& message);
+    void OnStatusDumpComplete();
+
+    UserPrompt* prompt_;
+    MonitorSession session_;
+    std::unique_ptr<CMainFrame> frame_;
+    std::unique_ptr<CConnectionDlg> connectionDialog_;
+    std::function<QStringList()> candidates_;
+    std::function<bool(const QUrl&)> openUrl_;
+    CWaitDialog* activeWait_ = nullptr;
+    bool connectedAutomatically_ = false;
+    bool connectedByDialog_ = false;
+    bool zeroOn_ = false;
+    bool statisticsRunning_ = false;
+    bool acquisitionRunning_ = false;
+    bool commandRunning_ = false;
+    int currentDisplayMode_ = 3;
+};

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+
+// The modeless progress window of long operations: a centred text, a progress bar 0..100
+// and Cancel. While it exists the main window is disabled, so no other command can start.
+class CWaitDialog : public QDialog {
+    Q_OBJECT
+public:
+    CWaitDialog(QWidget* mainWindow, const QString& caption = QStringLiteral("Working"),
+                const QString& text = QStringLiteral("Click Cancel to cancel the operation"));
+    ~CWaitDialog() override;
+
+    void SetText(const QString& text);
+    QString Text() const;
+    void SetProgress(int percent);
+    int Progress() const;
+    void SetCancelEnabled(bool enabled);
+    bool IsCancelled() const { return cancelled_; }
+    QPushButton* CancelButton() const { return cancel_; }
+
+signals:
+    void cancelled();
+
+protected:
+    void reject() override; // Escape and the window's close box cancel too
+
+private:
+    QWidget* mainWindow_;
+    QLabel* text_;
+    QProgressBar* progress_;
+    QPushButton* cancel_;
+    bool cancelled_ = false;
+};

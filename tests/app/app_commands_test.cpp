@@ -1,0 +1,201 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include "app_rig.h"
+#include "command_ids.h"
+#include "ribbon_bar.h"
+#include "tab_real_time.h"
+
+namespace {
+
+using Commands = std::vector<std::string>;
+
+const int kMonitorCommands[] = {ID_RIBBON_ZERO,         ID_RIBBON_ACQ,
+                                ID_RIBBON_RUN,          ID_RIBBON_SAVESETTINGS,
+                                ID_RIBBON_LOADSETTINGS, ID_RIBBON_DEFAULTSETTINGS};
+
+TEST(AppShell, WindowAndButtonsBeforeDuringAndAfterAConnection) {
+    AppRig rig;
+    CMainFrame& frame = rig.Frame();
+    CRibbonBar& ribbon = *frame.Ribbon();
+    EXPECT_EQ(frame.windowTitle(), QStringLiteral("PC-LUMETRA"));
+    EXPECT_EQ(frame.minimumSize(), QSize(400, 400));
+    EXPECT_EQ(QSettings().value("ApplicationLook").toInt(), 217);
+    EXPECT_EQ(frame.StatusText(), QStringLiteral("PC-Lumetra ON"));
+    EXPECT_EQ(frame.ScaleRangeText(), QStringLiteral("Real Scale Range"));
+
+    // Disconnected: only what needs no meter is enabled.
+    EXPECT_EQ(ribbon.ButtonText(ID_RIBBON_AUTO_CONNECT), QStringLiteral("   Connect   "));
+    EXPECT_EQ(ribbon.ButtonImage(ID_RIBBON_AUTO_CONNECT), 6);
+    for (int id : kMonitorCommands)
+        EXPECT_FALSE(ribbon.IsButtonEnabled(id)) << id;
+    EXPECT_FALSE(ribbon.IsButtonEnabled(ID_RIBBON_TURBO));
+    EXPECT_TRUE(ribbon.IsButtonEnabled(ID_RIBBON_AUTO_CONNECT));
+    EXPECT_TRUE(frame.IsConnectCommandEnabled());
+    EXPECT_FALSE(rig.Frame().RealTimePage()->Readout().IsConnected());
+
+    // During the connection the wait dialog is up and the main window takes no command.
+    bool sawWait = false;
+    QObject::connect(&rig.app->Session(), &MonitorSession::identified, [&] {
+        sawWait = rig.app->ActiveWaitDialog() != nullptr && !frame.isEnabled();
+    });
+    ASSERT_TRUE(rig.Connect());
+    PumpUntil([&] { return ribbon.IsButtonEnabled(ID_RIBBON_ZERO); });
+    EXPECT_TRUE(sawWait);
+    EXPECT_TRUE(frame.isEnabled());
+    EXPECT_EQ(rig.app->ActiveWaitDialog(), nullptr);
+
+    // Connected automatically: the connect button disconnects; the dialog's command waits.
+    EXPECT_EQ(ribbon.ButtonText(ID_RIBBON_AUTO_CONNECT), QStringLiteral("Disconnect"));
+    EXPECT_EQ(ribbon.ButtonImage(ID_RIBBON_AUTO_CONNECT), 5);
+    for (int id : kMonitorCommands)
+        EXPECT_TRUE(ribbon.IsButtonEnabled(id)) << id;
+    EXPECT_FALSE(frame.IsConnectCommandEnabled());
+    EXPECT_TRUE(rig.app->IsConnectedAutomatically());
+    EXPECT_TRUE(rig.Frame().RealTimePage()->Readout().IsConnected());
+
+    rig.app->OnCommand(ID_RIBBON_AUTO_CONNECT);
+    EXPECT_EQ(ribbon.ButtonText(ID_RIBBON_AUTO_CONNECT), QStringLiteral("   Connect   "));
+    for (int id : kMonitorCommands)
+        EXPECT_FALSE(ribbon.IsButtonEnabled(id)) << id;
+    EXPECT_TRUE(frame.IsConnectCommandEnabled());
+    EXPECT_FALSE(rig.app->IsConnectedAutomatically());
+    EXPECT_EQ(rig.app->Monitor().GetMonitorType(), 3);
+    EXPECT_FALSE(rig.Frame().RealTimePage()->Readout().IsConnected());
+    EXPECT_TRUE(rig.prompt.messages.isEmpty()) << rig.prompt.messages.join(" | ").toStdString();
+}
+
+TEST(AppShell, ReadingsReachTheRealTimeReadout) {
+    AppRig rig;
+    ASSERT_TRUE(rig.Connect());
+    const CDigitalReadout& readout = rig.Frame().RealTimePage()->Readout();
+    ASSERT_TRUE(PumpUntil([&] { return readout.Value() != 0.0f; }));
+    EXPECT_NEAR(readout.Value(), 0.25, 0.02);
+    EXPECT_TRUE(readout.IsConnected());
+    EXPECT_FALSE(rig.Frame().Dispatch().LastReading().isEmpty());
+}
+
+TEST(AppShell, SetZeroTwiceSendsTheZeroAndThenClearsIt) {
+    AppRig rig;
+    ASSERT_TRUE(rig.Connect());
+    rig.TakeCommands(0);
+    CRibbonBar& ribbon = *rig.Frame().Ribbon();
+
+    rig.app->OnCommand(ID_RIBBON_ZERO);
+    EXPECT_EQ(rig.TakeCommands(3), (Commands{"*CSU", "*SOU", "*CAU"}));
+    EXPECT_EQ(ribbon.ButtonText(ID_RIBBON_ZERO), QStringLiteral("Undo  Zero"));
+    EXPECT_TRUE(rig.app->IsZeroOn());
+
+    rig.app->OnCommand(ID_RIBBON_ZERO);
+    EXPECT_EQ(rig.TakeCommands(3), (Commands{"*CSU", "*COU", "*CAU"}));
+    EXPECT_EQ(ribbon.ButtonText(ID_RIBBON_ZERO), QStringLiteral("Set   Zero"));
+    EXPECT_EQ(ribbon.ButtonImage(ID_RIBBON_ZERO), 16);
+    EXPECT_TRUE(rig.prompt.waits.empty()); // a thermal head zeroes at once
+}
+
+TEST(AppShell, ZeroOnAPhotodiodeHeadZeroesEveryScaleWithAWait) {
+    AppRig rig(SimOptions("photodiode"));
+    ASSERT_TRUE(rig.Connect());
+    rig.app->Monitor().GetHeadCategory(); // the category the zero command reads
+    rig.TakeCommands(0);
+    rig.app->OnCommand(ID_RIBBON_ZERO);
+    EXPECT_EQ(rig.TakeCommands(3), (Commands{"*CSU", "*SDZ", "*CAU"}));
+    ASSERT_EQ(rig.prompt.waits.size(), 1u);
+    EXPECT_EQ(rig.prompt.waits[0].text, QStringLiteral("Set zero offset to all scales."));
+}
+
+TEST(AppShell, TurboOnAndOffForAnEnergyHead) {
+    AppRig rig(SimOptions("pyro"));
+    ASSERT_TRUE(rig.Connect());
+    CRibbonBar& ribbon = *rig.Frame().Ribbon();
+    // Turbo needs an energy mode; the head's defaults are not applied yet by a settings page.
+    EXPECT_FALSE(ribbon.IsButtonEnabled(ID_RIBBON_TURBO));
+    rig.app->Monitor().SetMeasureMode(1);
+    rig.app->UpdateCommandStates();
+    ASSERT_TRUE(ribbon.IsButtonEnabled(ID_RIBBON_TURBO));
+    rig.TakeCommands(2);
+
+    rig.app->OnCommand(ID_RIBBON_TURBO);
+    EXPECT_EQ(rig.TakeCommands(4), (Commands{"*CSU", "*SS11", "*CAU", "*CAU"}));
+    EXPECT_EQ(ribbon.ButtonText(ID_RIBBON_TURBO), QStringLiteral("Turbo  ON"));
+    EXPECT_EQ(ribbon.ButtonImage(ID_RIBBON_TURBO), 17);
+    // Samples now arrive and still reach the readout.
+    const CDigitalReadout& readout = rig.Frame().RealTimePage()->Readout();
+    const float before = readout.Value();
+    ASSERT_TRUE(PumpUntil([&] { return readout.Value() != before; }));
+
+    rig.app->OnCommand(ID_RIBBON_TURBO);
+    EXPECT_EQ(rig.TakeCommands(4), (Commands{"*CSU", "*SS10", "*CAU", "*CAU"}));
+    EXPECT_EQ(ribbon.ButtonText(ID_RIBBON_TURBO), QStringLiteral("Turbo OFF"));
+    const QString last = rig.Frame().Dispatch().LastReading();
+    ASSERT_TRUE(PumpUntil([&] { return rig.Frame().Dispatch().LastReading() != last; }));
+    EXPECT_TRUE(rig.prompt.messages.isEmpty());
+}
+
+TEST(AppShell, TurboWhileNotMeasuringOnlyRelabelsTheButton) {
+    AppRig rig;
+    rig.Frame().SetTurbo(true);
+    EXPECT_EQ(rig.Frame().Ribbon()->ButtonText(ID_RIBBON_TURBO), QStringLiteral("Turbo  ON"));
+    PumpFor(100);
+    EXPECT_TRUE(rig.host->ReceivedCommands().empty());
+}
+
+TEST(AppShell, ExitWhileMeasuringStopsTheMonitorAndClosesThePort) {
+    AppRig rig;
+    ASSERT_TRUE(rig.Connect());
+    rig.TakeCommands(0);
+    rig.app->ExitInstance();
+    EXPECT_EQ(rig.TakeCommands(1), (Commands{"*CSU"}));
+    EXPECT_TRUE(rig.host->WaitForPortOpen(false, std::chrono::seconds(5)));
+}
+
+TEST(AppShell, VirtualScaleNoticeInTheStatusBar) {
+    AppRig rig;
+    rig.Frame().ShowVirtualScale(true);
+    EXPECT_EQ(rig.Frame().ScaleRangeText(),
+              QStringLiteral("* Virtual Scale (Multiplier or Offset ON)"));
+    rig.Frame().ShowVirtualScale(false);
+    EXPECT_EQ(rig.Frame().ScaleRangeText(), QStringLiteral("Real Scale Range"));
+}
+
+TEST(AppShell, HelpOpensTheManualOrSaysWhereItShouldBe) {
+    AppRig rig;
+    QStringList opened;
+    rig.app->SetUrlOpener([&](const QUrl& url) {
+        opened << url.toLocalFile();
+        return true;
+    });
+    const QStringList locations = rig.app->HelpFileLocations();
+    ASSERT_EQ(locations.size(), 2);
+    bool present = false;
+    for (const QString& path : locations)
+        present = present || QFileInfo::exists(path);
+    if (present)
+        GTEST_SKIP() << "a manual is installed next to the test program";
+    rig.app->OnCommand(ID_RIBBON_HELP);
+    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_EQ(rig.prompt.messages,
+              QStringList{QStringLiteral("Could not find the help file : ") + locations.last() +
+                          QStringLiteral(" Please look manually to this file location.*")});
+}
+
+TEST(AppShell, ScreenshotOfTheConnectedWindow) {
+    AppRig rig;
+    rig.Frame().resize(1280, 800);
+    rig.Frame().show();
+    ASSERT_TRUE(rig.Connect());
+    const CDigitalReadout& readout = rig.Frame().RealTimePage()->Readout();
+    ASSERT_TRUE(PumpUntil([&] { return readout.Value() != 0.0f; }));
+    PumpFor(600); // one refresh of the page
+    const QImage shot = rig.Frame().grab().toImage();
+    ASSERT_FALSE(shot.isNull());
+    shot.save(QStringLiteral(LUMETRA_BUILD_DIR "/screenshot-connected.png"));
+    // The readout's dark background fills the page left of the settings view.
+    const QPoint inPage = rig.Frame().RealTimePage()->mapTo(&rig.Frame(), QPoint(10, 10));
+    EXPECT_EQ(shot.pixelColor(inPage * shot.devicePixelRatio()), QColor(0, 13, 25));
+}
+
+} // namespace
