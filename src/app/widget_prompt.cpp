@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QFileDialog>
 #include <QMessageBox>
 
 #include "wait_dialog.h"
@@ -21,4 +22,17 @@ bool WidgetPrompt::RunProgressWait(const ProgressWait& wait) {
         return wait.passes > 0 ? std::min(100 * pass / wait.passes, 100) : 100;
     };
     return RunWait(&dialog, steps) != WaitEnd::Cancelled;
+}
+
+QString WidgetPrompt::AskSaveFileName(const SaveFileRequest& request) {
+    QFileDialog dialog(mainWindow_);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(request.defaultSuffix);
+    dialog.setNameFilter(request.filter);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
+    dialog.selectFile(request.initialName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().constFirst();
 }

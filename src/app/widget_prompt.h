@@ -11,6 +11,7 @@ public:
     void SetMainWindow(QWidget* mainWindow) { mainWindow_ = mainWindow; }
     void ShowMessage(const QString& text) override;
     bool RunProgressWait(const ProgressWait& wait) override;
+    QString AskSaveFileName(const SaveFileRequest& request) override;
 
 private:
     QPointer<QWidget> mainWindow_;

@@ -12,6 +12,13 @@ struct ProgressWait {
     bool cancellable = true;
 };
 
+// A save-file dialog: the chosen full path, or empty when the user cancelled.
+struct SaveFileRequest {
+    QString defaultSuffix;   // "acq"
+    QString initialName;     // "*.acq"
+    QString filter;          // Qt form: "Acq Files (*.ACQ);;All Files (*.*)"
+};
+
 // Everything the program asks of the user goes through here, so the application shows real
 // message boxes and tests record exactly which texts were shown.
 class UserPrompt {
@@ -21,4 +28,6 @@ public:
     virtual void ShowMessage(const QString& text) = 0;
     // Runs the wait to its end or until the user cancels; true when it ran to its end.
     virtual bool RunProgressWait(const ProgressWait& wait) = 0;
+    // Asks for a file to write; overwriting an existing file is confirmed by the dialog.
+    virtual QString AskSaveFileName(const SaveFileRequest& /*request*/) { return QString(); }
 };
