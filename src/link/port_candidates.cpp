@@ -1,5 +1,7 @@
 #include "port_candidates.h"
 
+#include <algorithm>
+
 #include <QDir>
 #include <QFileInfo>
 #include <QSet>
@@ -24,16 +26,21 @@ bool IsRealOnboardPort(const QString& path) {
     return real;
 }
 
+// The matches of each pattern in turn, so the kinds of port keep the order the patterns
+// give (USB before Bluetooth, which may take long to open); within a kind, ttyUSB2 comes
+// before ttyUSB10.
 QStringList SortedMatches(const QString& dir, const QStringList& patterns) {
     QDir folder(dir);
-    QStringList names = folder.entryList(patterns, QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
-    // ttyUSB2 before ttyUSB10.
-    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
-        return a.size() != b.size() ? a.size() < b.size() : a < b;
-    });
     QStringList paths;
-    for (const QString& name : names)
-        paths << folder.filePath(name);
+    for (const QString& pattern : patterns) {
+        QStringList names =
+            folder.entryList({pattern}, QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+        std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
+            return a.size() != b.size() ? a.size() < b.size() : a < b;
+        });
+        for (const QString& name : names)
+            paths << folder.filePath(name);
+    }
     return paths;
 }
 
