@@ -37,8 +37,8 @@ const char* const kNotActivated = "not activated";
 } // namespace
 
 CLumetraMonitor::CLumetraMonitor(const MonitorEnvironment& environment)
-    : env_(environment), measureMode_(MeasureMode::NotConnected),
-      headCategory_(kHeadCategoryOther) {
+    : env_(environment), readerIdleTimeout_(MonitorReaderThread::kDefaultIdleTimeout),
+      measureMode_(MeasureMode::NotConnected), headCategory_(kHeadCategoryOther) {
     // The names use a plain "u" for micro (unlike the display's scale table) and keep the
     // blank even where there is no prefix: "1 ".
     static const char* const kPrefixes[] = {"p", "n", "u", "m", "", "k", "M"};
@@ -256,6 +256,7 @@ bool CLumetraMonitor::IsReaderRunning() const {
 
 void CLumetraMonitor::StartReader() {
     reader_ = std::make_unique<MonitorReaderThread>(Link(), env_.readerSink, env_.readerContext);
+    reader_->SetIdleTimeout(readerIdleTimeout_);
     reader_->Start();
 }
 

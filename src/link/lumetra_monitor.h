@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <memory>
 
@@ -90,6 +91,9 @@ public:
     // Set when Open returns false: the port's own error for the step that failed.
     LinkError LastOpenError() const { return lastOpenError_; }
     bool IsReaderRunning() const;
+    // How long the monitor may stay silent after Open before the reader reports the time-out;
+    // takes effect at the next Open.
+    void SetReaderIdleTimeout(std::chrono::milliseconds timeout) { readerIdleTimeout_ = timeout; }
     // The status table as filled by StoreStatusLine, for diagnostics.
     const std::array<std::int16_t, kStatusWordCount>& StatusWords() const { return status_; }
 
@@ -107,6 +111,7 @@ private:
     MonitorEnvironment env_;
     std::unique_ptr<MonitorReaderThread> reader_;
     bool ownsPort_ = false;
+    std::chrono::milliseconds readerIdleTimeout_;
     LinkError lastOpenError_;
 
     int measureMode_;

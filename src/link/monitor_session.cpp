@@ -10,6 +10,7 @@ const QString kNotConnected = QStringLiteral("not connected");
 
 MonitorSession::MonitorSession(UserPrompt* prompt, QObject* parent)
     : QObject(parent), prompt_(prompt) {
+    gatedPrompt_.target = prompt;
     InstallPlaceholder();
 }
 
@@ -25,11 +26,12 @@ bool MonitorSession::OpenLink(const QString& port) {
     CloseLink();
     MonitorEnvironment env;
     env.listener = this;
-    env.prompt = prompt_;
+    env.prompt = prompt_ ? &gatedPrompt_ : nullptr;
     env.readerSink = this;
     env.readerContext = this;
     auto monitor = std::make_unique<CLumetraMonitor>(env);
     CLumetraMonitor* real = monitor.get();
+    real->SetReaderIdleTimeout(idleTimeout_);
     monitor_ = std::move(monitor);
     identified_ = false;
     measuring_ = false;
@@ -49,12 +51,18 @@ bool MonitorSession::OpenLink(const QString& port) {
 }
 
 void MonitorSession::CloseLink() {
-    if (monitor_ && monitor_->GetMonitorType() == 0) {
-        if (monitor_->IsConnected())
+    if (monitor_ && monitor_->GetMonitorType() == kMonitorTypeLumetra) {
+        if (monitor_->IsConnected()) {
+            // Telling a device that is gone to stop can only fail; the user, who has just
+            // heard that it was lost, need not hear that as well.
+            gatedPrompt_.quiet = deviceLost_;
             monitor_->Disconnect();
-        else
+            gatedPrompt_.quiet = false;
+        } else {
             monitor_->ClosePort();
+        }
     }
+    deviceLost_ = false;
     ++linkGeneration_;
     linkOpen_ = false;
     identified_ = false;
@@ -140,9 +148,10 @@ void MonitorSession::HandleSample(std::uint16_t sample) {
 
 void MonitorSession::HandleLine(const QString& line) {
     if (IsNoConnectorLine(line)) {
+        // The receiver tells the user and closes the link. The line itself is no reading, no
+        // identification and no status, whether or not the link was closed.
         emit noConnector();
-        if (!linkOpen_)
-            return;
+        return;
     }
     if (!identified_) {
         if (line.contains(QLatin1String("Lumetra")))
@@ -156,7 +165,10 @@ void MonitorSession::HandleLine(const QString& line) {
 
 void MonitorSession::OnReaderTimedOut() { emit linkTimedOut(); }
 
-void MonitorSession::OnReaderDeviceLost(const QString& reason) { emit deviceLost(reason); }
+void MonitorSession::OnReaderDeviceLost(const QString& reason) {
+    deviceLost_ = true;
+    emit deviceLost(reason);
+}
 
 void MonitorSession::OnScaleChanged(int scaleIndex) {
     if (scaleIndex >= 0 && scaleIndex <= 41)
