@@ -65,6 +65,9 @@ ScriptedMonitor::ScriptedMonitor(Script script) : script_(std::move(script)) {
     master_ = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
     if (master_ < 0 || grantpt(master_) != 0 || unlockpt(master_) != 0)
         std::abort();
+    // Non-blocking: once nobody reads the other side, the terminal takes only a few
+    // kilobytes; a blocking write would then hang the emulator and the test's destructor.
+    ::fcntl(master_, F_SETFL, ::fcntl(master_, F_GETFL) | O_NONBLOCK);
     termios tio{};
     tcgetattr(master_, &tio);
     cfmakeraw(&tio); // at once, or the terminal would echo and rewrite line ends
@@ -96,8 +99,8 @@ std::vector<std::string> ScriptedMonitor::Commands() const {
     return commands;
 }
 
-void ScriptedMonitor::Send(const std::string& bytes) {
-    const std::size_t chunk = script_.chunkSize ? script_.chunkSize : bytes.size();
+void ScriptedMonitor::Send(const std::string& bytes, bool inChunks) {
+    const std::size_t chunk = inChunks && script_.chunkSize ? script_.chunkSize : bytes.size();
     for (std::size_t at = 0; at < bytes.size() && !stop_; at += chunk) {
         const std::string piece = bytes.substr(at, chunk);
         std::size_t done = 0;
@@ -108,7 +111,7 @@ void ScriptedMonitor::Send(const std::string& bytes) {
             else
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
-        if (script_.chunkSize && script_.chunkPauseMs > 0)
+        if (chunk < bytes.size() && script_.chunkPauseMs > 0)
             std::this_thread::sleep_for(std::chrono::milliseconds(script_.chunkPauseMs));
     }
 }
@@ -151,6 +154,11 @@ void ScriptedMonitor::Handle(const std::string& bytes) {
         } else if (head == "*CAU") {
             if (unplugAt_ < 0 && script_.unplugAfterCauMs >= 0)
                 unplugAt_ = NowMs() + script_.unplugAfterCauMs;
+            if (!binary_ && !leadSent_ && !script_.textLead.empty()) {
+                leadSent_ = true;
+                Send(script_.textLead, false);
+                std::this_thread::sleep_for(std::chrono::milliseconds(script_.textLeadPauseMs));
+            }
             Send(binary_ ? script_.binaryStream : script_.textStream);
         }
     }

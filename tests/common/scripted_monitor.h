@@ -21,6 +21,11 @@ public:
         std::string identification = "Lumetra LM-Test Version 3.21b\r\n";
         std::array<std::int16_t, 92> status{};
         std::string textStream;   // sent once after each "*CAU" in text mode
+        // Sent on its own, followed by a pause, before the first text stream only. The reader
+        // resynchronises on the first bytes after measuring starts; a bare line end here keeps
+        // that step away from the readings a test is about.
+        std::string textLead;
+        int textLeadPauseMs = 50;
         std::string binaryStream; // sent once after each "*CAU" in binary mode
         std::size_t chunkSize = 0; // 0: all at once; else writes of this many bytes...
         int chunkPauseMs = 2;      // ...with this pause between them
@@ -49,7 +54,8 @@ public:
 private:
     void Run();
     void Handle(const std::string& bytes);
-    void Send(const std::string& bytes);
+    // In the script's chunks, or in one write.
+    void Send(const std::string& bytes, bool inChunks = true);
 
     Script script_;
     int master_ = -1;
@@ -61,5 +67,6 @@ private:
     std::string received_;
     std::string pending_;
     bool binary_ = false;
+    bool leadSent_ = false;
     long long unplugAt_ = -1;
 };
