@@ -1,0 +1,121 @@
+#pragma once
+
+// What the session tests share: the application object the queued deliveries need, a wait
+// that keeps the event loop running, and a recorder of every signal of a MonitorSession.
+#include <chrono>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <sys/resource.h>
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QObject>
+#include <QStringList>
+#include <QTimer>
+
+#include "monitor_session.h"
+#include "qt_printers.h"
+
+namespace session_test {
+
+using namespace std::chrono_literals;
+
+// Only reached when something is broken; never a measure of speed.
+constexpr std::chrono::milliseconds kDeadline = 15s;
+
+// The reader hands its units to the UI thread through the event loop.
+inline QCoreApplication& App() {
+    static int argc = 1;
+    static char name[] = "test_link_session";
+    static char* argv[] = {name, nullptr};
+    static QCoreApplication app(argc, argv);
+    return app;
+}
+
+// Runs the event loop until `done` holds or `limit` has passed; returns `done()`.
+inline bool WaitUntil(const std::function<bool()>& done,
+                      std::chrono::milliseconds limit = kDeadline) {
+    App();
+    if (done())
+        return true;
+    QEventLoop loop;
+    QTimer check;
+    QObject::connect(&check, &QTimer::timeout, &loop, [&] {
+        if (done())
+            loop.quit();
+    });
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    QObject::connect(&deadline, &QTimer::timeout, &loop, &QEventLoop::quit);
+    check.start(5);
+    deadline.start(limit);
+    loop.exec();
+    return done();
+}
+
+// Keeps the event loop running for `span`, so whatever is on its way is delivered.
+inline void Pump(std::chrono::milliseconds span) {
+    WaitUntil([] { return false; }, span);
+}
+
+inline std::chrono::microseconds ProcessCpuTime() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto us = [](const timeval& t) {
+        return std::chrono::seconds(t.tv_sec) + std::chrono::microseconds(t.tv_usec);
+    };
+    return us(usage.ru_utime) + us(usage.ru_stime);
+}
+
+// Every signal of a session, in order. Readings are kept on their own as well, since a
+// stream brings hundreds of them.
+class SessionRecorder {
+public:
+    QStringList events;   // "identified(LUMETRA, 3.21b)", "reading(1.000e-003)", ...
+    QStringList readings; // the reading texts only
+    int noConnectors = 0;
+    int timeOuts = 0;
+    int lost = 0;
+
+    explicit SessionRecorder(MonitorSession& session) {
+        QObject::connect(&session, &MonitorSession::identified, &context_,
+                         [this](const QString& model, const QString& firmware) {
+                             events << QStringLiteral("identified(%1, %2)").arg(model, firmware);
+                         });
+        QObject::connect(&session, &MonitorSession::statusDumpComplete, &context_,
+                         [this] { events << QStringLiteral("statusDumpComplete"); });
+        QObject::connect(&session, &MonitorSession::measuringStarted, &context_,
+                         [this] { events << QStringLiteral("measuringStarted"); });
+        QObject::connect(&session, &MonitorSession::readingReceived, &context_,
+                         [this](const QString& text) {
+                             events << QStringLiteral("reading(%1)").arg(text);
+                             readings << text;
+                         });
+        QObject::connect(&session, &MonitorSession::noConnector, &context_, [this] {
+            events << QStringLiteral("noConnector");
+            ++noConnectors;
+        });
+        QObject::connect(&session, &MonitorSession::linkTimedOut, &context_, [this] {
+            events << QStringLiteral("linkTimedOut");
+            ++timeOuts;
+        });
+        QObject::connect(&session, &MonitorSession::deviceLost, &context_, [this](const QString&) {
+            events << QStringLiteral("deviceLost");
+            ++lost;
+        });
+    }
+
+private:
+    QObject context_; // the connections end with the recorder
+};
+
+inline QStringList ToQStrings(const std::vector<std::string>& list) {
+    QStringList out;
+    for (const std::string& s : list)
+        out << QString::fromStdString(s);
+    return out;
+}
+
+} // namespace session_test
