@@ -1,0 +1,366 @@
+// lumetra-cli as a user runs it: its output, its messages and its exit codes, against the
+// scripted emulator (every byte known) and the simulator. Every run names its port or sets
+// LUMETRA_PORTS, so no test talks to a meter that happens to be plugged in.
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include "host/pty_host.h"
+#include "qt_printers.h"
+#include "scripted_monitor.h"
+#include "serial_port.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+QCoreApplication& App() {
+    static int argc = 1;
+    static char name[] = "test_cli";
+    static char* argv[] = {name, nullptr};
+    static QCoreApplication app(argc, argv);
+    return app;
+}
+
+struct CliRun {
+    bool finished = false;
+    int exitCode = -1;
+    QStringList out; // lines, without their line ends
+    QStringList err;
+};
+
+QStringList Lines(const QByteArray& bytes) {
+    return QString::fromLocal8Bit(bytes).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+// Runs lumetra-cli to its end (killed after a generous deadline, should it hang).
+CliRun RunCli(const QStringList& args, const QString& lumetraPorts = QString()) {
+    App();
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("LUMETRA_PORTS"), lumetraPorts);
+    process.setProcessEnvironment(env);
+    process.start(QStringLiteral(LUMETRA_CLI_PATH), args);
+    CliRun run;
+    if (!process.waitForStarted(10000))
+        return run;
+    run.finished = process.waitForFinished(30000);
+    if (!run.finished) {
+        process.kill();
+        process.waitForFinished(5000);
+    }
+    if (process.exitStatus() == QProcess::NormalExit)
+        run.exitCode = process.exitCode();
+    run.out = Lines(process.readAllStandardOutput());
+    run.err = Lines(process.readAllStandardError());
+    return run;
+}
+
+std::string Trace(const CliRun& run) {
+    return ("exit " + QString::number(run.exitCode) + "\nstdout:\n" + run.out.join('\n') +
+            "\nstderr:\n" + run.err.join('\n'))
+        .toStdString();
+}
+
+// The emulator reads what the program wrote a moment after the program has gone.
+bool Eventually(const std::function<bool()>& condition) {
+    const auto end = std::chrono::steady_clock::now() + 5s;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > end)
+            return false;
+        std::this_thread::sleep_for(5ms);
+    }
+    return true;
+}
+
+QStringList Commands(const ScriptedMonitor& emulator) {
+    QStringList commands;
+    for (const std::string& c : emulator.Commands())
+        commands << QString::fromStdString(c);
+    return commands;
+}
+
+// A thermal head: ranges 19 (3 mW) to 24 (1 W), so a turbo sample of 16382 at the highest
+// range is exactly 1 W.
+ScriptedMonitor::Script ThermalHead() {
+    ScriptedMonitor::Script script;
+    script.status =
+        ScriptedMonitor::MakeStatus(2, 19, 24, 1064, 190, 11000, false, "LM-30-TH", "123456");
+    script.textLead = "\r\n"; // the readings start in step with the reader
+    return script;
+}
+
+QStringList Numbered(int count) {
+    QStringList readings;
+    for (int n = 1; n <= count; ++n)
+        readings << QString::asprintf("%d.000e-003", n);
+    return readings;
+}
+
+std::string AsStream(const QStringList& lines) {
+    std::string text;
+    for (const QString& line : lines)
+        text += line.toStdString() + "\r\n";
+    return text;
+}
+
+const QStringList kConnectCommands = {"*CSU", "*COU", "*VER", "*STS", "*SS10", "*CAU"};
+
+TEST(CliInfo, PrintsTheStatusDumpAsKeyValueLines) {
+    ScriptedMonitor emulator(ThermalHead());
+    const QString port = emulator.PortPath();
+    const CliRun run = RunCli({"info", "--port", port});
+    ASSERT_TRUE(run.finished) << Trace(run);
+    EXPECT_EQ(run.exitCode, 0) << Trace(run);
+    EXPECT_EQ(run.out,
+              (QStringList{"port: " + port, "model: LUMETRA", "firmware: 3.21b", "head: LM-30-TH",
+                           "serial: 123456", "category: 0", "range-min: 3 mW", "range-max: 1 W",
+                           "wavelength: 1064", "wavelength-min: 190", "wavelength-max: 11000",
+                           "attenuator: no"}));
+    EXPECT_TRUE(run.err.isEmpty()) << Trace(run);
+    // Connected, then stopped again before letting go of the port.
+    EXPECT_TRUE(Eventually([&] { return emulator.Commands().size() >= 7; }));
+    EXPECT_EQ(Commands(emulator), kConnectCommands + QStringList{"*CSU"});
+}
+
+TEST(CliStream, PrintsEveryReadingInOrder) {
+    const QStringList sent = Numbered(60);
+    ScriptedMonitor::Script script = ThermalHead();
+    script.textStream = AsStream(sent + QStringList{"61.000e-003", "62.000e-003"});
+    script.chunkSize = 7;
+    script.chunkPauseMs = 1;
+    ScriptedMonitor emulator(script);
+    const CliRun run = RunCli({"stream", "--port", emulator.PortPath(), "--count", "60"});
+    ASSERT_TRUE(run.finished) << Trace(run);
+    EXPECT_EQ(run.exitCode, 0) << Trace(run);
+    EXPECT_EQ(run.out, sent); // and not one more than asked for
+    EXPECT_TRUE(run.err.isEmpty()) << Trace(run);
+    EXPECT_TRUE(Eventually([&] { return Commands(emulator).endsWith("*CSU"); }))
+        << Commands(emulator).join(' ').toStdString();
+}
+
+// Two bytes a sample: the high seven bits with bit 7 clear, then the low seven with it set.
+std::string AsSamples(const std::vector<std::uint16_t>& samples) {
+    std::string bytes;
+    for (std::uint16_t s : samples) {
+        bytes += static_cast<char>((s >> 7) & 0x7F);
+        bytes += static_cast<char>(0x80 | (s & 0x7F));
+    }
+    return bytes;
+}
+
+TEST(CliStream, TurboSamplesAreScaledToTheRangeTheCliSets) {
+    // Full scale is 16382; 254 is the over-range code.
+    const std::vector<std::uint16_t> samples = {16382, 8191, 254, 0};
+    const struct {
+        const char* what;
+        QStringList options;
+        QString scaleCommand;
+        QStringList printed;
+    } cases[] = {
+        {"the head's highest range by default",
+         {},
+         "*SCS24",
+         {"1.000000e+000", "5.000000e-001", "OUT", "0.000000e+000"}},
+        {"the range asked for",
+         {"--scale", "23"},
+         "*SCS23",
+         {"3.000000e-001", "1.500000e-001", "OUT", "0.000000e+000"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScriptedMonitor::Script script = ThermalHead();
+        script.binaryStream = AsSamples(samples);
+        script.chunkSize = 3; // samples split across writes
+        script.chunkPauseMs = 1;
+        ScriptedMonitor emulator(script);
+        // The emulator sends its samples once for each of the two "*CAU" of the switch.
+        const CliRun run =
+            RunCli(QStringList{"stream", "--port", emulator.PortPath(), "--turbo", "--count", "8"} +
+                   c.options);
+        ASSERT_TRUE(run.finished) << Trace(run);
+        EXPECT_EQ(run.exitCode, 0) << Trace(run);
+        EXPECT_EQ(run.out, c.printed + c.printed);
+        EXPECT_TRUE(Eventually([&] { return Commands(emulator).endsWith("*CSU"); }));
+        EXPECT_EQ(Commands(emulator).mid(kConnectCommands.size()),
+                  (QStringList{c.scaleCommand, "*CSU", "*SS11", "*CAU", "*CAU", "*CSU"}));
+    }
+}
+
+// Each way a connection ends early has its exit code and one message on standard error.
+TEST(CliFailures, EachEndsWithItsExitCodeAndOneMessage) {
+    const QStringList readings = Numbered(5);
+    const struct {
+        const char* what;
+        std::function<void(ScriptedMonitor::Script&)> script;
+        QStringList args; // "PORT" stands for the emulator's port
+        int exitCode;
+        QString message;            // the start of the one line on standard error
+        QStringList printable = {}; // what standard output may hold: the start of this
+        bool holdPort = false;
+    } cases[] = {
+        {"a silent monitor times out",
+         [](ScriptedMonitor::Script& s) { s.silent = true; },
+         {"info", "--port", "PORT"},
+         5,
+         "lumetra-cli: Connection time out. Please verify your connection and try again."},
+        {"the cable is pulled while streaming",
+         [&](ScriptedMonitor::Script& s) {
+             s.textStream = AsStream(readings);
+             s.unplugAfterCauMs = 300;
+         },
+         {"stream", "--port", "PORT"},
+         6,
+         "lumetra-cli: The connection to the monitor was lost. Please verify the cable and the "
+         "monitor's power, then connect again. (",
+         readings},
+        {"no head on the monitor",
+         [](ScriptedMonitor::Script& s) { s.textStream = "1.0e-003\r\nNo Connector\r\n"; },
+         {"stream", "--port", "PORT"},
+         7,
+         "lumetra-cli: No connector is attached to the monitor. Please verify your connection "
+         "and try again.",
+         {"1.0e-003"}},
+        {"turbo code for no head",
+         [](ScriptedMonitor::Script& s) {
+             s.binaryStream = AsSamples({16382, 255, 8191});
+         },
+         {"stream", "--port", "PORT", "--turbo"},
+         7,
+         "lumetra-cli: No connector is attached to the monitor. Please verify your connection "
+         "and try again.",
+         {"1.000000e+000"}},
+        {"a range the head does not have",
+         [](ScriptedMonitor::Script&) {},
+         {"stream", "--port", "PORT", "--scale", "30"},
+         2,
+         "lumetra-cli: scale 30 is outside the head's ranges 19 to 24."},
+        {"the port is held by another program",
+         [](ScriptedMonitor::Script&) {},
+         {"info", "--port", "PORT"},
+         4,
+         "lumetra-cli: The serial port PORT is in use",
+         {},
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScriptedMonitor::Script script = ThermalHead();
+        c.script(script);
+        ScriptedMonitor emulator(script);
+        SerialPort otherProgram;
+        if (c.holdPort) {
+            ASSERT_TRUE(otherProgram.Open(emulator.PortPath()));
+        }
+        QStringList args = c.args;
+        args.replaceInStrings(QStringLiteral("PORT"), emulator.PortPath());
+        const CliRun run = RunCli(args);
+        ASSERT_TRUE(run.finished) << Trace(run);
+        EXPECT_EQ(run.exitCode, c.exitCode) << Trace(run);
+        ASSERT_EQ(run.err.size(), 1) << Trace(run);
+        QString message = c.message;
+        message.replace(QStringLiteral("PORT"), emulator.PortPath());
+        EXPECT_TRUE(run.err[0].startsWith(message)) << Trace(run);
+        // Whatever was printed before the end is whole readings, in order.
+        EXPECT_EQ(run.out, c.printable.mid(0, run.out.size())) << Trace(run);
+    }
+}
+
+TEST(CliScan, WithoutAMonitorSaysSoAndExits3) {
+    ScriptedMonitor::Script script;
+    script.silent = true;
+    ScriptedMonitor silent(script);
+    const CliRun run = RunCli({"scan"}, silent.PortPath());
+    ASSERT_TRUE(run.finished) << Trace(run);
+    EXPECT_EQ(run.exitCode, 3) << Trace(run);
+    // The ports of this machine may be listed too; none of them is a monitor.
+    ASSERT_FALSE(run.out.isEmpty()) << Trace(run);
+    EXPECT_EQ(run.out[0], "  " + silent.PortPath() + "\tno monitor answered");
+    for (const QString& line : run.out)
+        EXPECT_FALSE(line.startsWith('*')) << line.toStdString();
+    EXPECT_EQ(run.err, QStringList{"lumetra-cli: No LUMETRA was found on your computer. Please "
+                                   "verify your connection setup and your serial command "
+                                   "settings."});
+}
+
+TEST(CliScan, MarksTheSimulatorsPortAndInfoReadsIt) {
+    sim::PtyHostOptions options;
+    options.paced = false;
+    sim::PtyHost host(options);
+    host.Start();
+    const QString simPort = QString::fromStdString(host.PortPath());
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString missing = dir.filePath(QStringLiteral("ttyUSB0"));
+
+    const CliRun scan = RunCli({"scan"}, missing + ":" + simPort);
+    ASSERT_TRUE(scan.finished) << Trace(scan);
+    EXPECT_EQ(scan.exitCode, 0) << Trace(scan);
+    ASSERT_GE(scan.out.size(), 2) << Trace(scan);
+    EXPECT_EQ(scan.out[0], "  " + missing + "\tcannot open: The serial port " + missing +
+                               " does not exist (is the monitor plugged in?).");
+    EXPECT_EQ(scan.out[1], "* " + simPort + "\tmonitor: Lumetra Monitor Version 2.01.07");
+    EXPECT_TRUE(scan.err.isEmpty()) << Trace(scan);
+    ASSERT_TRUE(host.WaitForPortOpen(false, 5000ms));
+
+    const sim::HeadProfile& head = options.monitor.head;
+    const CliRun info = RunCli({"info", "--port", simPort});
+    ASSERT_TRUE(info.finished) << Trace(info);
+    EXPECT_EQ(info.exitCode, 0) << Trace(info);
+    EXPECT_EQ(info.out, (QStringList{"port: " + simPort, "model: LUMETRA", "firmware: 2.01.07",
+                                     "head: " + QString::fromStdString(head.name),
+                                     "serial: " + QString::fromStdString(head.serial),
+                                     "category: 0", "range-min: 3 mW", "range-max: 100 W",
+                                     QStringLiteral("wavelength: %1").arg(head.wavelengthDefault),
+                                     QStringLiteral("wavelength-min: %1").arg(head.wavelengthMin),
+                                     QStringLiteral("wavelength-max: %1").arg(head.wavelengthMax),
+                                     "attenuator: no"}));
+    EXPECT_EQ(head.lowestScale, 19);  // 3 mW, as printed above
+    EXPECT_EQ(head.highestScale, 28); // 100 W
+}
+
+TEST(CliUsage, HelpAndBadOptions) {
+    const CliRun help = RunCli({"stream", "--help"});
+    ASSERT_TRUE(help.finished);
+    EXPECT_EQ(help.exitCode, 0);
+    ASSERT_FALSE(help.out.isEmpty());
+    EXPECT_EQ(help.out[0], "usage: lumetra-cli scan");
+    EXPECT_TRUE(help.err.isEmpty());
+
+    const struct {
+        QStringList args;
+        QString message;
+    } cases[] = {
+        {{}, "no command given"},
+        {{"frobnicate"}, "unknown command 'frobnicate'"},
+        {{"stream", "--count", "many"}, "--count takes a whole number of readings, not 'many'"},
+        {{"stream", "--count", "3", "--seconds", "1"},
+         "give either --count or --seconds, not both"},
+        {{"stream", "--scale", "42"}, "--scale takes a scale index 0 to 41, not '42'"},
+        {{"info", "--port"}, "--port needs a value"},
+        {{"scan", "--port", "x"}, "unknown option '--port' for scan"},
+        {{"info", "--turbo"}, "unknown option '--turbo' for info"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        const CliRun run = RunCli(c.args);
+        ASSERT_TRUE(run.finished);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_TRUE(run.out.isEmpty());
+        ASSERT_GE(run.err.size(), 2);
+        EXPECT_EQ(run.err[0], "lumetra-cli: " + c.message);
+        EXPECT_EQ(run.err[1], "usage: lumetra-cli scan");
+    }
+}
+
+} // namespace
