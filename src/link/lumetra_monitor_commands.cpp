@@ -286,8 +286,10 @@ void CLumetraMonitor::SetBinaryMode(bool on) {
                                            "connect and try again."))
             return;
     }
-    // The reader switches at its next pass; resynchronising first drops a half line.
-    link.resyncPending = true;
+    // The reader switches at its next pass. Only a stream that leaves binary mode needs the
+    // reader to get back in step with the lines; a text stream (as when measuring starts)
+    // is in step already, and getting in step again would drop its first reading.
+    link.resyncPending = !on && link.binaryMode.load();
     link.binaryMode = on;
     ResumeStream();
 }

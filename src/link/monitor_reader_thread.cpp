@@ -101,16 +101,9 @@ void MonitorReaderThread::Impl::Run(std::shared_ptr<std::atomic<bool>> token,
             if (link.binaryMode.load()) {
                 framer.FeedBinary(QByteArrayView(buffer, n), batch);
             } else if (link.resyncPending.load()) {
-                // Keep only the last chunk until one brings a line end; the reads follow
-                // each other at once, as long as the port has more.
-                bool done = framer.ResyncChunk(QByteArrayView(buffer, n));
-                while (!done && !stopRequested.load()) {
-                    n = port.Read(buffer, kReadSize);
-                    if (n < 0)
-                        break; // the next wait reports the port
-                    done = framer.ResyncChunk(QByteArrayView(buffer, n));
-                }
-                link.resyncPending = false;
+                // Back from binary mode: drop what is in flight up to the next line end.
+                if (framer.ResyncChunk(QByteArrayView(buffer, n), batch))
+                    link.resyncPending = false;
             } else {
                 dataReceived = true;
                 framer.FeedText(QByteArrayView(buffer, n), batch);

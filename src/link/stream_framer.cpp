@@ -58,11 +58,25 @@ void StreamFramer::FeedText(QByteArrayView bytes, ReaderBatch& out) {
     Bound();
 }
 
-bool StreamFramer::ResyncChunk(QByteArrayView bytes) {
+bool StreamFramer::ResyncChunk(QByteArrayView bytes, ReaderBatch& out) {
     hasCarry_ = false;
-    pending_.assign(bytes.data(), TextLength(bytes));
-    Bound();
-    return bytes.size() <= 1 || pending_.find("\r\n") != std::string::npos;
+    // The bytes are no text yet (samples may hold NUL), so the line end is looked for in
+    // all of them; pending_ holds at most the CR that ended the previous chunk.
+    std::string joined = pending_;
+    joined.append(bytes.data(), static_cast<std::size_t>(bytes.size()));
+    const std::size_t crlf = joined.find("\r\n");
+    if (crlf == std::string::npos) {
+        const bool endsWithCr = !joined.empty() && joined.back() == '\r';
+        pending_.clear();
+        if (endsWithCr)
+            pending_.push_back('\r');
+        return false;
+    }
+    pending_.clear();
+    FeedText(QByteArrayView(joined.data() + crlf + 2,
+                            static_cast<qsizetype>(joined.size() - crlf - 2)),
+             out);
+    return true;
 }
 
 void StreamFramer::CutLines(ReaderBatch& out) {

@@ -39,11 +39,14 @@ public:
     // Appends the lines completed by `bytes` to `out`. An empty read changes nothing.
     void FeedText(QByteArrayView bytes, ReaderBatch& out);
 
-    // One chunk read while resynchronising after the monitor left binary mode: the chunk
-    // (up to its first NUL) replaces the pending text and nothing is handed over. Returns
-    // true when resynchronisation is over: the chunk had 0 or 1 byte, or holds CR LF. The
-    // text kept then is cut into lines together with the next FeedText.
-    bool ResyncChunk(QByteArrayView bytes);
+    // One chunk read while getting back in step after the monitor left binary mode: what
+    // is still in flight then is the tail of the sample stream or a line cut anywhere, so
+    // everything up to and including the first CR LF is dropped (a CR at the end of one
+    // chunk pairs with an LF at the start of the next). Returns true once that CR LF has
+    // come; the text behind it is then cut into lines at once, into `out`.
+    // (Ending at a read of 0 or 1 byte, and keeping the last chunk whole, as older readers
+    // did, handed the rest of a cut line on as a reading: "1.000e-" dropped, "003" kept.)
+    bool ResyncChunk(QByteArrayView bytes, ReaderBatch& out);
 
     // Forgets the pending text and the carried byte (a new link); the drop count stays.
     void Reset();

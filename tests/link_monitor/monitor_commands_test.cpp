@@ -316,15 +316,21 @@ TEST(MonitorCommands, StreamingAndBinaryMode) {
     m.ResumeStream();
     EXPECT_EQ(rig.TakeTimeline(), QStringList{"*CSU*CAU"});
 
+    // Text to text: the stream is in step already, nothing to drop.
+    m.SetBinaryMode(false);
+    EXPECT_EQ(rig.TakeTimeline(), QStringList{"*SS10*CAU"});
+    EXPECT_FALSE(link.resyncPending);
+
     m.SetBinaryMode(true);
     EXPECT_EQ(rig.TakeTimeline(), QStringList{"*SS11*CAU"});
     EXPECT_TRUE(link.binaryMode);
-    EXPECT_TRUE(link.resyncPending);
+    EXPECT_FALSE(link.resyncPending) << "samples find their own pairs";
     EXPECT_FALSE(m.IsConnected());
 
     EXPECT_TRUE(m.StartMeasuring());
     EXPECT_EQ(rig.TakeTimeline(), QStringList{"*SS10*CAU"});
     EXPECT_FALSE(link.binaryMode);
+    EXPECT_TRUE(link.resyncPending) << "back from binary mode";
     EXPECT_TRUE(m.IsConnected());
 
     EXPECT_TRUE(m.StopStreaming());

@@ -152,16 +152,10 @@ TEST(SessionStream, TurboSamplesAreScaledToTheCurrentRangeAndTextResumesAfterwar
     EXPECT_EQ(got.mid(got.size() - text.size()), text);
 }
 
-// The reader's step back into line (resynchronisation) must cost no reading where there is
-// nothing to get back in step with, and must never hand on part of a line. Off until the
-// reader does both; today it:
-//  - resynchronises when measuring starts, although the link was in text mode all along:
-//    the first piece of the stream is dropped and the rest of its line handed on as a
-//    reading ("003" for "1.000e-003");
-//  - keeps the piece that ended the resynchronisation until the next read, so a single
-//    reading (one pulse of an energy head) is not handed on until another arrives;
-//  - after turbo, hands on the tail of a line when the piece it stopped on held no line end.
-TEST(SessionResync, DISABLED_NoReadingIsLostOrCutWhenTheReaderGetsBackInStep) {
+// Getting back in step with the lines costs no reading where there is nothing to get back
+// in step with (measuring starts in text mode), never hands on part of a line, and hands a
+// single reading on at once.
+TEST(SessionResync, NoReadingIsLostOrCutWhenTheReaderGetsBackInStep) {
     const QStringList sent = NumberedReadings(60);
     const struct {
         const char* what;

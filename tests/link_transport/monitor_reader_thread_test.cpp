@@ -170,9 +170,13 @@ TEST_F(MonitorReaderTest, BinarySamplesArriveInOrderThenTextResumesAfterResync) 
     EXPECT_EQ(sink.units, expected);
     EXPECT_TRUE(link.resyncPending.load()) << "only text mode resynchronises";
 
-    // Back to text: the tail of the sample stream is read away before lines count again.
+    // Back to text: the tail of the sample stream and the rest of the line in flight are
+    // read away up to the first line end before lines count again.
     link.binaryMode = false;
     ASSERT_TRUE(pty.Write(QByteArray("\x12\x85\x13", 3)));
+    PumpFor(50ms);
+    EXPECT_TRUE(link.resyncPending.load()) << "no line end has come yet";
+    ASSERT_TRUE(pty.Write("7e-003\r\n"));
     ASSERT_TRUE(PumpUntil([&] { return !link.resyncPending.load(); }));
     ASSERT_TRUE(pty.Write("1.0e-003\r\n2.0e-003\r\n"));
     const auto lines = Lines({"1.0e-003", "2.0e-003"});

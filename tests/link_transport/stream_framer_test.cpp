@@ -82,7 +82,7 @@ TEST(StreamFramer, CutsUnitsAsTheMonitorSendsThem) {
         {"resynchronisation drops the carry",
          {Bin(B("\x12")), Rsy(B("ab"), false), Bin(B("\x85"))},
          {},
-         "ab"},
+         {}},
 
         // Text mode.
         {"one line, the next waits for its LF",
@@ -121,28 +121,25 @@ TEST(StreamFramer, CutsUnitsAsTheMonitorSendsThem) {
         {"a read starting with NUL adds nothing", {Txt(B("\0abc\r\n"))}, {}, {}},
         {"an empty read changes nothing", {Txt("ab"), Txt({})}, {}, "ab"},
 
-        // Resynchronisation after binary mode: only the last chunk is kept.
-        {"chunks without a line end until an empty read",
-         {Rsy("junk1", false), Rsy("junk2", false), Rsy({}, true), Txt("1.0e-003\r\n")},
+        // Back from binary mode: everything up to and including the first CR LF goes.
+        {"chunks without a line end are dropped, the line after the first CR LF is kept",
+         {Rsy("junk1", false), Rsy({}, false), Rsy(B("\x12\x85\0j\r\n1.0e-"), true),
+          Txt("003\r\n")},
          {L("1.0e-003")},
          {}},
-        {"a one-byte read ends it and is kept",
-         {Rsy("junk", false), Rsy("7", true), Txt("5e-003\r\n")},
-         {L("75e-003")},
+        {"a cut line is never handed on",
+         {Rsy("1.000e-", false), Rsy("003\r\n2.000e-003\r\n", true)},
+         {L("2.000e-003")},
          {}},
-        {"a chunk with CR LF ends it; its lines come with the next read",
-         {Rsy("\x12\x85junk", false), Rsy("tail\r\n1.0e-003\r\n", true), Txt("2.0e-003\r\n")},
-         {L("tail"), L("1.0e-003"), L("2.0e-003")},
+        {"a CR at the end of one chunk pairs with the LF of the next",
+         {Rsy("tail\r", false), Rsy("\n1.0e-003\r\n", true)},
+         {L("1.0e-003")},
          {}},
-        {"nothing is handed over while resynchronising",
-         {Rsy("a\r\nb\r\n", true)},
+        {"a lone CR is no line end", {Rsy("a\rb", false), Rsy("\nc", false)}, {}, {}},
+        {"text pending before is dropped too",
+         {Txt("partial"), Rsy("x\r\ny", true)},
          {},
-         "a\r\nb\r\n"},
-        {"the chunk replaces text pending before",
-         {Txt("partial"), Rsy("x\r\n", true)},
-         {},
-         "x\r\n"},
-        {"a line end behind a NUL does not count", {Rsy(B("ab\0\r\n"), false)}, {}, "ab"},
+         "y"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -158,7 +155,7 @@ TEST(StreamFramer, CutsUnitsAsTheMonitorSendsThem) {
                 framer.FeedText(step.bytes, units);
                 break;
             case Op::Resync:
-                EXPECT_EQ(framer.ResyncChunk(step.bytes), step.resyncDone) << "step " << i;
+                EXPECT_EQ(framer.ResyncChunk(step.bytes, units), step.resyncDone) << "step " << i;
                 break;
             }
         }
