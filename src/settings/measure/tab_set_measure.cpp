@@ -1,0 +1,292 @@
+#include "tab_set_measure.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include "colored_group_box.h"
+#include "ribbon_images.h"
+
+// Construction, layout, keys and scrolling of the Set Measure page, and the steps that
+// only touch its own controls.
+
+namespace {
+
+QLabel* MakeLabel(const QString& text, const QString& id = {}) {
+    auto* label = new QLabel(text);
+    if (!id.isEmpty())
+        label->setObjectName(id);
+    return label;
+}
+
+QLineEdit* MakeEdit(const QString& id, bool digitsOnly) {
+    auto* edit = new QLineEdit;
+    edit->setObjectName(id);
+    if (digitsOnly)
+        edit->setValidator(
+            new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
+    return edit;
+}
+
+QCheckBox* MakeCheckBox(const QString& text, const QString& id) {
+    auto* box = new QCheckBox(text);
+    box->setObjectName(id);
+    return box;
+}
+
+QComboBox* MakeList(const QString& id) {
+    auto* list = new QComboBox;
+    list->setObjectName(id);
+    list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    list->setMinimumContentsLength(16);
+    return list;
+}
+
+// A row of widgets, pushed to the left.
+QHBoxLayout* Row(std::initializer_list<QWidget*> widgets) {
+    auto* row = new QHBoxLayout;
+    for (QWidget* widget : widgets)
+        row->addWidget(widget);
+    row->addStretch(1);
+    return row;
+}
+
+} // namespace
+
+CTabSetMeasure::CTabSetMeasure(CSettingsHost* host, QWidget* parent)
+    : CColoredDialog(parent), m_host(host) {
+    // A page inside the settings view's tab, not a window of its own.
+    setWindowFlags(Qt::Widget);
+    BuildControls();
+    RefreshControls();
+}
+
+CColoredGroupBox* CTabSetMeasure::MakeGroup(const QString& id, const QString& title,
+                                            const QString& icon) {
+    auto* group = new CColoredGroupBox(title);
+    group->setObjectName(id);
+    group->SetIcon(RoleIcon(icon));
+    group->SetCaptionColor(kGroupCaptionColor);
+    group->SetBackgroundColor(kGroupBackgroundColor);
+    return group;
+}
+
+void CTabSetMeasure::BuildControls() {
+    auto* content = new QWidget;
+    content->setObjectName(QStringLiteral("pageContent"));
+    auto* column = new QVBoxLayout(content);
+
+    m_wavelengthGroup = MakeGroup(QStringLiteral("group1035"), QStringLiteral("Wavelength"),
+                                  QStringLiteral("group-wavelength"));
+    m_wavelengthLabel = MakeLabel(QStringLiteral("Enter Wavelength:"), QStringLiteral("label1104"));
+    m_wavelengthEdit = MakeEdit(QStringLiteral("edit1038"), true);
+    auto* wavelengthLayout = new QVBoxLayout(m_wavelengthGroup);
+    wavelengthLayout->addLayout(
+        Row({m_wavelengthLabel, m_wavelengthEdit, MakeLabel(QStringLiteral("nm"))}));
+
+    auto* rangeGroup = MakeGroup(QStringLiteral("group1041"), QStringLiteral("Range"),
+                                 QStringLiteral("group-range"));
+    m_rangeList = MakeList(QStringLiteral("combo1042"));
+    auto* rangeLayout = new QVBoxLayout(rangeGroup);
+    rangeLayout->addWidget(
+        MakeLabel(QStringLiteral("Choose a range from the list or select \"Auto\":")));
+    rangeLayout->addLayout(Row({m_rangeList}));
+
+    auto* modeGroup = MakeGroup(QStringLiteral("group1043"), QStringLiteral("Measure Mode"),
+                                QStringLiteral("group-mode"));
+    m_modeList = MakeList(QStringLiteral("combo1044"));
+    m_movingAverageLabel =
+        MakeLabel(QStringLiteral("Set Moving Average"), QStringLiteral("label1117"));
+    m_movingAverageLabel->setEnabled(false);
+    m_movingAverageEdit = MakeEdit(QStringLiteral("edit1039"), true);
+    m_movingAverageEdit->setEnabled(false);
+    m_periodUnitLabel = MakeLabel(QStringLiteral("Second(s)"), QStringLiteral("label1062"));
+    m_anticipation = MakeCheckBox(QStringLiteral("Anticipation"), QStringLiteral("check1045"));
+    m_anticipation->setEnabled(false);
+    m_attenuator = MakeCheckBox(QStringLiteral("Attenuator"), QStringLiteral("check1046"));
+    m_attenuator->setEnabled(false);
+    auto* modeLayout = new QVBoxLayout(modeGroup);
+    modeLayout->addWidget(MakeLabel(QStringLiteral("Choose your measurement mode:")));
+    modeLayout->addLayout(Row({m_modeList}));
+    modeLayout->addLayout(Row({m_movingAverageLabel, m_movingAverageEdit, m_periodUnitLabel}));
+    modeLayout->addLayout(Row({m_anticipation, m_attenuator}));
+
+    auto* correctionsGroup = MakeGroup(QStringLiteral("group1047"), QStringLiteral("Corrections"),
+                                       QStringLiteral("group-corrections"));
+    m_multiplierBox = MakeCheckBox(QStringLiteral("Multiplier:"), QStringLiteral("check1048"));
+    m_multiplierEdit = MakeEdit(QStringLiteral("edit1050"), false);
+    m_offsetBox = MakeCheckBox(QStringLiteral("Offset:"), QStringLiteral("check1049"));
+    m_offsetEdit = MakeEdit(QStringLiteral("edit1051"), false);
+    m_offsetUnitLabel = MakeLabel(QStringLiteral("Watt(s)"), QStringLiteral("label1118"));
+    auto* info = new QLabel;
+    info->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(16, 16));
+    auto* correctionsLayout = new QVBoxLayout(correctionsGroup);
+    correctionsLayout->addWidget(
+        MakeLabel(QStringLiteral("Apply a multiplier and/or an offset to your measure:")));
+    auto* values = new QGridLayout;
+    values->addWidget(m_multiplierBox, 0, 0);
+    values->addWidget(m_multiplierEdit, 0, 1);
+    values->addWidget(m_offsetBox, 1, 0);
+    values->addWidget(m_offsetEdit, 1, 1);
+    values->addWidget(m_offsetUnitLabel, 1, 2);
+    values->setColumnStretch(3, 1);
+    correctionsLayout->addLayout(values);
+    correctionsLayout->addLayout(
+        Row({info, MakeLabel(QStringLiteral(
+                       "The equation used is: Result = (Value * Multiplier) + Offset"))}));
+
+    auto* triggerGroup = MakeGroup(QStringLiteral("group1052"), QStringLiteral("Trigger Level"),
+                                   QStringLiteral("group-trigger"));
+    m_triggerLevelEdit = MakeEdit(QStringLiteral("edit1054"), false);
+    m_defaultButton = new QPushButton(QStringLiteral("Default"));
+    m_defaultButton->setObjectName(QStringLiteral("button1056"));
+    // Enter in an edit runs that edit's check; it must not press this button as well.
+    m_defaultButton->setAutoDefault(false);
+    m_externalTrigger =
+        MakeCheckBox(QStringLiteral("External Trigger"), QStringLiteral("check1053"));
+    m_externalTrigger->setEnabled(false);
+    auto* triggerLayout = new QVBoxLayout(triggerGroup);
+    triggerLayout->addWidget(
+        MakeLabel(QStringLiteral("Adjust the trigger level in 0.1% steps, from 0.1% to 99.9 %")));
+    triggerLayout->addLayout(Row({MakeLabel(QStringLiteral("Trigger Level:")), m_triggerLevelEdit,
+                                  MakeLabel(QStringLiteral("%")), m_defaultButton}));
+    triggerLayout->addLayout(Row({m_externalTrigger}));
+
+    for (CColoredGroupBox* group :
+         {m_wavelengthGroup, rangeGroup, modeGroup, correctionsGroup, triggerGroup})
+        column->addWidget(group);
+    column->addStretch(1);
+
+    // The page's full extent is what its content needs; a smaller pane scrolls.
+    content->setMinimumSize(content->sizeHint());
+    m_scroll = new QScrollArea(this);
+    m_scroll->setObjectName(QStringLiteral("pageScroll"));
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setWidget(content);
+    m_scroll->viewport()->setAutoFillBackground(false);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(m_scroll);
+
+    for (QLineEdit* edit : {m_wavelengthEdit, m_multiplierEdit, m_offsetEdit, m_triggerLevelEdit})
+        WatchEntry(edit);
+    connect(m_rangeList, &QComboBox::activated, this, &CTabSetMeasure::OnRangeSelected);
+    connect(m_modeList, &QComboBox::activated, this, &CTabSetMeasure::OnModeSelected);
+    // clicked, not toggled: only the user's clicks send, never the page's own changes.
+    connect(m_anticipation, &QCheckBox::clicked, this, &CTabSetMeasure::OnAnticipationClicked);
+    connect(m_attenuator, &QCheckBox::clicked, this, &CTabSetMeasure::OnAttenuatorClicked);
+    connect(m_multiplierBox, &QCheckBox::clicked, this, &CTabSetMeasure::OnMultiplierClicked);
+    connect(m_offsetBox, &QCheckBox::clicked, this, &CTabSetMeasure::OnOffsetClicked);
+    connect(m_externalTrigger, &QCheckBox::clicked, this,
+            &CTabSetMeasure::OnExternalTriggerClicked);
+    connect(m_defaultButton, &QPushButton::clicked, this, &CTabSetMeasure::OnDefaultClicked);
+}
+
+void CTabSetMeasure::WatchEntry(QLineEdit* edit) {
+    edit->installEventFilter(this);
+}
+
+bool CTabSetMeasure::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_wavelengthEdit || watched == m_multiplierEdit || watched == m_offsetEdit ||
+        watched == m_triggerLevelEdit) {
+        if (event->type() == QEvent::FocusOut) {
+            // A context menu opened on the edit leaves the user in the edit.
+            if (static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
+                CheckEntry(watched);
+        } else if (event->type() == QEvent::KeyPress) {
+            // Seen before the edit and before Tab moves the focus on.
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Tab ||
+                key == Qt::Key_Backtab)
+                CheckEntry(watched);
+        }
+    }
+    return CColoredDialog::eventFilter(watched, event);
+}
+
+void CTabSetMeasure::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        // The window around the page decides what Escape means; the page itself stays.
+        if (parentWidget() != nullptr)
+            QCoreApplication::postEvent(
+                parentWidget(),
+                new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, event->modifiers()));
+        event->accept();
+        return;
+    }
+    // Not QDialog's handling: Enter must not press a button of the page.
+    QWidget::keyPressEvent(event);
+}
+
+void CTabSetMeasure::resizeEvent(QResizeEvent* event) {
+    CColoredDialog::resizeEvent(event);
+    // A new pane size starts again from the page's top left corner.
+    m_scroll->horizontalScrollBar()->setValue(0);
+    m_scroll->verticalScrollBar()->setValue(0);
+}
+
+void CTabSetMeasure::SetWavelengthLabelText(const QString& text) {
+    m_wavelengthLabel->setText(text);
+    repaint();
+}
+
+QString CTabSetMeasure::WavelengthText() const {
+    return m_wavelengthEdit->text();
+}
+
+void CTabSetMeasure::RefreshControls() {
+    m_movingAverageEdit->setText(QString::number(m_movingAveragePeriod));
+    m_multiplierEdit->setText(GeneralText(m_multiplier));
+    m_offsetEdit->setText(GeneralText(m_offset));
+    m_triggerLevelEdit->setText(GeneralText(m_triggerLevel));
+}
+
+void CTabSetMeasure::ClearMovingAverage() {
+    m_movingAverageLabel->setEnabled(false);
+    m_movingAverageEdit->setEnabled(false);
+    m_movingAveragePeriod = 0;
+    m_movingAverageEdit->setText(QStringLiteral("0"));
+}
+
+void CTabSetMeasure::ClearModeControls() {
+    m_modeList->clear();
+    m_movingAverageLabel->setEnabled(false);
+    for (QCheckBox* box : {m_anticipation, m_attenuator, m_externalTrigger}) {
+        box->setEnabled(false);
+        box->setChecked(false);
+    }
+}
+
+void CTabSetMeasure::ResetCorrections() {
+    m_multiplier = 1.0f;
+    m_offset = 0.0f;
+    m_multiplierOn = false;
+    m_offsetOn = false;
+    m_multiplierBox->setChecked(false);
+    m_offsetBox->setChecked(false);
+    m_multiplierEdit->setEnabled(false);
+    m_offsetEdit->setEnabled(false);
+    RefreshControls();
+}
+
+void CTabSetMeasure::OnDisconnected() {
+    m_wavelength = 0;
+    RefreshControls();
+    m_rangeList->clear();
+    ClearModeControls();
+    ResetCorrections();
+    m_connected = false;
+}
