@@ -15,10 +15,14 @@ public:
     QStringList messages;
     std::vector<ProgressWait> waits;
     bool waitsRunToEnd = true; // false: every wait is cancelled by the "user"
+    std::vector<SaveFileRequest> saveRequests;
+    QString saveFileAnswer; // the path the "user" picks in a save-file dialog; empty: cancel
     // Called before each record, with the same text the event list below gets; lets a test
     // put prompts and other events (bytes written, listener calls) on one timeline.
     std::function<void(const QString&)> onEvent;
-    QStringList events; // "message: <text>", "wait: <caption> | <text> | <passes> x <ms>"
+    // "message: <text>", "wait: <caption> | <text> | <passes> x <ms>",
+    // "save file: <suffix> | <initial name> | <filter>"
+    QStringList events;
 
     void ShowMessage(const QString& text) override {
         Record(QStringLiteral("message: ") + text);
@@ -32,6 +36,13 @@ public:
                    .arg(wait.passMs));
         waits.push_back(wait);
         return waitsRunToEnd;
+    }
+
+    QString AskSaveFileName(const SaveFileRequest& request) override {
+        Record(QStringLiteral("save file: %1 | %2 | %3")
+                   .arg(request.defaultSuffix, request.initialName, request.filter));
+        saveRequests.push_back(request);
+        return saveFileAnswer;
     }
 
 private:

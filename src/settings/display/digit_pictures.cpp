@@ -1,0 +1,34 @@
+#include "digit_pictures.h"
+
+#include <QColor>
+#include <QFont>
+#include <QPainter>
+#include <QPen>
+
+namespace {
+const QColor kDarkBlue{0, 79, 121};
+const QColor kLightBlue{0, 174, 239};
+} // namespace
+
+QPixmap DigitPicture(int extraDigits, bool selected) {
+    if (extraDigits < 1 || extraDigits > 3)
+        return {};
+    QPixmap picture(kDigitPictureSize, kDigitPictureSize);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+
+    const qreal rim = selected ? 3.0 : 1.0;
+    const QRectF face = QRectF(picture.rect()).adjusted(rim / 2, rim / 2, -rim / 2, -rim / 2);
+    painter.setPen(QPen(selected ? kLightBlue : kDarkBlue, rim));
+    painter.setBrush(selected ? kDarkBlue : QColor(Qt::white));
+    painter.drawRoundedRect(face, 6, 6);
+
+    QFont font = painter.font();
+    font.setBold(true);
+    font.setPixelSize(22);
+    painter.setFont(font);
+    painter.setPen(selected ? QColor(Qt::white) : kDarkBlue);
+    painter.drawText(face, Qt::AlignCenter, QStringLiteral("+%1").arg(extraDigits));
+    return picture;
+}

@@ -1,0 +1,137 @@
+#include "statistics_settings_page.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "colored_group_box.h"
+#include "page_controls.h"
+#include "settings_host.h"
+#include "user_prompt.h"
+
+namespace {
+// Adds "label [box]" to a row; the label names the box.
+QCheckBox* AddLabelledBox(QHBoxLayout* row, int id, const QString& text, QWidget* parent) {
+    QLabel* label = MakeLabel(text, parent);
+    QCheckBox* box = MakeCheckBox(id, label, parent);
+    row->addWidget(label);
+    row->addWidget(box);
+    return box;
+}
+} // namespace
+
+CStatisticsSettingsPage::CStatisticsSettingsPage(CSettingsHost* host, int digitsGroupId,
+                                                 int groupId, int continuousId, int fixedId,
+                                                 QWidget* parent)
+    : CSetDisplayPage(host, digitsGroupId, parent) {
+    CColoredGroupBox* group = AddGroup(groupId, QStringLiteral("Statistics Settings"));
+    m_group = group;
+    auto* rows = new QVBoxLayout(group);
+
+    auto* modeRow = new QHBoxLayout;
+    modeRow->addWidget(MakeLabel(QStringLiteral("Duration:"), group));
+    modeRow->addSpacing(10);
+    m_continuous = AddLabelledBox(modeRow, continuousId, QStringLiteral("Continuous"), group);
+    modeRow->addSpacing(20);
+    m_fixed = AddLabelledBox(modeRow, fixedId, QStringLiteral("Fixed"), group);
+    modeRow->addStretch(1);
+    rows->addLayout(modeRow);
+
+    rows->addWidget(
+        MakeLabel(QStringLiteral("Enter the total duration of the acquisition:"), group));
+    m_durationRow = new QHBoxLayout;
+    rows->addLayout(m_durationRow);
+
+    auto* saveRow = new QHBoxLayout;
+    m_saveStatistics =
+        AddLabelledBox(saveRow, kSaveStatisticsId,
+                       QStringLiteral("Save statistics to the acquisition file:"), group);
+    saveRow->addStretch(1);
+    rows->addLayout(saveRow);
+
+    auto* fileRow = new QHBoxLayout;
+    fileRow->addWidget(MakeLabel(QStringLiteral("File Name:"), group));
+    m_fileName = new QLineEdit(group);
+    m_fileName->setObjectName(QStringLiteral("edit%1").arg(kFileNameId));
+    m_fileName->setReadOnly(true); // the "..." dialog is the only way to change the name
+    fileRow->addWidget(m_fileName, 1);
+    QPushButton* browse = MakePushButton(kBrowseId, QStringLiteral("..."), group);
+    browse->setFixedWidth(browse->fontMetrics().horizontalAdvance(browse->text()) + 24);
+    fileRow->addWidget(browse);
+    rows->addLayout(fileRow);
+
+    connect(m_continuous, &QCheckBox::clicked, this, &CStatisticsSettingsPage::OnContinuousClicked);
+    connect(m_fixed, &QCheckBox::clicked, this, &CStatisticsSettingsPage::OnFixedClicked);
+    connect(m_saveStatistics, &QCheckBox::clicked, this,
+            &CStatisticsSettingsPage::OnSaveStatisticsClicked);
+    connect(browse, &QPushButton::clicked, this, &CStatisticsSettingsPage::ChooseFileName);
+}
+
+bool CStatisticsSettingsPage::IsContinuousChecked() const {
+    return m_continuous->isChecked();
+}
+
+bool CStatisticsSettingsPage::IsFixedChecked() const {
+    return m_fixed->isChecked();
+}
+
+bool CStatisticsSettingsPage::IsSaveStatisticsChecked() const {
+    return m_saveStatistics->isChecked();
+}
+
+QString CStatisticsSettingsPage::FileNameText() const {
+    return m_fileName->text();
+}
+
+void CStatisticsSettingsPage::SetFileNameText(const QString& path) {
+    m_fileName->setText(path);
+}
+
+void CStatisticsSettingsPage::SetSaveStatisticsEnabled(bool enabled) {
+    m_saveStatistics->setEnabled(enabled);
+}
+
+void CStatisticsSettingsPage::SetContinuousAndFixed(bool continuous, bool fixed) {
+    m_continuous->setChecked(continuous);
+    m_fixed->setChecked(fixed);
+}
+
+void CStatisticsSettingsPage::SetSaveStatistics(bool save) {
+    m_saveStatistics->setChecked(save);
+}
+
+void CStatisticsSettingsPage::OnContinuousClicked(bool checked) {
+    if (checked) {
+        // A continuous run never ends by itself, so it has no report to save.
+        m_saveStatistics->setChecked(false);
+        m_fixed->setChecked(false);
+    } else {
+        m_fixed->setChecked(true);
+    }
+}
+
+void CStatisticsSettingsPage::OnFixedClicked(bool checked) {
+    m_continuous->setChecked(!checked);
+}
+
+void CStatisticsSettingsPage::OnSaveStatisticsClicked(bool checked) {
+    // Saving needs a run that ends: switch to a fixed duration.
+    if (checked) {
+        m_continuous->setChecked(false);
+        m_fixed->setChecked(true);
+    }
+}
+
+void CStatisticsSettingsPage::ChooseFileName() {
+    SaveFileRequest request;
+    request.defaultSuffix = QStringLiteral("acq");
+    request.initialName = QStringLiteral("*.acq");
+    request.filter = QStringLiteral("Acq Files (*.ACQ);;All Files (*.*)");
+    const QString path = Prompt().AskSaveFileName(request);
+    // Through the application, so all four pages and the recorder get the same name.
+    if (!path.isEmpty())
+        Host().SetFileName(path);
+}

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "message_toggle.h"
+#include "set_display_page.h"
+
+class QCheckBox;
+class QHBoxLayout;
+class QLineEdit;
+
+// What the two statistics pages share: the run boxes Continuous, Fixed and "Save statistics
+// to the acquisition file:", the file name with its "..." dialog, and the synchronisation
+// flag for the duration they share with an acquisition page. The pages add the duration
+// entries themselves.
+class CStatisticsSettingsPage : public CSetDisplayPage {
+    Q_OBJECT
+public:
+    static constexpr int kSaveStatisticsId = 1115;
+    static constexpr int kFileNameId = 1125;
+    static constexpr int kBrowseId = 1086;
+
+    bool IsContinuousChecked() const;
+    bool IsFixedChecked() const;
+    bool IsSaveStatisticsChecked() const;
+    // A run restarts at each bound unless "Fixed" is checked.
+    bool IsContinuousRun() const { return !IsFixedChecked(); }
+
+    QString FileNameText() const;
+    // The application writes the one file name of the statistics and acquisition pages here.
+    void SetFileNameText(const QString& path);
+    // A running statistics run keeps the save setting it started with.
+    void SetSaveStatisticsEnabled(bool enabled);
+
+    // Set while the application writes the shared duration into the page, so that the page
+    // does not hand it straight back.
+    bool IsSynchronisationSuppressed() const { return m_synchronisationSuppressed; }
+
+protected:
+    CStatisticsSettingsPage(CSettingsHost* host, int digitsGroupId, int groupId, int continuousId,
+                            int fixedId, QWidget* parent);
+
+    QWidget* Group() const { return m_group; }
+    // Filled by the page with its duration entries and their labels.
+    QHBoxLayout* DurationRow() const { return m_durationRow; }
+    // One toggle for all duration entries of a page.
+    MessageToggle& DurationToggle() { return m_durationToggle; }
+
+    // The boxes set directly, as the defaults and a settings file do: no box logic runs.
+    void SetContinuousAndFixed(bool continuous, bool fixed);
+    void SetSaveStatistics(bool save);
+
+    // Suppresses synchronisation for its lifetime.
+    class SynchronisationSuppressor {
+    public:
+        explicit SynchronisationSuppressor(CStatisticsSettingsPage& page)
+            : m_page(page), m_previous(page.m_synchronisationSuppressed) {
+            m_page.m_synchronisationSuppressed = true;
+        }
+        ~SynchronisationSuppressor() { m_page.m_synchronisationSuppressed = m_previous; }
+        SynchronisationSuppressor(const SynchronisationSuppressor&) = delete;
+        SynchronisationSuppressor& operator=(const SynchronisationSuppressor&) = delete;
+
+    private:
+        CStatisticsSettingsPage& m_page;
+        bool m_previous;
+    };
+
+private:
+    void OnContinuousClicked(bool checked);
+    void OnFixedClicked(bool checked);
+    void OnSaveStatisticsClicked(bool checked);
+    void ChooseFileName();
+
+    QWidget* m_group = nullptr;
+    QHBoxLayout* m_durationRow = nullptr;
+    QCheckBox* m_continuous = nullptr;
+    QCheckBox* m_fixed = nullptr;
+    QCheckBox* m_saveStatistics = nullptr;
+    QLineEdit* m_fileName = nullptr;
+    MessageToggle m_durationToggle;
+    bool m_synchronisationSuppressed = false;
+};

@@ -1,0 +1,64 @@
+#include "tab_set_display_needle.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QLabel>
+
+#include "colored_group_box.h"
+#include "page_controls.h"
+#include "settings_host.h"
+#include "settings_record.h"
+
+CTabSetDisplayNeedle::CTabSetDisplayNeedle(CSettingsHost* host, QWidget* parent)
+    : CSetDisplayPage(host, kDigitsGroupId, parent) {
+    CColoredGroupBox* group = AddGroup(kGroupId, QStringLiteral("Needle Settings"));
+    auto* grid = new QGridLayout(group);
+    QLabel* minimumLabel = MakeLabel(QStringLiteral("Show Minimum:"), group);
+    QLabel* maximumLabel = MakeLabel(QStringLiteral("Show Maximum:"), group);
+    m_showMinimum = MakeCheckBox(kShowMinimumId, minimumLabel, group);
+    m_showMaximum = MakeCheckBox(kShowMaximumId, maximumLabel, group);
+    grid->addWidget(minimumLabel, 0, 0);
+    grid->addWidget(m_showMinimum, 0, 1);
+    grid->addWidget(maximumLabel, 1, 0);
+    grid->addWidget(m_showMaximum, 1, 1);
+    grid->setColumnStretch(2, 1);
+
+    connect(m_showMinimum, &QCheckBox::clicked, this,
+            [this](bool checked) { Host().OnNeedleShowMinimum(checked); });
+    connect(m_showMaximum, &QCheckBox::clicked, this,
+            [this](bool checked) { Host().OnNeedleShowMaximum(checked); });
+
+    ResetDefaults();
+    FinishInitialisation();
+}
+
+bool CTabSetDisplayNeedle::ShowsMinimum() const {
+    return m_showMinimum->isChecked();
+}
+
+bool CTabSetDisplayNeedle::ShowsMaximum() const {
+    return m_showMaximum->isChecked();
+}
+
+void CTabSetDisplayNeedle::ResetDefaults() {
+    SetDigits(0);
+    Host().OnDigitsChosen(0);
+    m_showMinimum->setChecked(false);
+    m_showMaximum->setChecked(false);
+    Host().OnNeedleShowMinimum(false);
+    Host().OnNeedleShowMaximum(false);
+}
+
+void CTabSetDisplayNeedle::CaptureSettings(CSettingsRecord& record) const {
+    record.digits = GetDigits();
+    record.needleShowMinimum = ShowsMinimum();
+    record.needleShowMaximum = ShowsMaximum();
+}
+
+void CTabSetDisplayNeedle::ApplySettings(const CSettingsRecord& record) {
+    SetDigits(record.digits);
+    m_showMinimum->setChecked(record.needleShowMinimum);
+    Host().OnNeedleShowMinimum(ShowsMinimum());
+    m_showMaximum->setChecked(record.needleShowMaximum);
+    Host().OnNeedleShowMaximum(ShowsMaximum());
+}
