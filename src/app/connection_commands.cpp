@@ -13,6 +13,7 @@
 #include "monitor_scan.h"
 #include "pc_lumetra_app.h"
 #include "pc_lumetra_view.h"
+#include "tab_set_measure.h"
 #include "user_prompt.h"
 #include "wait_dialog.h"
 #include "wait_loop.h"
@@ -147,6 +148,7 @@ void CPC_LUMETRAApp::ConnectWith(ConnectVia via) {
             session_.CloseLink();
             return;
         }
+        frame_->View()->SetMeasurePage()->SetConnected(true);
         frame_->StartDisplays();
         frame_->OnMonitorConnected();
         if (via == ConnectVia::Scan)
@@ -164,6 +166,8 @@ void CPC_LUMETRAApp::Disconnect(ConnectVia via) {
     session_.CloseLink();
     frame_->View()->RemoveTab(2);
     frame_->OnMonitorDisconnected();
+    frame_->View()->SetMeasurePage()->OnDisconnected();
+    frame_->ShowVirtualScale(false);
     // Acquisitions and statistics runs end with the link.
     acquisitionRunning_ = false;
     statisticsRunning_ = false;
@@ -195,7 +199,11 @@ void CPC_LUMETRAApp::DisconnectAfterFailure(const QString& message) {
 }
 
 void CPC_LUMETRAApp::OnStatusDumpComplete() {
-    // The settings pages rebuild themselves from the monitor here (the Set Measure page and
-    // the acquisition tab), and the display settings follow the current display mode.
-    frame_->View()->ShowDisplaySettings(currentDisplayMode_);
+    // The Set Measure page rebuilds itself from the monitor (and sends it the measurement
+    // settings), the acquisition tab follows the monitor's mode, switching the monitor to
+    // it, and the display settings follow the current display mode.
+    frame_->View()->SetMeasurePage()->InitFromMonitor(Monitor());
+    frame_->ShowVirtualScale(false); // the rebuilt page starts with both corrections off
+    InstallAcquisitionPage(false, Monitor().GetMeasureMode());
+    ShowDisplaySettings(6);
 }

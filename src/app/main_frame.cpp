@@ -23,17 +23,9 @@ const QString kVirtualScale = QStringLiteral("* Virtual Scale (Multiplier or Off
 const QString kConnectText = QStringLiteral("   Connect   ");
 constexpr int kLookSilver = 217;
 
-// Navigation order: Real Time, Scope, Needle, Averaging, Histogram, Statistics.
-constexpr int kPageDisplayModes[] = {kDisplayRealTime, kDisplayScope,     kDisplayNeedle,
-                                     kDisplayAveraging, kDisplayHistogram, kDisplayStatistics};
-
 } // namespace
 
-int DisplayModeOfPage(int pageIndex) {
-    return pageIndex >= 0 && pageIndex < 6 ? kPageDisplayModes[pageIndex] : kDisplayRealTime;
-}
-
-CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent) {
+CMainFrame::CMainFrame(CSettingsHost* settingsHost, QWidget* parent) : QMainWindow(parent) {
     setWindowTitle(QStringLiteral("PC-LUMETRA"));
     setMinimumSize(400, 400);
     setContextMenuPolicy(Qt::PreventContextMenu);
@@ -50,7 +42,7 @@ CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent) {
     connect(connectAction_, &QAction::triggered, this, [this] { emit commandTriggered(ID_CONNECT); });
 
     BuildStatusBar();
-    view_ = new CPC_LUMETRA_View(this);
+    view_ = new CPC_LUMETRA_View(settingsHost, this);
     setCentralWidget(view_);
     BuildNavigationBar();
 
@@ -84,8 +76,6 @@ void CMainFrame::BuildNavigationBar() {
     realTime_->SetSettingsIcon(RoleIcon(QStringLiteral("settings")));
     navigation_->AddPage(realTime_, QStringLiteral("Real Time"), 0);
     dispatch_.SetPages({realTime_});
-    connect(navigation_, &COutlookBar::pageSelected, this,
-            [this](int index) { emit displayModeSelected(DisplayModeOfPage(index)); });
     // The pages sit in the navigation bar now: showing one may move the settings view.
     realTime_->SetReady(true);
     resizeDocks({navigation_}, {640}, Qt::Horizontal);
@@ -171,9 +161,6 @@ void CMainFrame::OnDbmChanged(bool dbm) { dispatch_.OnDbmChanged(dbm); }
 
 void CMainFrame::InstallAcquisitionPage(bool energy) { view_->InstallAcquisitionPage(energy); }
 
-void CMainFrame::ShowDisplaySettings(int displayMode) {
-    emit displayModeSelected(displayMode);
-    view_->ShowDisplaySettings(displayMode);
-}
+void CMainFrame::ShowDisplaySettings(int displayMode) { emit displaySettingsRequested(displayMode); }
 
 void CMainFrame::ActivateDisplaySettingsTab() { view_->ActivateDisplaySettingsTab(); }

@@ -9,6 +9,7 @@
 #include "monitor_listener.h"
 
 class CPC_LUMETRA_View;
+class CSettingsHost;
 class CRibbonBar;
 class COutlookBar;
 class CTabRealTime;
@@ -21,7 +22,8 @@ class QLabel;
 class CMainFrame : public QMainWindow, public CDisplayPageHost, public MonitorListener {
     Q_OBJECT
 public:
-    explicit CMainFrame(QWidget* parent = nullptr);
+    // The settings pages of the view reach the application through `settingsHost`.
+    explicit CMainFrame(CSettingsHost* settingsHost, QWidget* parent = nullptr);
     ~CMainFrame() override;
 
     // The connection the turbo switch and the dispatch work on.
@@ -64,8 +66,9 @@ public:
 
 signals:
     void commandTriggered(int commandId);
-    // The user picked a display page; the application keeps it as its display mode.
-    void displayModeSelected(int displayMode);
+    // A display page became visible: its settings page goes into the "Set Display" tab
+    // and its display mode becomes the application's.
+    void displaySettingsRequested(int displayMode);
 
 private:
     void BuildStatusBar();
@@ -83,6 +86,3 @@ private:
     MonitorSession* session_ = nullptr;
     CMeasurementDispatch dispatch_;
 };
-
-// The display mode of each navigation page, in navigation order.
-int DisplayModeOfPage(int pageIndex);

@@ -29,12 +29,12 @@ CPC_LUMETRAApp::CPC_LUMETRAApp(UserPrompt* prompt, QObject* parent)
 CPC_LUMETRAApp::~CPC_LUMETRAApp() { ExitInstance(); }
 
 void CPC_LUMETRAApp::InitInstance(bool showWindow) {
-    frame_ = std::make_unique<CMainFrame>();
+    frame_ = std::make_unique<CMainFrame>(this);
     frame_->SetSession(&session_);
     connectionDialog_ = std::make_unique<CConnectionDlg>(frame_.get(), prompt_);
     connect(frame_.get(), &CMainFrame::commandTriggered, this, &CPC_LUMETRAApp::OnCommand);
-    connect(frame_.get(), &CMainFrame::displayModeSelected, this,
-            [this](int mode) { currentDisplayMode_ = mode; });
+    connect(frame_.get(), &CMainFrame::displaySettingsRequested, this,
+            &CPC_LUMETRAApp::ShowDisplaySettings);
 
     connect(&session_, &MonitorSession::statusDumpComplete, this,
             &CPC_LUMETRAApp::OnStatusDumpComplete);

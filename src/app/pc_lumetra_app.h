@@ -8,6 +8,7 @@
 #include <QUrl>
 
 #include "monitor_session.h"
+#include "settings_host.h"
 
 class CConnectionDlg;
 class CMainFrame;
@@ -17,7 +18,7 @@ class UserPrompt;
 // The application object: owns the connection (and through it the monitor object), the
 // main window and the switches several windows consult, and carries out the program's
 // commands with their enabling rules.
-class CPC_LUMETRAApp : public QObject {
+class CPC_LUMETRAApp : public QObject, public CSettingsHost {
     Q_OBJECT
 public:
     // The prompt shows every message and wait (real windows in the program, a recorder in
@@ -33,7 +34,6 @@ public:
 
     CMainFrame* MainFrame() const { return frame_.get(); }
     MonitorSession& Session() { return session_; }
-    CMonitor& Monitor() { return session_.Monitor(); }
     CConnectionDlg* ConnectionDialog() const { return connectionDialog_.get(); }
 
     // Command routing and enabling rules.
@@ -52,7 +52,6 @@ public:
     bool IsConnectedByDialog() const { return connectedByDialog_; }
     bool IsZeroOn() const { return zeroOn_; }
     bool IsTurboOn() const { return session_.IsTurbo(); }
-    int CurrentDisplayMode() const { return currentDisplayMode_; }
 
     // Test and packaging hooks.
     void SetPortCandidates(std::function<QStringList()> candidates);
@@ -60,6 +59,27 @@ public:
     QStringList HelpFileLocations() const;
     // The wait dialog of a running command (null when none), so tests can press Cancel.
     CWaitDialog* ActiveWaitDialog() const { return activeWait_; }
+
+    // CSettingsHost: what the settings pages ask of the application.
+    CMonitor& Monitor() override { return session_.Monitor(); }
+    UserPrompt& Prompt() override { return *prompt_; }
+    int CurrentDisplayMode() const override { return currentDisplayMode_; }
+    void SetStatusRereadPending() override { session_.SetStatusRereadPending(); }
+    void ShowVirtualScale(bool on) override;
+    void InstallAcquisitionPage(bool leaveModeAlone, int mode) override;
+    void ShowDisplaySettings(int displayMode) override;
+    void OnDigitsChosen(int digits) override;
+    void OnNeedleShowMinimum(bool show) override;
+    void OnNeedleShowMaximum(bool show) override;
+    void OnScopeTimeSpan(unsigned seconds) override;
+    void OnScopeShowStatistics(bool show) override;
+    void OnAveragingPeriod(int seconds) override;
+    void OnHistogramPeriod(int samples) override;
+    void OnHistogramBars(int bars) override;
+    void SetDurationText(const QString& days, const QString& hours, const QString& minutes,
+                         const QString& seconds) override;
+    void SetPulsesText(const QString& pulses) override;
+    void SetFileName(const QString& path) override;
 
 signals:
     // A connection attempt has ended (connected or not), for tests and scripts.

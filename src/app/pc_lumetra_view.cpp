@@ -2,14 +2,67 @@
 
 #include <QVBoxLayout>
 
+#include "cmonitor.h"
 #include "colored_tab_ctrl.h"
+#include "display_page.h"
+#include "ribbon_images.h"
+#include "settings_host.h"
+#include "tab_set_display_averaging.h"
+#include "tab_set_display_histogram.h"
+#include "tab_set_display_needle.h"
+#include "tab_set_display_real_time.h"
+#include "tab_set_display_scope.h"
+#include "tab_set_display_stats.h"
+#include "tab_set_display_stats_e.h"
+#include "tab_set_measure.h"
 
-CPC_LUMETRA_View::CPC_LUMETRA_View(QWidget* parent) : QWidget(parent) {
+namespace {
+
+const QColor kActiveTab(0, 174, 239);
+constexpr int kDisplayTab = 1;
+constexpr int kAcquisitionTab = 2;
+
+bool IsEnergyMode(int mode) { return mode == 1 || mode == 3; }
+
+} // namespace
+
+CPC_LUMETRA_View::CPC_LUMETRA_View(CSettingsHost* host, QWidget* parent)
+    : QWidget(parent), host_(host) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     tabs_ = new CColoredTabCtrl(this);
     tabs_->setObjectName(QStringLiteral("settingsTabs"));
+    tabs_->SetImageList({RoleIcon(QStringLiteral("group-mode")),
+                         RoleIcon(QStringLiteral("settings")),
+                         RoleIcon(QStringLiteral("group-file"))});
     layout->addWidget(tabs_);
+
+    setMeasure_ = new CTabSetMeasure(host_, this);
+    realTime_ = new CTabSetDisplayRealTime(host_, this);
+    averaging_ = new CTabSetDisplayAveraging(host_, this);
+    histogram_ = new CTabSetDisplayHistogram(host_, this);
+    needle_ = new CTabSetDisplayNeedle(host_, this);
+    scope_ = new CTabSetDisplayScope(host_, this);
+    stats_ = new CTabSetDisplayStats(host_, this);
+    statsEnergy_ = new CTabSetDisplayStatsE(host_, this);
+    displayPages_ = {realTime_, averaging_, histogram_, needle_, scope_, stats_, statsEnergy_};
+    for (CSetDisplayPage* page : displayPages_)
+        page->hide();
+
+    tabs_->AddTab(setMeasure_, kSetMeasure, 0);
+    tabs_->AddTab(realTime_, kSetDisplay, kDisplayTab);
+    tabs_->SetCurrentTabBold(true);
+    connect(tabs_, &QTabWidget::currentChanged, this, &CPC_LUMETRA_View::OnActiveTabChanged);
+    tabs_->setCurrentIndex(0);
+    OnActiveTabChanged(0);
+}
+
+void CPC_LUMETRA_View::OnActiveTabChanged(int index) {
+    // Every tab dark blue, the active one light blue: exactly one light-blue tab, whatever
+    // was added or removed meanwhile.
+    for (int i = 0; i < tabs_->count(); ++i)
+        tabs_->SetTabColors(i, i == index ? kActiveTab : CColoredTabCtrl::kTabBackground,
+                            CColoredTabCtrl::kTabText);
 }
 
 void CPC_LUMETRA_View::SetActiveTab(int index) {
@@ -18,17 +71,71 @@ void CPC_LUMETRA_View::SetActiveTab(int index) {
 }
 
 void CPC_LUMETRA_View::RemoveTab(int index) {
-    if (index >= 0 && index < tabs_->count())
+    if (index >= 0 && index < tabs_->count()) {
         tabs_->removeTab(index);
+        OnActiveTabChanged(tabs_->currentIndex());
+    }
 }
 
-void CPC_LUMETRA_View::ShowDisplaySettings(int /*displayMode*/) {
-    // The Set Display pages are not part of this build yet; their tab follows the display
-    // mode once they are.
+CSetDisplayPage* CPC_LUMETRA_View::DisplaySettingsPage(int displayMode) const {
+    switch (displayMode) {
+    case kDisplayAveraging:
+        return averaging_;
+    case kDisplayHistogram:
+        return histogram_;
+    case kDisplayNeedle:
+        return needle_;
+    case kDisplayScope:
+        return scope_;
+    case kDisplayStatistics:
+        return IsEnergyMode(host_->Monitor().GetMeasureMode()) ? static_cast<CSetDisplayPage*>(statsEnergy_)
+                                                               : stats_;
+    default:
+        return realTime_;
+    }
 }
 
-void CPC_LUMETRA_View::ActivateDisplaySettingsTab() { SetActiveTab(1); }
+int CPC_LUMETRA_View::ShowDisplaySettings(int displayMode) {
+    const int previousMode = host_->CurrentDisplayMode();
+    const int digits = DisplaySettingsPage(previousMode)->GetDigits();
+    const bool connected = host_->Monitor().GetMonitorType() != 3;
+    SetActiveTab(0);
+    if (connected)
+        RemoveTab(kAcquisitionTab);
+    RemoveTab(kDisplayTab);
+    int mode = displayMode == 6 ? previousMode : displayMode;
+    if (mode < kDisplayAveraging || mode > kDisplayStatistics)
+        mode = kDisplayRealTime;
+    CSetDisplayPage* page = DisplaySettingsPage(mode);
+    tabs_->insertTab(kDisplayTab, page, kSetDisplay);
+    tabs_->setTabIcon(kDisplayTab, RoleIcon(QStringLiteral("settings")));
+    OnActiveTabChanged(tabs_->currentIndex());
+    // The digit choice follows the user from page to page.
+    page->SetDigits(digits);
+    if (connected)
+        host_->InstallAcquisitionPage(true, host_->Monitor().GetMeasureMode());
+    return mode;
+}
 
-void CPC_LUMETRA_View::InstallAcquisitionPage(bool /*energy*/) {
-    // The acquisition settings pages come with the acquisition recorder.
+void CPC_LUMETRA_View::ActivateDisplaySettingsTab() { SetActiveTab(kDisplayTab); }
+
+void CPC_LUMETRA_View::InstallAcquisitionPage(bool /*energy*/) {}
+
+void CPC_LUMETRA_View::SetDigitsOnDisplaySettingsPages(int digits) {
+    for (CSetDisplayPage* page : displayPages_)
+        page->SetDigits(digits);
+}
+
+void CPC_LUMETRA_View::SetStatisticsDuration(const QString& days, const QString& hours,
+                                             const QString& minutes, const QString& seconds) {
+    stats_->SetDurationTexts(days, hours, minutes, seconds);
+}
+
+void CPC_LUMETRA_View::SetStatisticsPulses(const QString& pulses) {
+    statsEnergy_->SetPulsesTextSilently(pulses);
+}
+
+void CPC_LUMETRA_View::SetStatisticsFileName(const QString& path) {
+    stats_->SetFileNameText(path);
+    statsEnergy_->SetFileNameText(path);
 }

@@ -1,23 +1,70 @@
 #pragma once
 
+#include <array>
+
 #include <QWidget>
 
 class CColoredTabCtrl;
+class CSetDisplayPage;
+class CSettingsHost;
+class CTabSetDisplayAveraging;
+class CTabSetDisplayHistogram;
+class CTabSetDisplayNeedle;
+class CTabSetDisplayRealTime;
+class CTabSetDisplayScope;
+class CTabSetDisplayStats;
+class CTabSetDisplayStatsE;
+class CTabSetMeasure;
 
-// The settings pane in the middle of the main window: a coloured tab control with the
-// settings pages ("Set Measure", "Set Display" and, while connected, "Set Acquisition").
+// The settings pane in the middle of the main window: a coloured tab control with "Set
+// Measure", "Set Display" (the settings page of the display shown in the navigation bar)
+// and, while connected, "Set Acquisition". The view owns every settings page; it creates
+// them once and only moves them in and out of the tabs, so each keeps its state.
 class CPC_LUMETRA_View : public QWidget {
     Q_OBJECT
 public:
-    explicit CPC_LUMETRA_View(QWidget* parent = nullptr);
+    static inline const QString kSetMeasure = QStringLiteral("Set Measure");
+    static inline const QString kSetDisplay = QStringLiteral("Set Display");
+
+    CPC_LUMETRA_View(CSettingsHost* host, QWidget* parent = nullptr);
 
     CColoredTabCtrl* TabControl() const { return tabs_; }
+    CTabSetMeasure* SetMeasurePage() const { return setMeasure_; }
+    // The settings page a display mode shows (for Statistics: by the monitor's mode).
+    CSetDisplayPage* DisplaySettingsPage(int displayMode) const;
+    const std::array<CSetDisplayPage*, 7>& DisplaySettingsPages() const { return displayPages_; }
+    CTabSetDisplayStats* StatisticsPage() const { return stats_; }
+    CTabSetDisplayStatsE* EnergyStatisticsPage() const { return statsEnergy_; }
+
     void SetActiveTab(int index);
     void RemoveTab(int index);
-    void ShowDisplaySettings(int displayMode);
+    // Puts the settings page of display mode m (6: the current one) into "Set Display",
+    // hands the digit choice over and returns the display mode now current.
+    int ShowDisplaySettings(int displayMode);
     void ActivateDisplaySettingsTab();
+    // The acquisition settings pages come with the acquisition recorder; until then the
+    // "Set Acquisition" tab stays away.
     void InstallAcquisitionPage(bool energy);
 
+    void SetDigitsOnDisplaySettingsPages(int digits);
+    // The run settings the statistics pages share with the acquisition pages.
+    void SetStatisticsDuration(const QString& days, const QString& hours, const QString& minutes,
+                               const QString& seconds);
+    void SetStatisticsPulses(const QString& pulses);
+    void SetStatisticsFileName(const QString& path);
+
 private:
+    void OnActiveTabChanged(int index);
+
+    CSettingsHost* host_;
     CColoredTabCtrl* tabs_;
+    CTabSetMeasure* setMeasure_;
+    CTabSetDisplayRealTime* realTime_;
+    CTabSetDisplayAveraging* averaging_;
+    CTabSetDisplayHistogram* histogram_;
+    CTabSetDisplayNeedle* needle_;
+    CTabSetDisplayScope* scope_;
+    CTabSetDisplayStats* stats_;
+    CTabSetDisplayStatsE* statsEnergy_;
+    std::array<CSetDisplayPage*, 7> displayPages_{};
 };

@@ -111,12 +111,10 @@ TEST(AppShell, TurboOnAndOffForAnEnergyHead) {
     AppRig rig(SimOptions("pyro"));
     ASSERT_TRUE(rig.Connect());
     CRibbonBar& ribbon = *rig.Frame().Ribbon();
-    // Turbo needs an energy mode; the head's defaults are not applied yet by a settings page.
-    EXPECT_FALSE(ribbon.IsButtonEnabled(ID_RIBBON_TURBO));
-    rig.app->Monitor().SetMeasureMode(1);
-    rig.app->UpdateCommandStates();
+    // An energy head measures energy from the start: turbo is offered.
+    ASSERT_EQ(rig.app->Monitor().GetMeasureMode(), 1);
     ASSERT_TRUE(ribbon.IsButtonEnabled(ID_RIBBON_TURBO));
-    rig.TakeCommands(2);
+    rig.TakeCommands(13);
 
     rig.app->OnCommand(ID_RIBBON_TURBO);
     EXPECT_EQ(rig.TakeCommands(4), (Commands{"*CSU", "*SS11", "*CAU", "*CAU"}));

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
 
@@ -9,7 +12,9 @@
 #include "connection_dialog.h"
 #include "connection_messages.h"
 #include "ribbon_bar.h"
+#include "pc_lumetra_view.h"
 #include "tab_real_time.h"
+#include "tab_set_measure.h"
 #include "wait_dialog.h"
 
 namespace {
@@ -35,17 +40,102 @@ bool ShowsDisconnected(AppRig& rig) {
            !rig.Frame().RealTimePage()->Readout().IsConnected();
 }
 
-TEST(AppConnection, AutoConnectIdentifiesReadsTheStatusAndStreams) {
-    AppRig rig;
+// The commands after "*STS": the Set Measure page rebuilt from the monitor sets the head's
+// mode and the auto range, the acquisition step switches the monitor to that mode, and
+// measuring starts in text mode.
+TEST(AppConnection, EveryHeadIsIdentifiedConfiguredAndStreams) {
+    const struct {
+        const char* head;
+        int category;
+        Commands afterStatus;
+        QStringList modes;
+        const char* firstRange;
+        const char* wavelength;
+        const char* unit;
+    } cases[] = {
+        {"thermal", 0, {"*CSU", "*SSE0", "*CAU", "*SAS1", "*CSU", "*SSE0", "*CAU", "*SS10", "*CAU"},
+         {"Power (W)", "Single Shot Energy (J)", "Moving Average (W)"}, "3 m", "1064", "W"},
+        {"pyro", 1, {"*CSU", "*CAU", "*SAS1", "*CSU", "*CAU", "*SS10", "*CAU"},
+         {"Energy (J)", "Average Power (W)"}, "3 u", "1064", "J"},
+        {"photodiode", 2, {"*CSU", "*SSE0", "*CAU", "*SAS1", "*CSU", "*SSE0", "*CAU", "*SS10", "*CAU"},
+         {"Power (W)", "Moving Average (W)", "Power (dBm)"}, "3 n", "633", "W"},
+        {"photodiode-sdz", 3, {"*CSU", "*CAU", "*SAS1", "*CSU", "*CAU", "*SS10", "*CAU"},
+         {"Energy (J)", "Average Power (W)"}, "1 n", "1550", "J"},
+        // An unknown head gets no mode: readings come, but without a unit.
+        {"unknown", 4, {"*SAS1", "*SS10", "*CAU"}, {}, "1 p", "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.head);
+        AppRig rig(SimOptions(c.head));
+        ASSERT_TRUE(rig.Connect());
+        const Commands commands = rig.TakeCommands(6 + c.afterStatus.size());
+        const Commands link = {"*CSU", "*COU", "*VER", "*STS"};
+        const auto status = std::find(commands.begin(), commands.end(), "*STS");
+        ASSERT_NE(status, commands.end());
+        EXPECT_EQ(Commands(status - 3, status + 1), link);
+        EXPECT_EQ(Commands(status + 1, commands.end()), c.afterStatus);
+        EXPECT_EQ(rig.app->Session().ModelName(), QStringLiteral("LUMETRA"));
+        EXPECT_EQ(rig.app->Monitor().GetHeadCategory(), c.category);
+
+        CTabSetMeasure* page = rig.Frame().View()->SetMeasurePage();
+        EXPECT_TRUE(page->IsConnected());
+        auto* modes = page->findChild<QComboBox*>(QStringLiteral("combo1044"));
+        auto* ranges = page->findChild<QComboBox*>(QStringLiteral("combo1042"));
+        auto* wavelength = page->findChild<QLineEdit*>(QStringLiteral("edit1038"));
+        ASSERT_TRUE(modes && ranges && wavelength);
+        QStringList modeTexts;
+        for (int i = 0; i < modes->count(); ++i)
+            modeTexts << modes->itemText(i);
+        EXPECT_EQ(modeTexts, c.modes);
+        ASSERT_GE(ranges->count(), 2);
+        EXPECT_EQ(ranges->itemText(0), QStringLiteral("Auto"));
+        EXPECT_EQ(ranges->currentIndex(), 0);
+        EXPECT_EQ(ranges->itemText(1), QString::fromUtf8(c.firstRange) + QString::fromUtf8(c.unit));
+        if (c.category != 4) { // the unknown head leaves the wavelength alone
+            EXPECT_EQ(wavelength->text(), QString::fromUtf8(c.wavelength));
+        }
+        // The readings now carry the mode's unit.
+        const CDigitalReadout& readout = rig.Frame().RealTimePage()->Readout();
+        EXPECT_EQ(readout.Unit(), QString::fromUtf8(c.unit));
+    }
+}
+
+// Changing the mode on the page: the monitor stops, reads its status again, and comes back
+// measuring in the new mode; the way back works the same.
+TEST(AppConnection, MeasureModeChangeOnTheSetMeasurePageAndBack) {
+    AppRig rig(SimOptions("thermal"));
     ASSERT_TRUE(rig.Connect());
-    // The probe, then the link: stop, clear zero, identify, status, text mode, stream.
-    const Commands commands = rig.TakeCommands(8);
-    ASSERT_GE(commands.size(), 8u);
-    EXPECT_EQ(Commands(commands.end() - 6, commands.end()),
-              (Commands{"*CSU", "*COU", "*VER", "*STS", "*SS10", "*CAU"}));
-    EXPECT_EQ(rig.app->Session().ModelName(), QStringLiteral("LUMETRA"));
-    EXPECT_FALSE(rig.app->Session().FirmwareText().isEmpty());
-    EXPECT_EQ(rig.app->Monitor().GetHeadCategory(), 0);
+    rig.TakeCommands(15);
+    CTabSetMeasure* page = rig.Frame().View()->SetMeasurePage();
+    auto* modes = page->findChild<QComboBox*>(QStringLiteral("combo1044"));
+    ASSERT_NE(modes, nullptr);
+    const struct {
+        int position;
+        int mode;
+        const char* single;
+        const char* unit;
+    } steps[] = {{1, 3, "*SSE1", "J"}, {0, 0, "*SSE0", "W"}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.mode);
+        modes->setCurrentIndex(step.position); // as the user picks it
+        emit modes->activated(step.position);
+        ASSERT_TRUE(PumpUntil([&] { return rig.app->Session().IsMeasuring(); }));
+        EXPECT_EQ(rig.app->Monitor().GetMeasureMode(), step.mode);
+        const Commands commands = rig.TakeCommands(6);
+        // Streaming stops, the status is read again, and the new mode is set.
+        ASSERT_GE(commands.size(), 4u);
+        EXPECT_EQ(commands.front(), "*CSU");
+        const auto status = std::find(commands.begin(), commands.end(), "*STS");
+        ASSERT_NE(status, commands.end());
+        EXPECT_NE(std::find(status, commands.end(), step.single), commands.end());
+        EXPECT_EQ(Commands(commands.end() - 2, commands.end()), (Commands{"*SS10", "*CAU"}));
+        EXPECT_EQ(rig.Frame().RealTimePage()->Readout().Unit(), QString::fromUtf8(step.unit));
+        EXPECT_EQ(modes->currentIndex(), step.position);
+        ASSERT_FALSE(rig.prompt.waits.empty());
+        EXPECT_EQ(rig.prompt.waits.back().text, QStringLiteral("Changing measure mode."));
+        EXPECT_FALSE(rig.prompt.waits.back().cancellable);
+    }
+    EXPECT_TRUE(rig.prompt.messages.isEmpty()) << rig.prompt.messages.join(" | ").toStdString();
 }
 
 TEST(AppConnection, ConnectionDialogTakesOnlyAListedPort) {
@@ -130,8 +220,6 @@ TEST(AppConnection, NoConnectorInTextIsReportedAndDisconnects) {
 TEST(AppConnection, NoConnectorInTurboIsReportedAndDisconnects) {
     AppRig rig(SimOptions("pyro"));
     ASSERT_TRUE(rig.Connect());
-    rig.app->Monitor().SetMeasureMode(1);
-    rig.app->UpdateCommandStates();
     rig.app->OnCommand(ID_RIBBON_TURBO);
     ASSERT_TRUE(rig.app->IsTurboOn());
     sim::Faults faults;

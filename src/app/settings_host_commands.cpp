@@ -1,0 +1,89 @@
+// What the settings pages ask of the application: the tabs of the settings view, the
+// display settings for the display pages, and the run settings the statistics and
+// acquisition pages share.
+#include "main_frame.h"
+#include "pc_lumetra_app.h"
+#include "pc_lumetra_view.h"
+
+void CPC_LUMETRAApp::ShowVirtualScale(bool on) {
+    if (frame_)
+        frame_->ShowVirtualScale(on);
+}
+
+void CPC_LUMETRAApp::InstallAcquisitionPage(bool leaveModeAlone, int mode) {
+    CMonitor& monitor = Monitor();
+    if (!frame_ || monitor.GetMonitorType() == 3)
+        return;
+    bool energy = false;
+    switch (mode) {
+    case 0:
+        energy = false;
+        break;
+    case 1:
+    case 3:
+    case 4:
+    case 5:
+        energy = true;
+        break;
+    case 2: {
+        // Moving average: what it averages depends on the head.
+        const int category = monitor.GetHeadCategory();
+        if (category == 2)
+            energy = true;
+        else if (category == 0)
+            energy = false;
+        else
+            return;
+        break;
+    }
+    default:
+        return;
+    }
+    CPC_LUMETRA_View* view = frame_->View();
+    view->SetActiveTab(0);
+    view->RemoveTab(2);
+    view->InstallAcquisitionPage(energy);
+    if (!leaveModeAlone)
+        monitor.SetMeasureMode(mode);
+    UpdateCommandStates(); // turbo follows the mode
+}
+
+void CPC_LUMETRAApp::ShowDisplaySettings(int displayMode) {
+    if (!frame_)
+        return;
+    currentDisplayMode_ = frame_->View()->ShowDisplaySettings(displayMode);
+}
+
+void CPC_LUMETRAApp::OnDigitsChosen(int digits) {
+    if (!frame_)
+        return; // the pages announce their defaults while the main window is being built
+    frame_->View()->SetDigitsOnDisplaySettingsPages(digits);
+    frame_->Dispatch().SetExtraDigits(digits);
+}
+
+// The Needle, Scope, Averaging and Histogram displays take these values once they are part
+// of the program; until then the settings pages keep them (and a settings file carries
+// them).
+void CPC_LUMETRAApp::OnNeedleShowMinimum(bool) {}
+void CPC_LUMETRAApp::OnNeedleShowMaximum(bool) {}
+void CPC_LUMETRAApp::OnScopeTimeSpan(unsigned) {}
+void CPC_LUMETRAApp::OnScopeShowStatistics(bool) {}
+void CPC_LUMETRAApp::OnAveragingPeriod(int) {}
+void CPC_LUMETRAApp::OnHistogramPeriod(int) {}
+void CPC_LUMETRAApp::OnHistogramBars(int) {}
+
+void CPC_LUMETRAApp::SetDurationText(const QString& days, const QString& hours,
+                                     const QString& minutes, const QString& seconds) {
+    if (frame_)
+        frame_->View()->SetStatisticsDuration(days, hours, minutes, seconds);
+}
+
+void CPC_LUMETRAApp::SetPulsesText(const QString& pulses) {
+    if (frame_)
+        frame_->View()->SetStatisticsPulses(pulses);
+}
+
+void CPC_LUMETRAApp::SetFileName(const QString& path) {
+    if (frame_)
+        frame_->View()->SetStatisticsFileName(path);
+}
