@@ -290,35 +290,38 @@ bool ParseCliOptions(const QStringList& args, CliOptions& options, QString& erro
             out = args[++i];
             return true;
         };
-        QString text;
-        bool ok = false;
+        // A numeric option: its value parsed and checked, or a message naming what it takes.
+        auto number = [&](auto parse, auto valid, const char* what, auto& out) {
+            QString text;
+            if (!value(text))
+                return false;
+            bool ok = false;
+            const auto parsed = parse(text, &ok);
+            if (!ok || !valid(parsed)) {
+                error = QStringLiteral("%1 takes %2, not '%3'").arg(arg, QLatin1String(what), text);
+                return false;
+            }
+            out = parsed;
+            return true;
+        };
         if (arg == QLatin1String("--port") && takesPort) {
             if (!value(options.port))
                 return false;
         } else if (arg == QLatin1String("--count") && stream) {
-            if (!value(text))
+            if (!number([](const QString& t, bool* ok) { return t.toLongLong(ok); },
+                        [](long long n) { return n >= 0; }, "a whole number of readings",
+                        options.count))
                 return false;
-            options.count = text.toLongLong(&ok);
-            if (!ok || options.count < 0) {
-                error = QStringLiteral("--count takes a whole number of readings, not '%1'").arg(text);
-                return false;
-            }
         } else if (arg == QLatin1String("--seconds") && stream) {
-            if (!value(text))
+            if (!number([](const QString& t, bool* ok) { return t.toDouble(ok); },
+                        [](double s) { return s >= 0 && s <= 1e6; }, "a positive number",
+                        options.seconds))
                 return false;
-            options.seconds = text.toDouble(&ok);
-            if (!ok || options.seconds < 0 || options.seconds > 1e6) {
-                error = QStringLiteral("--seconds takes a positive number, not '%1'").arg(text);
-                return false;
-            }
         } else if (arg == QLatin1String("--scale") && stream) {
-            if (!value(text))
+            if (!number([](const QString& t, bool* ok) { return t.toInt(ok); },
+                        [](int n) { return n >= 0 && n <= 41; }, "a scale index 0 to 41",
+                        options.scale))
                 return false;
-            options.scale = text.toInt(&ok);
-            if (!ok || options.scale < 0 || options.scale > 41) {
-                error = QStringLiteral("--scale takes a scale index 0 to 41, not '%1'").arg(text);
-                return false;
-            }
         } else if (arg == QLatin1String("--turbo") && stream) {
             options.turbo = true;
         } else {

@@ -91,18 +91,18 @@ std::optional<Command> CommandParser::Step(char c) {
     case Phase::Name: {
         const std::string candidate = name_ + c;
         for (std::size_t i = 0; i < kCommands.size(); ++i) {
-            const CommandSpec& spec = kCommands[i];
-            if (spec.name == candidate) {
+            const CommandSpec& entry = kCommands[i];
+            if (entry.name == candidate) {
                 name_ = candidate;
                 spec_ = static_cast<int>(i);
-                if (spec.shape == Shape::None)
+                if (entry.shape == Shape::None)
                     return Complete();
                 phase_ = Phase::Argument;
                 return std::nullopt;
             }
         }
-        for (const CommandSpec& spec : kCommands)
-            if (spec.name.starts_with(candidate)) {
+        for (const CommandSpec& entry : kCommands)
+            if (entry.name.starts_with(candidate)) {
                 name_ = candidate;
                 return std::nullopt;
             }
@@ -110,14 +110,14 @@ std::optional<Command> CommandParser::Step(char c) {
         break;
     }
     case Phase::Argument: {
-        const CommandSpec& spec = kCommands[static_cast<std::size_t>(spec_)];
+        const CommandSpec& entry = kCommands[static_cast<std::size_t>(spec_)];
         if (ArgumentAccepts(c)) {
             argument_ += c;
-            if (argument_.size() >= spec.maxLength)
+            if (argument_.size() >= entry.maxLength)
                 return Complete();
             return std::nullopt;
         }
-        if (spec.shape == Shape::OneDigit) {
+        if (entry.shape == Shape::OneDigit) {
             Reset(); // "*SSE" followed by something else is not a command
             break;
         }
@@ -135,8 +135,8 @@ std::optional<Command> CommandParser::Step(char c) {
 }
 
 bool CommandParser::ArgumentAccepts(char c) const {
-    const CommandSpec& spec = kCommands[static_cast<std::size_t>(spec_)];
-    switch (spec.shape) {
+    const CommandSpec& entry = kCommands[static_cast<std::size_t>(spec_)];
+    switch (entry.shape) {
     case Shape::None:
         return false;
     case Shape::OneDigit:
@@ -155,8 +155,8 @@ bool CommandParser::ArgumentAccepts(char c) const {
 }
 
 std::optional<Command> CommandParser::Complete() {
-    const CommandSpec& spec = kCommands[static_cast<std::size_t>(spec_)];
-    Command command{spec.kind, "*" + name_ + argument_, argument_};
+    const CommandSpec& entry = kCommands[static_cast<std::size_t>(spec_)];
+    Command command{entry.kind, "*" + name_ + argument_, argument_};
     Reset();
     return command;
 }
