@@ -172,8 +172,6 @@ int RunInfo(const CliOptions& options, std::FILE* out, std::FILE* err) {
     CMonitor& monitor = session.Monitor();
     const int category = monitor.GetHeadCategory();
     monitor.SetUnitText(UnitForCategory(category));
-    int first = 0, lowest = 0, highest = 0;
-    monitor.GetScaleLimits(first, lowest, highest);
     int wavelength = 0, wlMin = 0, wlMax = 0;
     monitor.GetWavelengthInfo(wavelength, wlMin, wlMax);
     const QList<QPair<QString, QString>> lines = {

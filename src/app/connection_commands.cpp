@@ -169,8 +169,6 @@ void CPC_LUMETRAApp::Disconnect(ConnectVia via) {
     frame_->View()->SetMeasurePage()->OnDisconnected();
     frame_->ShowVirtualScale(false);
     // Acquisitions and statistics runs end with the link.
-    acquisitionRunning_ = false;
-    statisticsRunning_ = false;
     frame_->SetAcquisitionButton(false);
     frame_->SetStatisticsButton(false);
     // A new link starts with the zero cleared ("*COU" on opening) and turbo off: the

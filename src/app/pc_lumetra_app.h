@@ -103,8 +103,6 @@ private:
     bool connectedAutomatically_ = false;
     bool connectedByDialog_ = false;
     bool zeroOn_ = false;
-    bool statisticsRunning_ = false;
-    bool acquisitionRunning_ = false;
     bool commandRunning_ = false;
     int currentDisplayMode_ = 3;
 };

@@ -15,6 +15,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include "reading_streams.h"
 #include "host/pty_host.h"
 #include "qt_printers.h"
 #include "scripted_monitor.h"
@@ -100,20 +101,6 @@ ScriptedMonitor::Script ThermalHead() {
     return script;
 }
 
-QStringList Numbered(int count) {
-    QStringList readings;
-    for (int n = 1; n <= count; ++n)
-        readings << QString::asprintf("%d.000e-003", n);
-    return readings;
-}
-
-std::string AsStream(const QStringList& lines) {
-    std::string text;
-    for (const QString& line : lines)
-        text += line.toStdString() + "\r\n";
-    return text;
-}
-
 const QStringList kConnectCommands = {"*CSU", "*COU", "*VER", "*STS", "*SS10", "*CAU"};
 
 TEST(CliInfo, PrintsTheStatusDumpAsKeyValueLines) {
@@ -134,7 +121,7 @@ TEST(CliInfo, PrintsTheStatusDumpAsKeyValueLines) {
 }
 
 TEST(CliStream, PrintsEveryReadingInOrder) {
-    const QStringList sent = Numbered(60);
+    const QStringList sent = NumberedReadings(60);
     ScriptedMonitor::Script script = ThermalHead();
     script.textStream = AsStream(sent + QStringList{"61.000e-003", "62.000e-003"});
     script.chunkSize = 7;
@@ -199,7 +186,7 @@ TEST(CliStream, TurboSamplesAreScaledToTheRangeTheCliSets) {
 
 // Each way a connection ends early has its exit code and one message on standard error.
 TEST(CliFailures, EachEndsWithItsExitCodeAndOneMessage) {
-    const QStringList readings = Numbered(5);
+    const QStringList readings = NumberedReadings(5);
     const struct {
         const char* what;
         std::function<void(ScriptedMonitor::Script&)> script;

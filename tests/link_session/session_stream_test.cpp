@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "reading_streams.h"
 #include "recording_prompt.h"
 #include "scripted_monitor.h"
 #include "session_rig.h"
@@ -13,22 +14,6 @@
 namespace {
 
 using namespace session_test;
-
-// "1.000e-003", "2.000e-003", ...: every reading different, so a loss, a repeat or a
-// fragment shows.
-QStringList NumberedReadings(int count) {
-    QStringList readings;
-    for (int n = 1; n <= count; ++n)
-        readings << QString::asprintf("%d.000e-003", n);
-    return readings;
-}
-
-std::string AsStream(const QStringList& lines) {
-    std::string text;
-    for (const QString& line : lines)
-        text += line.toStdString() + "\r\n";
-    return text;
-}
 
 // Two bytes a sample: the high seven bits with bit 7 clear, then the low seven with it set.
 std::string AsSamples(const std::vector<std::uint16_t>& samples) {
