@@ -1,11 +1,18 @@
 #include <QFile>
 #include <QIcon>
+#include <QPainter>
+#include <QSvgRenderer>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
+#include "command_ids.h"
 #include "icon_pixels.h"
 #include "qt_printers.h"
+#include "ribbon_bar.h"
 #include "ribbon_images.h"
+#include "standard_ribbon.h"
+#include "svg_icon_engine.h"
 
 namespace {
 
@@ -57,6 +64,66 @@ TEST(RibbonImages, ImagesThatReplaceEachOtherOnAButtonDiffer) {
     for (int a = 0; a < 6; ++a)
         for (int b = a + 1; b < 6; ++b)
             EXPECT_FALSE(SameImage(PageImage(a), PageImage(b))) << a << " vs " << b;
+}
+
+// The SVG drawn straight at `pixels` square: what a sharp icon of that size looks like.
+QImage DirectRendering(const QString& role, int pixels) {
+    QImage image(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    QSvgRenderer(QStringLiteral(":/icons/%1.svg").arg(role)).render(&painter);
+    painter.end();
+    return image.convertToFormat(QImage::Format_ARGB32);
+}
+
+TEST(RibbonImages, IconsAreDrawnAtTheSizeAskedForAlsoAtTwiceThePixelDensity) {
+    // 20 is no size the icons were ever prepared at; at 2x an enlarged 1x image would blur.
+    for (int size : {16, 20, 32, 48}) {
+        for (qreal ratio : {1.0, 2.0}) {
+            SCOPED_TRACE(testing::Message() << size << " at " << ratio << "x");
+            const int pixels = static_cast<int>(size * ratio);
+            const QPixmap pixmap =
+                RoleIcon(QStringLiteral("connect")).pixmap(QSize(size, size), ratio);
+            EXPECT_EQ(pixmap.size(), QSize(pixels, pixels));
+            EXPECT_EQ(pixmap.devicePixelRatio(), ratio);
+            EXPECT_EQ(pixmap.toImage().convertToFormat(QImage::Format_ARGB32),
+                      DirectRendering(QStringLiteral("connect"), pixels));
+        }
+    }
+    // Painted straight onto a 2x surface, as a style or a widget's own paint does.
+    QImage surface(64, 64, QImage::Format_ARGB32_Premultiplied);
+    surface.setDevicePixelRatio(2.0);
+    surface.fill(Qt::transparent);
+    QPainter painter(&surface);
+    RoleIcon(QStringLiteral("settings")).paint(&painter, QRect(0, 0, 32, 32));
+    painter.end();
+    surface.setDevicePixelRatio(1.0);
+    EXPECT_EQ(surface.convertToFormat(QImage::Format_ARGB32),
+              DirectRendering(QStringLiteral("settings"), 64));
+}
+
+TEST(RibbonImages, BuildingTheRibbonDrawsNoIconUntilItIsPaintedAndEachSizeOnce) {
+    const int before = CSvgIconEngine::RenderCount();
+    CRibbonBar ribbon;
+    PopulateStandardRibbon(ribbon);
+    EXPECT_EQ(CSvgIconEngine::RenderCount(), before) << "icons drawn before anything showed them";
+
+    ribbon.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&ribbon));
+    ribbon.grab();
+    const int painted = CSvgIconEngine::RenderCount() - before;
+    // At most every button's image and the application button's, each at the one size shown;
+    // icons other tests drew at the same size already may be reused.
+    EXPECT_LE(painted, 11);
+
+    // Painting again, and buttons switching between images already drawn, draw nothing new.
+    ribbon.SetButtonText(ID_RIBBON_AUTO_CONNECT, QStringLiteral("Disconnect"), 5);
+    ribbon.grab();
+    const int afterSwitch = CSvgIconEngine::RenderCount();
+    ribbon.SetButtonText(ID_RIBBON_AUTO_CONNECT, QStringLiteral("   Connect   "), 6);
+    ribbon.SetButtonText(ID_RIBBON_AUTO_CONNECT, QStringLiteral("Disconnect"), 5);
+    ribbon.grab();
+    EXPECT_EQ(CSvgIconEngine::RenderCount(), afterSwitch);
 }
 
 } // namespace

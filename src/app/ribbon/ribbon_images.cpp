@@ -1,9 +1,10 @@
 #include "ribbon_images.h"
 
+#include <QCoreApplication>
 #include <QFile>
-#include <QPainter>
-#include <QPixmap>
-#include <QSvgRenderer>
+#include <QHash>
+
+#include "svg_icon_engine.h"
 
 #include <array>
 
@@ -36,10 +37,15 @@ constexpr std::array<const char*, 6> kPageRoles = {
     "page-averaging", "page-histogram", "page-statistics",
 };
 
-// Rendered once per size here, so the icons work without Qt's SVG icon-engine plugin and
-// the sizes the ribbon (32), the page buttons (24) and menus (16) ask for are drawn exactly,
-// also at twice the pixel density.
-constexpr std::array<int, 7> kSizes = {16, 24, 32, 48, 64, 96, 128};
+// One icon per role for the whole program: a button that changes its image back and forth,
+// or two windows showing the same role, reuse the pixmaps already drawn. Emptied when the
+// application object goes, as pixmaps must not outlive it.
+QHash<QString, QIcon>& IconsByRole() {
+    static QHash<QString, QIcon> icons;
+    static const bool cleared = (qAddPostRoutine([] { IconsByRole().clear(); }), true);
+    Q_UNUSED(cleared);
+    return icons;
+}
 
 template <std::size_t N> QString RoleAt(const std::array<const char*, N>& roles, int index) {
     if (index < 0 || index >= static_cast<int>(N))
@@ -52,21 +58,17 @@ template <std::size_t N> QString RoleAt(const std::array<const char*, N>& roles,
 QIcon RoleIcon(const QString& role) {
     if (role.isEmpty())
         return {};
+    QHash<QString, QIcon>& icons = IconsByRole();
+    const auto known = icons.constFind(role);
+    if (known != icons.cend())
+        return *known;
     const QString path = QStringLiteral(":/icons/%1.svg").arg(role);
     if (!QFile::exists(path))
         return {};
-    QSvgRenderer renderer(path);
-    if (!renderer.isValid())
-        return {};
-    QIcon icon;
-    for (int size : kSizes) {
-        QPixmap pixmap(size, size);
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
-        renderer.render(&painter);
-        painter.end();
-        icon.addPixmap(pixmap);
-    }
+    // Drawn on demand at the sizes actually asked for (see CSvgIconEngine), so the program
+    // does not render every icon at every size before its first paint.
+    const QIcon icon(new CSvgIconEngine(path));
+    icons.insert(role, icon);
     return icon;
 }
 
