@@ -1,8 +1,29 @@
 #include "colored_tab_ctrl.h"
 
 #include <QPaintEvent>
+#include <QPainter>
 #include <QStyleOptionTab>
 #include <QStylePainter>
+
+namespace {
+
+// The icons are drawn dark for light backgrounds; on a dark tab (the inactive dark blue, not
+// the active light blue) they are drawn in the tab's text colour instead, their shape kept by
+// the alpha, so they stay visible.
+constexpr int kDarkGrey = 96;
+
+QPixmap TabIcon(const QIcon& icon, const QSize& size, qreal ratio, const QColor& background,
+                const QColor& text) {
+    QPixmap pixmap = icon.pixmap(size, ratio);
+    if (pixmap.isNull() || qGray(background.rgb()) >= kDarkGrey)
+        return pixmap;
+    QPainter painter(&pixmap);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    painter.fillRect(QRect(QPoint(0, 0), pixmap.deviceIndependentSize().toSize()), text);
+    return pixmap;
+}
+
+} // namespace
 
 CColoredTabBar::CColoredTabBar(QWidget* parent) : QTabBar(parent) {
     connect(this, &QTabBar::tabMoved, this, &CColoredTabBar::MoveColour);
@@ -72,14 +93,17 @@ void CColoredTabBar::paintEvent(QPaintEvent*) {
         }
         painter.fillRect(option.rect, background);
         QRect label = option.rect.adjusted(4, 0, -4, 0);
+        QColor text = tabTextColor(i);
+        if (!text.isValid())
+            text = palette().color(QPalette::ButtonText);
         if (!option.icon.isNull()) {
             const QSize icon = option.iconSize;
             const QPoint at(label.left(), label.top() + (label.height() - icon.height()) / 2);
-            painter.drawPixmap(at, option.icon.pixmap(icon));
+            painter.drawPixmap(at,
+                               TabIcon(option.icon, icon, devicePixelRatioF(), background, text));
             label.setLeft(label.left() + icon.width() + 4);
         }
-        const QColor text = tabTextColor(i);
-        painter.setPen(text.isValid() ? text : palette().color(QPalette::ButtonText));
+        painter.setPen(text);
         painter.drawText(label, Qt::AlignCenter | Qt::TextSingleLine, option.text);
     }
 }

@@ -36,10 +36,11 @@ private:
 // The settings view's tab control: each tab added gets the dark-blue background and white
 // text when its position equals the image number passed with it (the program always passes
 // the position). The view changes colours afterwards, e.g. light blue for the active tab.
+// A tab icon on a dark background is drawn in the tab's text colour, so it shows.
 class CColoredTabCtrl : public QTabWidget {
     Q_OBJECT
 public:
-    static inline const QColor kTabBackground{0, 79, 121};
+    static inline const QColor kTabBackground{0, 81, 121};
     static inline const QColor kTabText{255, 255, 255};
 
     explicit CColoredTabCtrl(QWidget* parent = nullptr);

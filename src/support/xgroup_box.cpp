@@ -4,9 +4,23 @@
 
 #include <QEvent>
 #include <QFontMetrics>
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPixmap>
+
+namespace {
+
+// The pixel density of what is really painted on (the window's backing store, or the image a
+// widget is rendered into), which the painter's own device, the widget, does not tell.
+qreal TargetPixelRatio(const QPainter& painter) {
+    const QPaintEngine* engine = painter.paintEngine();
+    const QPaintDevice* target =
+        engine && engine->paintDevice() ? engine->paintDevice() : painter.device();
+    return target ? target->devicePixelRatioF() : 1.0;
+}
+
+} // namespace
 
 QImage GreyedIcon(const QImage& icon) {
     // Straight (not premultiplied) alpha, so the channel average is taken on the real colour.
@@ -38,17 +52,30 @@ void CXGroupBox::SetTitle(const QString& title) {
 }
 
 void CXGroupBox::SetIcon(const QIcon& icon) {
+    m_icon = QIcon();
     m_iconImage = QImage();
-    m_greyedIcon = QImage();
     m_iconSize = 0;
-    const QPixmap pixmap = icon.isNull() ? QPixmap() : icon.pixmap(QSize(kIconSize, kIconSize));
-    if (!pixmap.isNull()) {
-        m_iconImage = pixmap.toImage().scaled(kIconSize, kIconSize, Qt::IgnoreAspectRatio,
-                                              Qt::SmoothTransformation);
-        m_greyedIcon = GreyedIcon(m_iconImage);
+    // Asking for the size draws nothing: the image itself is made when first painted.
+    if (!icon.isNull() && !icon.actualSize(QSize(kIconSize, kIconSize)).isEmpty()) {
+        m_icon = icon;
         m_iconSize = kIconSize;
     }
     CaptionChanged();
+}
+
+const QImage& CXGroupBox::IconImage(qreal pixelRatio) const {
+    const bool greyed = !isEnabled();
+    if (m_iconImage.isNull() || m_iconRatio != pixelRatio || m_iconGreyed != greyed) {
+        const int pixels = qRound(kIconSize * pixelRatio);
+        const QPixmap pixmap = m_icon.pixmap(QSize(kIconSize, kIconSize), pixelRatio);
+        QImage image = pixmap.toImage().scaled(pixels, pixels, Qt::IgnoreAspectRatio,
+                                               Qt::SmoothTransformation);
+        m_iconImage = greyed ? GreyedIcon(image) : image;
+        m_iconImage.setDevicePixelRatio(pixelRatio);
+        m_iconRatio = pixelRatio;
+        m_iconGreyed = greyed;
+    }
+    return m_iconImage;
 }
 
 void CXGroupBox::SetCaptionColor(const QColor& colour) {
@@ -65,6 +92,11 @@ QColor CXGroupBox::CaptionColor() const {
     if (!isEnabled())
         return palette().color(QPalette::Disabled, QPalette::Text); // the grey-text colour
     return m_captionColor.value_or(palette().color(QPalette::Active, QPalette::ButtonText));
+}
+
+QColor CXGroupBox::FrameColor() const {
+    const QColor shadow = palette().color(QPalette::Active, QPalette::Dark);
+    return isEnabled() ? m_captionColor.value_or(shadow) : shadow;
 }
 
 QColor CXGroupBox::BackgroundColor() const {
@@ -135,14 +167,13 @@ void CXGroupBox::paintEvent(QPaintEvent*) {
 }
 
 void CXGroupBox::DrawEtchedFrame(QPainter& painter, int top) const {
-    // The platform has no themed group frame here, so the fallback is always used: the
-    // button-shadow rectangle preceded by a highlight one offset by a pixel. Disabled
-    // groups keep the same shadow colour.
+    // The platform has no themed group frame here: a rectangle in the frame colour (the
+    // caption's, else the button shadow) preceded by a highlight one offset by a pixel.
     const QRect outer(0, top, width() - 2, height() - top - 2);
     painter.setBrush(Qt::NoBrush);
     painter.setPen(palette().color(QPalette::Active, QPalette::Light));
     painter.drawRect(outer.translated(1, 1));
-    painter.setPen(palette().color(QPalette::Active, QPalette::Dark));
+    painter.setPen(FrameColor());
     painter.drawRect(outer);
 }
 
@@ -151,7 +182,7 @@ void CXGroupBox::DrawCaption(QPainter& painter, const QRect& caption) const {
     int x = caption.left() + kCaptionInset;
     if (m_iconSize > 0) {
         const int y = (caption.height() - m_iconSize) / 2;
-        painter.drawImage(QPoint(x, y), isEnabled() ? m_iconImage : m_greyedIcon);
+        painter.drawImage(QPoint(x, y), IconImage(TargetPixelRatio(painter)));
         x += m_iconSize + (m_title.isEmpty() ? 0 : kIconSpacing);
     }
     if (!m_title.isEmpty()) {

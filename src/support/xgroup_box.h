@@ -27,12 +27,15 @@ public:
     QString Title() const { return m_title; }
     void SetTitle(const QString& title);
 
-    // The settings pages pass their group icons here. A null icon, or one that yields no
-    // 32 x 32 pixmap, leaves the group without icon (icon size 0).
+    // The settings pages pass their group icons here. A null icon, or one that has no
+    // 32 x 32 image, leaves the group without icon (icon size 0). The icon is drawn when the
+    // group is first painted, at the screen's pixel density.
     void SetIcon(const QIcon& icon);
     int IconSize() const { return m_iconSize; }
 
-    // Caption text colour; by default the palette's button text colour.
+    // Caption text colour, also the colour of the frame (the etched look of a group without
+    // one); by default the palette's button text colour for the caption. A disabled group
+    // draws its frame in the button-shadow colour whatever was set.
     void SetCaptionColor(const QColor& colour);
     // Fills the caption band and the caption; by default the palette's button face colour.
     void SetBackgroundColor(const QColor& colour);
@@ -52,15 +55,20 @@ protected:
 private:
     QSize TextSize() const;
     QColor CaptionColor() const;
+    QColor FrameColor() const;
     QColor BackgroundColor() const;
+    const QImage& IconImage(qreal pixelRatio) const;
     void DrawEtchedFrame(QPainter& painter, int top) const;
     void DrawCaption(QPainter& painter, const QRect& caption) const;
     void CaptionChanged();
 
     QString m_title;
     int m_iconSize = 0;
-    QImage m_iconImage;
-    QImage m_greyedIcon;
+    QIcon m_icon;
+    // Drawn from m_icon when first painted, for the pixel ratio and enabled state last used.
+    mutable QImage m_iconImage;
+    mutable qreal m_iconRatio = 0;
+    mutable bool m_iconGreyed = false;
     std::optional<QColor> m_captionColor;
     std::optional<QColor> m_backgroundColor;
     mutable std::optional<QSize> m_textSize; // measured when first needed

@@ -117,6 +117,49 @@ TEST(XGroupBox, DisabledDrawsCaptionTextAndIconInGrey) {
     EXPECT_NEAR(darkest, grey.r, 12);
 }
 
+TEST(XGroupBox, FrameTakesTheCaptionColourExceptWhenDisabled) {
+    const Rgb caption{0, 79, 121}; // the settings pages' group colour
+    CaptionedBox fixture;
+    fixture.box.SetCaptionColor(QColor(caption.r, caption.g, caption.b));
+    const int frameTop = fixture.Band() / 2;
+    const int bottom = fixture.box.height() - 2; // the etched companion lies below it
+    const int right = fixture.box.width() - 2;
+    const QPoint frame[] = {{240, frameTop}, {0, 80}, {130, bottom}, {right, 80}};
+    const QImage image = Render(fixture.box);
+    for (const QPoint& p : frame)
+        EXPECT_EQ(PixelAt(image, p.x(), p.y()), caption) << p.x() << "," << p.y();
+    EXPECT_EQ(PixelAt(image, 1, 80), Highlight(fixture.box)) << "etched companion kept";
+
+    fixture.box.setEnabled(false);
+    const QImage disabled = Render(fixture.box);
+    for (const QPoint& p : frame)
+        EXPECT_EQ(PixelAt(disabled, p.x(), p.y()), Shadow(fixture.box)) << p.x() << "," << p.y();
+}
+
+TEST(XGroupBox, IconIsDrawnSharpAtTwiceThePixelDensity) {
+    // A 32-pixel icon with a one-pixel checker at 2x: an enlarged 1x image would smear it.
+    QPixmap big(64, 64);
+    QImage checker(64, 64, QImage::Format_ARGB32);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x)
+            checker.setPixel(x, y, (x + y) % 2 ? qRgb(255, 0, 0) : qRgb(0, 0, 255));
+    QIcon icon(QPixmap::fromImage(checker));
+    QPixmap small(32, 32);
+    small.fill(Qt::green);
+    icon.addPixmap(small);
+    CXGroupBox box(QStringLiteral("Digits"));
+    box.resize(200, 80);
+    box.SetIcon(icon);
+    QImage image(box.size() * 2, QImage::Format_ARGB32);
+    image.setDevicePixelRatio(2.0);
+    image.fill(Qt::magenta);
+    box.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    const QPoint iconAt(2 * (CXGroupBox::kMargin + CXGroupBox::kCaptionInset),
+                        2 * ((box.CaptionBandHeight() - CXGroupBox::kIconSize) / 2));
+    for (int dx : {10, 11})
+        EXPECT_EQ(image.pixel(iconAt + QPoint(dx, 10)), checker.pixel(dx, 10)) << dx;
+}
+
 TEST(XGroupBox, AFailedIconLeavesNoIcon) {
     CXGroupBox box(QStringLiteral("Trigger"));
     box.SetIcon(SolidIcon(Qt::red));

@@ -3,6 +3,10 @@
 #include <QCoreApplication>
 #include <QImage>
 #include <QLabel>
+#include <QPainter>
+#include <QPixmap>
+
+#include <cstdlib>
 
 #include "colored_tab_ctrl.h"
 #include "colored_tool_bar.h"
@@ -10,7 +14,7 @@
 
 namespace {
 
-const Rgb kDarkBlue{0, 79, 121};
+const Rgb kDarkBlue{0, 81, 121}; // COLORREF 0x795100, blue in the high byte
 const Rgb kLightBlue{0, 174, 239};
 const Rgb kToolBarColour{0, 13, 25};
 
@@ -72,6 +76,53 @@ TEST(ColoredTabCtrl, ColoursAreSettablePerTabAndFollowRemoval) {
     EXPECT_EQ(ToRgb(f.tabs.TabBackgroundColor(0)), kDarkBlue) << "former second tab";
     image = f.Render();
     EXPECT_EQ(PixelAt(image, f.Inside(0).x(), f.Inside(0).y()), kDarkBlue);
+}
+
+// A dark icon shape on transparent ground, as the program's icons are drawn.
+QIcon DarkRingIcon() {
+    QPixmap pixmap(32, 32);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setPen(QPen(QColor(0x2f, 0x4f, 0x6f), 4));
+    painter.drawEllipse(QRect(6, 6, 20, 20));
+    painter.end();
+    return QIcon(pixmap);
+}
+
+// Pixels of the tab's icon that a user can tell from the tab's background.
+int VisibleIconPixels(const QImage& image, const QRect& iconArea, const Rgb& background) {
+    return CountPixels(image, iconArea, [&](const Rgb& c) {
+        return std::abs(c.r - background.r) + std::abs(c.g - background.g) +
+                   std::abs(c.b - background.b) >
+               200;
+    });
+}
+
+TEST(ColoredTabCtrl, TabIconsShowOnTheDarkAndOnTheLightTab) {
+    CColoredTabCtrl tabs;
+    tabs.SetImageList({DarkRingIcon(), DarkRingIcon()});
+    tabs.resize(400, 200);
+    tabs.AddTab(new QLabel("measure"), QStringLiteral("Set Measure"), 0);
+    tabs.AddTab(new QLabel("display"), QStringLiteral("Set Display"), 1);
+    tabs.SetTabColors(0, QColor(kLightBlue.r, kLightBlue.g, kLightBlue.b), Qt::white);
+    tabs.show();
+    QCoreApplication::processEvents();
+    QImage image(tabs.size(), QImage::Format_RGB32);
+    tabs.render(&image);
+
+    const struct {
+        int tab;
+        Rgb background;
+    } cases[] = {{0, kLightBlue}, {1, kDarkBlue}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tab);
+        const QRect tab = tabs.tabBar()->tabRect(c.tab).translated(tabs.tabBar()->pos());
+        const QSize icon = tabs.tabBar()->iconSize();
+        // The icon sits at the tab's left, before the label.
+        const QRect iconArea(tab.left() + 4, tab.top() + (tab.height() - icon.height()) / 2,
+                             icon.width(), icon.height());
+        EXPECT_GT(VisibleIconPixels(image, iconArea, c.background), 20);
+    }
 }
 
 TEST(ColoredToolBar, FillsBackgroundAndFrameBehindItsButtons) {
