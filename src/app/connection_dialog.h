@@ -2,16 +2,19 @@
 
 #include <functional>
 
-#include <QDialog>
 #include <QStringList>
 
+#include "colored_dialog.h"
+
 class QComboBox;
+class QLabel;
 class QPushButton;
 class UserPrompt;
 
-// "Connection to LUMETRA": Scan lists the serial ports that can be opened, the user picks
-// one of them and Connect hands its path to the connect command.
-class CConnectionDlg : public QDialog {
+// "Connection to LUMETRA": Scan lists the serial ports, the user picks one of them and
+// Connect hands its path to the connect command. A port that cannot be opened is listed too,
+// greyed, with the reason shown beneath the list, so the user sees why it cannot be used.
+class CConnectionDlg : public CColoredDialog {
     Q_OBJECT
 public:
     CConnectionDlg(QWidget* parent, UserPrompt* prompt);
@@ -25,6 +28,11 @@ public:
     QComboBox* PortList() const { return ports_; }
     QPushButton* ScanButton() const { return scan_; }
     QPushButton* ConnectButton() const { return connect_; }
+    // Why the listed ports that could not be opened cannot be used, one line per port;
+    // hidden when every port opened.
+    QLabel* RefusedPortsText() const { return refused_; }
+    // The reason a listed port cannot be used; empty for a port that opened.
+    QString RefusalOf(int index) const;
 
 private:
     UserPrompt* prompt_;
@@ -32,5 +40,6 @@ private:
     QComboBox* ports_;
     QPushButton* scan_;
     QPushButton* connect_;
+    QLabel* refused_;
     QString portPath_;
 };

@@ -6,7 +6,7 @@
 #include <QVBoxLayout>
 
 CWaitDialog::CWaitDialog(QWidget* mainWindow, const QString& caption, const QString& text)
-    : QDialog(mainWindow), mainWindow_(mainWindow) {
+    : CColoredDialog(mainWindow), mainWindow_(mainWindow) {
     setWindowTitle(caption);
     setModal(false);
     setObjectName(QStringLiteral("waitDialog"));
@@ -36,15 +36,25 @@ CWaitDialog::~CWaitDialog() {
         mainWindow_->setEnabled(true);
 }
 
-void CWaitDialog::SetText(const QString& text) { text_->setText(text); }
+void CWaitDialog::SetText(const QString& text) {
+    text_->setText(text);
+}
 
-QString CWaitDialog::Text() const { return text_->text(); }
+QString CWaitDialog::Text() const {
+    return text_->text();
+}
 
-void CWaitDialog::SetProgress(int percent) { progress_->setValue(std::clamp(percent, 0, 100)); }
+void CWaitDialog::SetProgress(int percent) {
+    progress_->setValue(std::clamp(percent, 0, 100));
+}
 
-int CWaitDialog::Progress() const { return progress_->value(); }
+int CWaitDialog::Progress() const {
+    return progress_->value();
+}
 
-void CWaitDialog::SetCancelEnabled(bool enabled) { cancel_->setEnabled(enabled); }
+void CWaitDialog::SetCancelEnabled(bool enabled) {
+    cancel_->setEnabled(enabled);
+}
 
 void CWaitDialog::reject() {
     if (!cancel_->isEnabled())

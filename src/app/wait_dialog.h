@@ -1,14 +1,15 @@
 #pragma once
 
-#include <QDialog>
+#include "colored_dialog.h"
 
 class QLabel;
 class QProgressBar;
 class QPushButton;
 
 // The modeless progress window of long operations: a centred text, a progress bar 0..100
-// and Cancel. While it exists the main window is disabled, so no other command can start.
-class CWaitDialog : public QDialog {
+// and Cancel, on the program's dialog background. While it exists the main window is
+// disabled, so no other command can start.
+class CWaitDialog : public CColoredDialog {
     Q_OBJECT
 public:
     CWaitDialog(QWidget* mainWindow, const QString& caption = QStringLiteral("Working"),
