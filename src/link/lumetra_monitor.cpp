@@ -3,6 +3,7 @@
 #include <QByteArray>
 
 #include "measure_mode.h"
+#include "monitor_listener.h"
 #include "monitor_link_state.h"
 #include "monitor_reader_thread.h"
 #include "scale_table.h"
@@ -198,6 +199,12 @@ bool CLumetraMonitor::WriteCommand(const QString& command) {
     return Link().port.Write(command.toLatin1());
 }
 
+bool CLumetraMonitor::Write(const QString& command) const {
+    // A retired monitor's link is closed, and the process-wide port may already be another
+    // monitor's.
+    return !retired_ && WriteCommand(command);
+}
+
 bool CLumetraMonitor::ConfigurePort() {
     return Link().port.ConfigurePort();
 }
@@ -220,14 +227,14 @@ bool CLumetraMonitor::Open(const QString& portPath) {
         return false;
     }
     ownsPort_ = true;
-    if (!ConfigurePort() || !ConfigureTimeouts() || !WriteCommand(QStringLiteral("*CSU"))) {
+    if (!ConfigurePort() || !ConfigureTimeouts() || !Write(QStringLiteral("*CSU"))) {
         FailOpen();
         return false;
     }
     Link().ResetFlags();
     StartReader();
     SetZero(0);
-    if (!WriteCommand(QStringLiteral("*VER"))) {
+    if (!Write(QStringLiteral("*VER"))) {
         FailOpen();
         return false;
     }
@@ -242,11 +249,23 @@ void CLumetraMonitor::FailOpen() {
     ClosePort();
 }
 
+void CLumetraMonitor::DropLink() {
+    Notify([](MonitorListener& listener) {
+        listener.ClearMeasuringFlag();
+        listener.ClearIdentifiedFlag();
+    });
+    ClosePort();
+    connected_ = false;
+    wavelengthOverride_ = false;
+}
+
 void CLumetraMonitor::ClosePort() {
     // The reader goes first: once it is joined nothing of this link reaches the sink, and
     // the port can be closed (and another opened) without pulling it from under a read.
     StopReader();
-    Link().port.Close();
+    // Only the port this monitor opened: a retired monitor must not close a newer link's.
+    if (ownsPort_)
+        Link().port.Close();
     ownsPort_ = false;
 }
 
@@ -267,13 +286,16 @@ void CLumetraMonitor::StopReader() {
     reader_.reset();
 }
 
-void CLumetraMonitor::Tell(const char* text) const {
-    if (env_.prompt)
-        env_.prompt->ShowMessage(QString::fromLatin1(text));
+void CLumetraMonitor::Tell(const char* text) {
+    // Every message of the monitor reports a failure.
+    if (!env_.prompt || retired_)
+        return;
+    CallOut guard(*this);
+    env_.prompt->ShowWarning(QString::fromLatin1(text));
 }
 
 bool CLumetraMonitor::WriteOrTell(const QString& command, const char* failureText) {
-    if (WriteCommand(command))
+    if (Write(command))
         return true;
     Tell(failureText);
     return false;

@@ -94,6 +94,18 @@ public:
     // How long the monitor may stay silent after Open before the reader reports the time-out;
     // takes effect at the next Open.
     void SetReaderIdleTimeout(std::chrono::milliseconds timeout) { readerIdleTimeout_ = timeout; }
+    // The link is gone (the port vanished): the reader is stopped and the port closed
+    // without writing to it, the listener's flags are cleared. Nothing is written or shown.
+    void DropLink();
+    // The session has let go of this monitor (its link is closed) while a call into it may
+    // still be running under a message box: from now on it writes nothing, shows nothing and
+    // runs no wait, so whatever call is still under way ends quickly and quietly.
+    void Retire() { retired_ = true; }
+    bool IsRetired() const { return retired_; }
+    // True while the monitor has called out (a message box, a wait, the listener) and the
+    // call has not come back: the object must not be destroyed then.
+    bool IsInCall() const { return callDepth_ > 0; }
+
     // The status table as filled by StoreStatusLine, for diagnostics.
     const std::array<std::int16_t, kStatusWordCount>& StatusWords() const { return status_; }
 
@@ -106,7 +118,28 @@ private:
     void FailOpen();
     // Writes the command; shows `failureText` when that fails. Returns the write's result.
     bool WriteOrTell(const QString& command, const char* failureText);
-    void Tell(const char* text) const;
+    void Tell(const char* text);
+    // Writes `command` unless the monitor is retired.
+    bool Write(const QString& command) const;
+    // Calls `notify` with the listener, if any, counting the call as a call-out.
+    template <typename Call> void Notify(Call notify) {
+        if (!env_.listener || retired_)
+            return;
+        CallOut guard(*this);
+        notify(*env_.listener);
+    }
+
+    // Counts a call that leaves the monitor and may run an event loop.
+    class CallOut {
+    public:
+        explicit CallOut(CLumetraMonitor& monitor) : monitor_(monitor) { ++monitor_.callDepth_; }
+        ~CallOut() { --monitor_.callDepth_; }
+        CallOut(const CallOut&) = delete;
+        CallOut& operator=(const CallOut&) = delete;
+
+    private:
+        CLumetraMonitor& monitor_;
+    };
 
     MonitorEnvironment env_;
     std::unique_ptr<MonitorReaderThread> reader_;
@@ -114,6 +147,8 @@ private:
     std::chrono::milliseconds readerIdleTimeout_;
     LinkError lastOpenError_;
 
+    int callDepth_ = 0;
+    bool retired_ = false;
     int measureMode_;
     bool connected_ = false;
     bool dbmSelected_ = false;

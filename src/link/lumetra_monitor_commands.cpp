@@ -41,21 +41,19 @@ void CLumetraMonitor::SetMeasureMode(int mode) {
     } else if (mode == MeasureMode::NotConnected) {
         return; // the stream stays paused and nothing changes
     }
-    if (env_.listener)
-        env_.listener->OnDbmChanged(mode == MeasureMode::PowerDbm); // 1031
+    Notify([&](MonitorListener& listener) { listener.OnDbmChanged(mode == MeasureMode::PowerDbm); }); // 1031
     measureMode_ = mode;
-    if (env_.listener)
-        env_.listener->OnMeasureModeChanged(mode); // 1028
+    Notify([&](MonitorListener& listener) { listener.OnMeasureModeChanged(mode); }); // 1028
     ResumeStream();
 }
 
 void CLumetraMonitor::Disconnect() {
     WriteOrTell(Command("*CSU"),
                 "Stop communication command failed. Please connect and try again.");
-    if (env_.listener) {
-        env_.listener->ClearMeasuringFlag();
-        env_.listener->ClearIdentifiedFlag();
-    }
+    Notify([](MonitorListener& listener) {
+        listener.ClearMeasuringFlag();
+        listener.ClearIdentifiedFlag();
+    });
     ClosePort();
     connected_ = false;
     wavelengthOverride_ = false;
@@ -69,7 +67,7 @@ void CLumetraMonitor::SetWavelength(int nm) {
         digits = QString::asprintf("0%d", nm);
     else if (nm < 100000)
         digits = QString::asprintf("%d", nm);
-    WriteCommand(Command("*PWC", digits)); // not reported, not remembered
+    Write(Command("*PWC", digits)); // not reported, not remembered
 }
 
 bool CLumetraMonitor::StartMeasuring() {
@@ -79,22 +77,25 @@ bool CLumetraMonitor::StartMeasuring() {
 }
 
 bool CLumetraMonitor::SetAutoScale() {
-    if (!WriteCommand(Command("*SAS1")))
+    if (!Write(Command("*SAS1")))
         return false;
-    if (env_.listener)
-        env_.listener->OnAutoScaleSelected(); // 1027
+    Notify([&](MonitorListener& listener) { listener.OnAutoScaleSelected(); }); // 1027
     return true;
 }
 
 bool CLumetraMonitor::SetScale(int position) {
-    const int index = Word32(kLowestScaleWord) + position - 1;
+    // The lowest index comes from the status dump: a damaged dump must not overflow the sum
+    // or select a scale that does not exist.
+    const long long wide = static_cast<long long>(Word32(kLowestScaleWord)) + position - 1;
+    if (wide < 0 || wide > kLastScale)
+        return false;
+    const int index = static_cast<int>(wide);
     // The index always goes out with at least two digits.
     const QString command =
         index < 10 ? QString::asprintf("*SCS0%d", index) : QString::asprintf("*SCS%d", index);
-    if (!WriteCommand(command))
+    if (!Write(command))
         return false;
-    if (env_.listener)
-        env_.listener->OnScaleChanged(index); // 1026
+    Notify([&](MonitorListener& listener) { listener.OnScaleChanged(index); }); // 1026
     return true;
 }
 
@@ -102,8 +103,7 @@ void CLumetraMonitor::SetDbmScale(int position) {
     const int index = position + kDbmScaleBase;
     WriteOrTell(QString::asprintf("*SCS%d", index),
                 "Failed to set power db scale. Please disconnect, connect and try again.");
-    if (env_.listener)
-        env_.listener->OnScaleChanged(index); // 1026, even when the write failed
+    Notify([&](MonitorListener& listener) { listener.OnScaleChanged(index); }); // 1026, even when the write failed
 }
 
 void CLumetraMonitor::SetAnticipation(int on) {
@@ -139,14 +139,13 @@ void CLumetraMonitor::SetExternalTrigger(int on) {
 }
 
 bool CLumetraMonitor::RequestStatus() {
-    return WriteCommand(Command("*STS"));
+    return Write(Command("*STS"));
 }
 
 bool CLumetraMonitor::StopStreaming() {
-    if (!WriteCommand(Command("*CSU")))
+    if (!Write(Command("*CSU")))
         return false;
-    if (env_.listener)
-        env_.listener->ClearMeasuringFlag();
+    Notify([&](MonitorListener& listener) { listener.ClearMeasuringFlag(); });
     connected_ = false;
     return true;
 }
@@ -167,8 +166,7 @@ void CLumetraMonitor::SetMultiplier(float x) {
     if (!WriteOrTell(Command("*MUL", number),
                      "Set multiplier failed. Please disconnect, connect and try again."))
         return;
-    if (env_.listener)
-        env_.listener->OnMultiplierChanged(Truncated(x)); // 1029
+    Notify([&](MonitorListener& listener) { listener.OnMultiplierChanged(Truncated(x)); }); // 1029
     multiplier_ = x;
 }
 
@@ -200,8 +198,7 @@ void CLumetraMonitor::SetOffset(float x) {
     if (!WriteOrTell(Command("*OFF", QString::asprintf("%.*f", decimals, static_cast<double>(x))),
                      "Set offset failed. Please disconnect, connect and try again."))
         return;
-    if (env_.listener)
-        env_.listener->OnOffsetChanged(Truncated(x)); // 1030
+    Notify([&](MonitorListener& listener) { listener.OnOffsetChanged(Truncated(x)); }); // 1030
     offset_ = x;
 }
 
@@ -241,8 +238,7 @@ void CLumetraMonitor::ApplyHeadDefaults() {
         return;
     }
     measureMode_ = mode;
-    if (env_.listener)
-        env_.listener->InstallAcquisitionPage(mode == MeasureMode::Energy);
+    Notify([&](MonitorListener& listener) { listener.InstallAcquisitionPage(mode == MeasureMode::Energy); });
     SetMeasureMode(mode);
     SetWavelength(wavelength);
     lastWavelength_ = wavelength;
@@ -262,7 +258,7 @@ void CLumetraMonitor::SetZero(int on) {
     const char* command = on == 0 ? "*COU" : allScales ? "*SDZ" : "*SOU";
     WriteOrTell(Command(command),
                 "Set zero offset failed. Please disconnect, connect and try again.");
-    if (!allScales || !env_.prompt)
+    if (!allScales || !env_.prompt || retired_)
         return;
     // Zeroing every scale takes the monitor a while; the wait runs even after a failed
     // write, and the user may cut it short.
@@ -272,6 +268,7 @@ void CLumetraMonitor::SetZero(int on) {
     wait.passes = 1300;
     wait.passMs = 25;
     wait.cancellable = true;
+    CallOut guard(*this);
     env_.prompt->RunProgressWait(wait);
 }
 

@@ -1,84 +1,203 @@
 #include "monitor_session.h"
 
+#include <cmath>
+
 #include "lumetra_monitor.h"
+#include "measure_mode.h"
 #include "monitor_environment.h"
+#include "monitor_link_state.h"
+#include "scale_table.h"
 #include "turbo_sample.h"
 
 namespace {
 const QString kNotConnected = QStringLiteral("not connected");
+// How often a retired monitor is looked at again while a call into it is still running.
+constexpr int kRetiredSweepMs = 50;
+constexpr int kSilenceCheckMs = 500;
+
+bool IsEnergyMode(int mode) {
+    return mode == MeasureMode::Energy || mode == MeasureMode::SingleShotEnergy;
+}
 } // namespace
 
 MonitorSession::MonitorSession(UserPrompt* prompt, QObject* parent)
     : QObject(parent), prompt_(prompt) {
     gatedPrompt_.target = prompt;
     InstallPlaceholder();
+    retiredSweep_.setInterval(kRetiredSweepMs);
+    connect(&retiredSweep_, &QTimer::timeout, this, &MonitorSession::DeleteRetiredMonitors);
+    silenceCheck_.setInterval(kSilenceCheckMs);
+    connect(&silenceCheck_, &QTimer::timeout, this, &MonitorSession::CheckSilence);
 }
 
-MonitorSession::~MonitorSession() { CloseLink(); }
+MonitorSession::~MonitorSession() {
+    CloseLink();
+    // Nothing runs under this object any more: whatever was retired goes now.
+    retired_.clear();
+}
 
 void MonitorSession::InstallPlaceholder() {
     monitor_ = std::make_unique<CMonitor>();
+    real_ = nullptr;
     modelName_ = kNotConnected;
     firmware_ = kNotConnected;
 }
 
+void MonitorSession::RetireMonitor() {
+    if (real_) {
+        real_->Retire();
+        [[maybe_unused]] CMonitor* released = monitor_.release();
+        retired_.emplace_back(real_);
+        real_ = nullptr;
+        // From the event loop: the caller that showed the box is still inside the monitor.
+        retiredSweep_.start();
+    }
+    InstallPlaceholder();
+}
+
+void MonitorSession::DeleteRetiredMonitors() {
+    std::erase_if(retired_, [](const std::unique_ptr<CLumetraMonitor>& monitor) {
+        return !monitor->IsInCall();
+    });
+    if (retired_.empty())
+        retiredSweep_.stop();
+}
+
 bool MonitorSession::OpenLink(const QString& port) {
     CloseLink();
+    DeleteRetiredMonitors();
     MonitorEnvironment env;
     env.listener = this;
     env.prompt = prompt_ ? &gatedPrompt_ : nullptr;
     env.readerSink = this;
     env.readerContext = this;
     auto monitor = std::make_unique<CLumetraMonitor>(env);
-    CLumetraMonitor* real = monitor.get();
-    real->SetReaderIdleTimeout(idleTimeout_);
+    real_ = monitor.get();
+    real_->SetReaderIdleTimeout(idleTimeout_);
     monitor_ = std::move(monitor);
     identified_ = false;
     measuring_ = false;
     statusRereadPending_ = false;
     turbo_ = false;
+    binaryActive_ = false;
+    autoRange_ = false;
+    rangeFixedForTurbo_ = false;
+    haveLatestValue_ = false;
+    silent_ = false;
+    deviceLost_ = false;
     currentScale_ = 0;
-    if (!real->Open(port)) {
-        openError_ = real->LastOpenError().error;
-        openErrorText_ = real->LastOpenError().text;
-        InstallPlaceholder();
+    if (!real_->Open(port)) {
+        openError_ = real_->LastOpenError().error;
+        openErrorText_ = real_->LastOpenError().text;
+        RetireMonitor();
         return false;
     }
     openError_ = PortError::None;
     openErrorText_.clear();
     linkOpen_ = true;
+    sinceLastUnit_.start();
+    silenceCheck_.start();
     return true;
 }
 
 void MonitorSession::CloseLink() {
-    if (monitor_ && monitor_->GetMonitorType() == kMonitorTypeLumetra) {
-        if (monitor_->IsConnected()) {
-            // Telling a device that is gone to stop can only fail; the user, who has just
-            // heard that it was lost, need not hear that as well.
-            gatedPrompt_.quiet = deviceLost_;
-            monitor_->Disconnect();
-            gatedPrompt_.quiet = false;
+    if (closing_)
+        return;
+    closing_ = true;
+    // Closed from here on: a failure that a message box below delivers finds nothing to do.
+    linkOpen_ = false;
+    ++linkGeneration_;
+    silenceCheck_.stop();
+    if (real_) {
+        if (deviceLost_) {
+            // The port is gone: nothing is written to it, nothing is shown.
+            real_->DropLink();
+        } else if (real_->IsConnected()) {
+            real_->Disconnect();
         } else {
-            monitor_->ClosePort();
+            real_->ClosePort();
         }
     }
     deviceLost_ = false;
-    ++linkGeneration_;
-    linkOpen_ = false;
     identified_ = false;
     measuring_ = false;
     statusRereadPending_ = false;
     turbo_ = false;
-    InstallPlaceholder();
+    binaryActive_ = false;
+    autoRange_ = false;
+    rangeFixedForTurbo_ = false;
+    haveLatestValue_ = false;
+    const bool wasSilent = silent_;
+    silent_ = false;
+    RetireMonitor();
+    closing_ = false;
+    if (wasSilent)
+        emit streamSilenceChanged(false);
 }
 
 void MonitorSession::SetTurbo(bool on) {
-    if (measuring_) {
-        monitor_->PauseStream();
-        monitor_->SetBinaryMode(on ? 1 : 0);
-        monitor_->ResumeStream();
-    }
     turbo_ = on;
+    if (measuring_ && binaryActive_ != on)
+        ApplyBinaryMode(on);
+}
+
+int MonitorSession::ScaleForLatestReading() const {
+    int first = 0;
+    int lowest = 0;
+    int highest = 0;
+    monitor_->GetScaleLimits(first, lowest, highest);
+    lowest = std::clamp(lowest, 0, kLastScale);
+    highest = std::clamp(highest, lowest, kLastScale);
+    if (!haveLatestValue_)
+        return highest;
+    const double magnitude = std::fabs(latestValue_);
+    for (int index = lowest; index <= highest; ++index) {
+        if (magnitude <= ScaleTable()[static_cast<std::size_t>(index)].fullScale)
+            return index;
+    }
+    return highest;
+}
+
+void MonitorSession::ApplyBinaryMode(bool on) {
+    const quint64 generation = linkGeneration_;
+    // Every call below can show a box whose event loop may close the link: the monitor is
+    // fetched again each time and the switch ends once the link is gone.
+    auto linkGone = [&] { return generation != linkGeneration_; };
+    monitor_->PauseStream();
+    if (linkGone())
+        return;
+    if (on && autoRange_) {
+        // Samples are fractions of the range in use; in auto range the program would not
+        // know it, so the range that holds the latest reading is fixed for the turbo stream.
+        int first = 0;
+        int lowest = 0;
+        int highest = 0;
+        monitor_->GetScaleLimits(first, lowest, highest);
+        const int scale = ScaleForLatestReading();
+        fixingRange_ = true;
+        const bool fixed = monitor_->SetScale(scale - lowest + 1);
+        fixingRange_ = false;
+        if (linkGone())
+            return;
+        if (fixed) {
+            rangeFixedForTurbo_ = true;
+            emit turboRangeChanged(scale - lowest + 1);
+        }
+    } else if (!on && rangeFixedForTurbo_) {
+        rangeFixedForTurbo_ = false;
+        fixingRange_ = true;
+        const bool freed = monitor_->SetAutoScale();
+        fixingRange_ = false;
+        if (linkGone())
+            return;
+        if (freed)
+            emit turboRangeChanged(0);
+    }
+    monitor_->SetBinaryMode(on);
+    if (linkGone())
+        return;
+    binaryActive_ = MonitorLinkState::Instance().binaryMode.load();
+    monitor_->ResumeStream();
 }
 
 void MonitorSession::OnIdentificationLine(const QString& line) {
@@ -102,11 +221,20 @@ void MonitorSession::OnStatusLine(const QString& line) {
     if (!line.contains(QLatin1Char(':')))
         return;
     if (line.size() > 1 && line[1] == QLatin1Char('1')) {
+        const quint64 generation = linkGeneration_;
         emit statusDumpComplete();
-        if (!linkOpen_)
+        if (generation != linkGeneration_ || !linkOpen_)
             return; // the receiver closed the link meanwhile
         monitor_->StartMeasuring();
+        binaryActive_ = false;
         measuring_ = true;
+        sinceLastUnit_.start();
+        // A turbo switch made while the stream was stopped takes effect now, in the modes
+        // that have turbo.
+        if (turbo_ && IsEnergyMode(monitor_->GetMeasureMode()))
+            ApplyBinaryMode(true);
+        if (generation != linkGeneration_)
+            return;
         emit measuringStarted();
         return;
     }
@@ -122,15 +250,22 @@ bool MonitorSession::IsNoConnectorLine(const QString& line) {
 
 void MonitorSession::OnReaderUnits(const ReaderBatch& units) {
     const quint64 generation = linkGeneration_;
+    sinceLastUnit_.start();
+    if (silent_) {
+        silent_ = false;
+        emit streamSilenceChanged(false);
+    }
     for (const ReaderUnit& unit : units) {
         // A handler may close the link (no connector): the rest of that link's batch is void.
         if (generation != linkGeneration_)
             return;
         if (unit.kind == ReaderUnit::Kind::Sample) {
-            // Samples left over from before turbo was switched off have no meaning.
-            if (turbo_)
+            // Samples left over from before binary mode ended have no meaning.
+            if (binaryActive_)
                 HandleSample(unit.sample);
-        } else if (!turbo_) {
+        } else if (!binaryActive_) {
+            // Lines are dropped only while the link really is in binary mode (what still
+            // arrives as text then is the tail of the text stream).
             HandleLine(unit.line);
         }
     }
@@ -159,8 +294,26 @@ void MonitorSession::HandleLine(const QString& line) {
     } else if (!measuring_) {
         OnStatusLine(line);
     } else {
+        bool ok = false;
+        const double value = line.trimmed().toDouble(&ok);
+        if (ok && std::isfinite(value)) {
+            latestValue_ = value;
+            haveLatestValue_ = true;
+        }
         emit readingReceived(line);
     }
+}
+
+void MonitorSession::CheckSilence() {
+    if (!linkOpen_ || !measuring_ || silent_)
+        return;
+    // An energy head sends nothing between pulses: silence means nothing there.
+    if (IsEnergyMode(monitor_->GetMeasureMode()))
+        return;
+    if (sinceLastUnit_.elapsed() < silenceLimit_.count())
+        return;
+    silent_ = true;
+    emit streamSilenceChanged(true);
 }
 
 void MonitorSession::OnReaderTimedOut() { emit linkTimedOut(); }
@@ -171,15 +324,23 @@ void MonitorSession::OnReaderDeviceLost(const QString& reason) {
 }
 
 void MonitorSession::OnScaleChanged(int scaleIndex) {
-    if (scaleIndex >= 0 && scaleIndex <= 41)
+    if (scaleIndex >= 0 && scaleIndex <= kLastScale)
         currentScale_ = scaleIndex;
+    autoRange_ = false;
+    // A range the user picks while turbo runs is the user's: turbo's end leaves it alone.
+    if (!fixingRange_)
+        rangeFixedForTurbo_ = false;
     if (listener_)
         listener_->OnScaleChanged(scaleIndex);
 }
 
 void MonitorSession::OnAutoScaleSelected() {
+    autoRange_ = true;
     if (listener_)
         listener_->OnAutoScaleSelected();
+    // Auto range chosen while the turbo stream runs: fix a range again at once.
+    if (binaryActive_ && measuring_ && !fixingRange_)
+        ApplyBinaryMode(true);
 }
 
 void MonitorSession::OnMeasureModeChanged(int mode) {
@@ -204,6 +365,14 @@ void MonitorSession::OnDbmChanged(bool dbm) {
 
 void MonitorSession::ClearMeasuringFlag() {
     measuring_ = false;
+    if (binaryActive_) {
+        // The stream has stopped; what comes next (a status dump) is text. Back in step at
+        // the first line end, as after any binary stream; turbo comes back with measuring.
+        MonitorLinkState& link = MonitorLinkState::Instance();
+        link.resyncPending = true;
+        link.binaryMode = false;
+        binaryActive_ = false;
+    }
     if (listener_)
         listener_->ClearMeasuringFlag();
 }

@@ -2,9 +2,12 @@
 
 #include <chrono>
 #include <memory>
+#include <vector>
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
+#include <QTimer>
 
 #include "cmonitor.h"
 #include "monitor_listener.h"
@@ -18,6 +21,8 @@
 // measuring flags: the identification line, then the status dump, then readings.
 // It has no window; the main window and the command-line tool show what it reports.
 // Lives on the UI thread; every call and every signal happens there.
+class CLumetraMonitor;
+
 class MonitorSession : public QObject, public ReaderSink, public MonitorListener {
     Q_OBJECT
 public:
@@ -41,14 +46,35 @@ public:
     void SetIdleTimeout(std::chrono::milliseconds timeout) { idleTimeout_ = timeout; }
     QString OpenErrorText() const { return openErrorText_; }
 
-    // Clean disconnection: "*CSU" when measuring, the port closed and the reader joined, the
-    // placeholder back, every flag cleared. Harmless when nothing is open.
+    // Clean disconnection: "*CSU" when measuring (nothing at all is written to a port that
+    // is gone), the port closed and the reader joined, the placeholder back, every flag
+    // cleared. Harmless when nothing is open, and not re-entered: a message box shown while
+    // closing may deliver another failure, which then finds the link closed.
+    //
+    // The old monitor object is not destroyed here: a call into it may still be on the
+    // stack under a message box whose event loop brought the failure. It is retired (it
+    // writes and shows nothing more) and deleted from the event loop once no call into it
+    // is running. Callers fetch Monitor() again after anything that can show a box.
     void CloseLink();
 
     // Turbo: while measuring, "*CSU", binary mode on or off, "*CAU"; samples are then
-    // expected instead of lines.
+    // expected instead of lines. Switched on while not measuring (a mode change, the
+    // connection), the switch is kept and binary mode starts when measuring starts; until
+    // then lines are routed as ever. In auto range the samples would have no known scale, so
+    // the range that holds the latest reading is fixed first (and auto range comes back when
+    // turbo goes off).
     void SetTurbo(bool on);
     bool IsTurbo() const { return turbo_; }
+    // True while the link really is in binary mode.
+    bool IsBinaryActive() const { return binaryActive_; }
+    bool IsAutoRange() const { return autoRange_; }
+
+    // How long a stream may stay silent before streamSilent (a monitor that streams
+    // continuously sends several readings a second).
+    void SetSilenceLimit(std::chrono::milliseconds limit) { silenceLimit_ = limit; }
+    bool IsStreamSilent() const { return silent_; }
+    // Retired monitor objects not yet deleted (a call into them was still running).
+    std::size_t RetiredMonitorCount() const { return retired_.size(); }
 
     bool IsIdentified() const { return identified_; }
     bool IsMeasuring() const { return measuring_; }
@@ -95,11 +121,25 @@ signals:
     void linkTimedOut();
     // The port went away (unplugged, powered off).
     void deviceLost(const QString& reason);
+    // While measuring in a mode where the monitor streams continuously, nothing arrived for
+    // the silence limit (true), or readings came back after that (false). The link stays
+    // open: an energy head is silent between pulses by nature, and a monitor may recover.
+    void streamSilenceChanged(bool silent);
+    // Turbo fixed the range that holds the latest reading (position in the range list:
+    // scale - lowest + 1), or gave auto range back (position 0).
+    void turboRangeChanged(int position);
 
 private:
     void HandleLine(const QString& line);
     void HandleSample(std::uint16_t sample);
     void InstallPlaceholder();
+    void RetireMonitor();
+    void DeleteRetiredMonitors();
+    // Puts the link into binary mode or back (while measuring), fixing or freeing the range.
+    void ApplyBinaryMode(bool on);
+    // The scale index that holds the latest reading within the head's ranges.
+    int ScaleForLatestReading() const;
+    void CheckSilence();
 
     // The monitor's messages reach the user through here, so that taking down a link whose
     // device is gone adds no "command failed" message to the news that it was lost.
@@ -111,6 +151,10 @@ private:
             if (!quiet)
                 target->ShowMessage(text);
         }
+        void ShowWarning(const QString& text) override {
+            if (!quiet)
+                target->ShowWarning(text);
+        }
         bool RunProgressWait(const ProgressWait& wait) override {
             return target->RunProgressWait(wait);
         }
@@ -120,7 +164,11 @@ private:
     GatedPrompt gatedPrompt_;
     MonitorListener* listener_ = nullptr;
     std::unique_ptr<CMonitor> monitor_;
+    CLumetraMonitor* real_ = nullptr; // monitor_ while it is a real monitor
+    std::vector<std::unique_ptr<CLumetraMonitor>> retired_;
+    QTimer retiredSweep_;
     bool linkOpen_ = false;
+    bool closing_ = false;
     bool deviceLost_ = false; // the reader found the port gone
     std::chrono::milliseconds idleTimeout_ = MonitorReaderThread::kDefaultIdleTimeout;
     quint64 linkGeneration_ = 0; // bumps on every close, so a batch stops at a disconnect
@@ -129,8 +177,18 @@ private:
     bool identified_ = false;
     bool measuring_ = false;
     bool statusRereadPending_ = false;
-    bool turbo_ = false;
+    bool turbo_ = false;        // the user's switch
+    bool binaryActive_ = false; // the link is in binary mode
+    bool autoRange_ = false;
+    bool rangeFixedForTurbo_ = false;
+    bool fixingRange_ = false;
+    double latestValue_ = 0.0;
+    bool haveLatestValue_ = false;
     int currentScale_ = 0;
+    std::chrono::milliseconds silenceLimit_{3000};
+    QElapsedTimer sinceLastUnit_;
+    QTimer silenceCheck_;
+    bool silent_ = false;
     QString modelName_;
     QString firmware_;
 };

@@ -24,8 +24,12 @@ struct SaveFileRequest {
 class UserPrompt {
 public:
     virtual ~UserPrompt() = default;
-    // A message box with an OK button; returns when the user has acknowledged it.
+    // A message box with an OK button and the information icon; returns when the user has
+    // acknowledged it.
     virtual void ShowMessage(const QString& text) = 0;
+    // The same for a failure (a time-out, a lost link, a command that failed): the warning
+    // icon. Prompts that show no icon treat it as any message.
+    virtual void ShowWarning(const QString& text) { ShowMessage(text); }
     // Runs the wait to its end or until the user cancels; true when it ran to its end.
     virtual bool RunProgressWait(const ProgressWait& wait) = 0;
     // Asks for a file to write; overwriting an existing file is confirmed by the dialog.

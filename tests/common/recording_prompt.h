@@ -5,14 +5,21 @@
 #include <functional>
 #include <vector>
 
+#include <QEventLoop>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 
 #include "user_prompt.h"
 
 class RecordingPrompt : public UserPrompt {
 public:
-    QStringList messages;
+    QStringList messages;  // every message, warnings included
+    QStringList warnings;  // the messages shown with the warning icon
+    // While a message box is "up", its event loop runs this long (0: not at all), as a real
+    // box's does: queued events (a lost link, a time-out) are then delivered under the call
+    // that showed the box.
+    int boxEventLoopMs = 0;
     std::vector<ProgressWait> waits;
     bool waitsRunToEnd = true; // false: every wait is cancelled by the "user"
     std::vector<SaveFileRequest> saveRequests;
@@ -27,6 +34,12 @@ public:
     void ShowMessage(const QString& text) override {
         Record(QStringLiteral("message: ") + text);
         messages << text;
+        RunBoxEventLoop();
+    }
+
+    void ShowWarning(const QString& text) override {
+        warnings << text;
+        ShowMessage(text);
     }
 
     bool RunProgressWait(const ProgressWait& wait) override {
@@ -46,6 +59,14 @@ public:
     }
 
 private:
+    void RunBoxEventLoop() const {
+        if (boxEventLoopMs <= 0)
+            return;
+        QEventLoop loop;
+        QTimer::singleShot(boxEventLoopMs, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+
     void Record(const QString& event) {
         if (onEvent)
             onEvent(event);
