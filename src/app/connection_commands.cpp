@@ -36,17 +36,18 @@ private:
 } // namespace
 
 void CPC_LUMETRAApp::OnAutoConnect() {
+    // The ribbon's button ends a connection however it was made.
     if (Monitor().GetMonitorType() == 3)
         ConnectWith(ConnectVia::Scan);
     else
-        Disconnect(ConnectVia::Scan);
+        Disconnect();
 }
 
 void CPC_LUMETRAApp::OnConnect() {
     if (Monitor().GetMonitorType() == 3)
         ConnectWith(ConnectVia::Dialog);
     else
-        Disconnect(ConnectVia::Dialog);
+        Disconnect();
 }
 
 bool CPC_LUMETRAApp::ScanWithProgress(CWaitDialog& wait, QString& port) {
@@ -83,7 +84,7 @@ bool CPC_LUMETRAApp::ScanWithProgress(CWaitDialog& wait, QString& port) {
     if (end == WaitEnd::Cancelled || result.cancelled)
         return false;
     if (!result.found) {
-        prompt_->ShowMessage(ConnectionMessages::kNoMonitorFound);
+        prompt_->ShowWarning(ConnectionMessages::kNoMonitorFound);
         return false;
     }
     port = result.port;
@@ -114,17 +115,15 @@ void CPC_LUMETRAApp::ConnectWith(ConnectVia via) {
         CWaitDialog wait(frame_.get(), kPleaseWait, kWaitText);
         ActiveWait active(activeWait_, &wait);
         wait.SetText(QStringLiteral("Connecting to the monitor."));
-        // Nothing has to happen before the port is opened: the first wait only shows that
-        // the command is under way and gives the user a moment to cancel.
+        // Nothing has to happen before the port is opened: one pass of the event loop shows
+        // that the command is under way and lets a Cancel already pressed count.
         const int divisor = via == ConnectVia::Dialog ? 180 : 150;
         WaitSteps first;
-        first.passes = 10;
-        first.passMs = 10;
+        first.passes = 1;
+        first.passMs = 0;
         first.progress = [divisor](int pass) { return std::min(100 * pass * 10 / divisor, 100); };
-        if (RunWait(&wait, first) == WaitEnd::Cancelled) {
-            session_.CloseLink();
+        if (RunWait(&wait, first) == WaitEnd::Cancelled)
             return;
-        }
         if (!session_.OpenLink(port)) {
             const QString why = session_.OpenError() == PortError::Busy ||
                                         session_.OpenError() == PortError::PermissionDenied
@@ -132,7 +131,7 @@ void CPC_LUMETRAApp::ConnectWith(ConnectVia via) {
                                           ConnectionMessages::DescribePortError(
                                               port, session_.OpenError(), session_.OpenErrorText())
                                     : QString();
-            prompt_->ShowMessage(ConnectionMessages::kOpenFailed + why);
+            prompt_->ShowWarning(ConnectionMessages::kOpenFailed + why);
             return;
         }
         wait.SetText(QStringLiteral("Initialize informations from the monitor."));
@@ -144,17 +143,20 @@ void CPC_LUMETRAApp::ConnectWith(ConnectVia via) {
         second.progress = [](int pass) { return std::min(100 * (100 + pass) / 150, 100); };
         second.satisfied = [this] { return session_.IsMeasuring() || !session_.IsLinkOpen(); };
         const WaitEnd end = RunWait(&wait, second);
+        // A monitor slow to identify itself is left to the reader's time-out; a Cancel or a
+        // link that failed meanwhile ends the attempt here.
         if (end == WaitEnd::Cancelled || !session_.IsLinkOpen()) {
+            // The status dump may have rebuilt the settings pages already: take down all
+            // that a disconnection takes down, for a monitor that is gone.
             session_.CloseLink();
+            TearDownConnection();
             return;
         }
         frame_->View()->SetMeasurePage()->SetConnected(true);
         frame_->StartDisplays();
         frame_->OnMonitorConnected();
-        if (via == ConnectVia::Scan)
-            connectedAutomatically_ = !connectedAutomatically_;
-        else
-            connectedByDialog_ = !connectedByDialog_;
+        connectedAutomatically_ = via == ConnectVia::Scan;
+        connectedByDialog_ = via == ConnectVia::Dialog;
         connected = true;
     }();
     commandRunning_ = false;
@@ -162,9 +164,16 @@ void CPC_LUMETRAApp::ConnectWith(ConnectVia via) {
     emit connectionCommandFinished(connected);
 }
 
-void CPC_LUMETRAApp::Disconnect(ConnectVia via) {
+void CPC_LUMETRAApp::Disconnect() {
     session_.CloseLink();
+    TearDownConnection();
+}
+
+void CPC_LUMETRAApp::TearDownConnection() {
+    // Idempotent: a failure that arrives while a disconnection is under way (under its
+    // message box) runs it again and finds everything down already.
     frame_->View()->RemoveTab(2);
+    frame_->View()->SetActiveTab(0);
     frame_->OnMonitorDisconnected();
     frame_->View()->SetMeasurePage()->OnDisconnected();
     frame_->ShowVirtualScale(false);
@@ -176,32 +185,37 @@ void CPC_LUMETRAApp::Disconnect(ConnectVia via) {
     zeroOn_ = false;
     frame_->SetZeroButton(false);
     frame_->SetTurboButton(false);
-    if (via == ConnectVia::Scan)
-        connectedAutomatically_ = !connectedAutomatically_;
-    else
-        connectedByDialog_ = !connectedByDialog_;
+    connectedAutomatically_ = false;
+    connectedByDialog_ = false;
     UpdateCommandStates();
 }
 
 void CPC_LUMETRAApp::DisconnectAfterFailure(const QString& message) {
-    // Tell the user once, then close the link by the command that made it. The link is
-    // closed before the message box, whose event loop would otherwise go on handling what
-    // the dead link still delivers.
+    // Once per link: the link is closed first (so the box's event loop no longer handles
+    // what the dead link still delivers), then the window shows the disconnected state, then
+    // the user is told. A connection attempt under way sees the closed link and ends.
     if (!session_.IsLinkOpen())
         return;
     session_.CloseLink();
-    prompt_->ShowMessage(message);
-    if (commandRunning_)
-        return; // a connection attempt still running ends by itself
-    Disconnect(connectedAutomatically_ ? ConnectVia::Scan : ConnectVia::Dialog);
+    TearDownConnection();
+    prompt_->ShowWarning(message);
 }
 
 void CPC_LUMETRAApp::OnStatusDumpComplete() {
-    // The Set Measure page rebuilds itself from the monitor (and sends it the measurement
-    // settings), the acquisition tab follows the monitor's mode, switching the monitor to
-    // it, and the display settings follow the current display mode.
-    frame_->View()->SetMeasurePage()->InitFromMonitor(Monitor());
+    // The Set Measure page rebuilds itself from the monitor and, the link being open, sends
+    // the monitor the state it shows (multiplier 1, offset 0, trigger level, external
+    // trigger), so that nothing of an earlier connection stays applied on the monitor. Then
+    // the acquisition tab follows the monitor's mode, switching the monitor to it, and the
+    // display settings follow the current display mode. Each step may show a box whose
+    // event loop ends the link: the monitor is fetched again and the steps stop then.
+    CTabSetMeasure* page = frame_->View()->SetMeasurePage();
+    page->SetConnected(true);
+    page->InitFromMonitor(Monitor());
+    if (!session_.IsLinkOpen())
+        return;
     frame_->ShowVirtualScale(false); // the rebuilt page starts with both corrections off
     InstallAcquisitionPage(false, Monitor().GetMeasureMode());
+    if (!session_.IsLinkOpen())
+        return;
     ShowDisplaySettings(6);
 }

@@ -21,6 +21,10 @@ const QString kStatusOn = QStringLiteral("PC-Lumetra ON");
 const QString kRealScale = QStringLiteral("Real Scale Range");
 const QString kVirtualScale = QStringLiteral("* Virtual Scale (Multiplier or Offset ON)");
 const QString kConnectText = QStringLiteral("   Connect   ");
+const QString kConnectToPort = QStringLiteral("&Connect to a Port...");
+const QString kDisconnectEntry = QStringLiteral("&Disconnect");
+const QString kSilentNotice =
+    QStringLiteral("No readings from the monitor: check the monitor, its head and the cable.");
 constexpr int kLookSilver = 217;
 
 } // namespace
@@ -37,7 +41,7 @@ CMainFrame::CMainFrame(CSettingsHost* settingsHost, QWidget* parent) : QMainWind
     connect(ribbon_, &CRibbonBar::commandTriggered, this, &CMainFrame::commandTriggered);
     // The connection dialog has no ribbon button of its own; the File menu offers it.
     QMenu* fileMenu = ribbon_->ApplicationMenu();
-    connectAction_ = new QAction(QStringLiteral("&Connect to a Port..."), this);
+    connectAction_ = new QAction(kConnectToPort, this);
     fileMenu->insertAction(fileMenu->actions().value(0), connectAction_);
     connect(connectAction_, &QAction::triggered, this, [this] { emit commandTriggered(ID_CONNECT); });
 
@@ -104,7 +108,19 @@ void CMainFrame::OnMonitorConnected() {
 
 void CMainFrame::OnMonitorDisconnected() {
     ribbon_->SetButtonText(ID_RIBBON_AUTO_CONNECT, kConnectText, 6);
+    // Nothing of this connection's unit, dBm state or range may carry over to the next
+    // monitor, whose head may have no dBm at all.
+    dispatch_.OnDbmChanged(false);
+    dispatch_.OnMeasureModeChanged(6);
+    dispatch_.OnAutoScale();
     dispatch_.SetConnected(false);
+    ShowStreamSilent(false);
+}
+
+void CMainFrame::ShowStreamSilent(bool silent) {
+    statusPane_->setText(silent ? kSilentNotice : kStatusOn);
+    statusPane_->setStyleSheet(silent ? QStringLiteral("color: rgb(200, 0, 0); font-weight: bold;")
+                                      : QString());
 }
 
 void CMainFrame::SetAcquisitionButton(bool running) {
@@ -144,6 +160,12 @@ void CMainFrame::ShowVirtualScale(bool on) {
 }
 
 void CMainFrame::SetConnectCommandEnabled(bool enabled) { connectAction_->setEnabled(enabled); }
+
+void CMainFrame::SetConnectCommandDisconnects(bool disconnects) {
+    connectAction_->setText(disconnects ? kDisconnectEntry : kConnectToPort);
+}
+
+QString CMainFrame::ConnectCommandText() const { return connectAction_->text(); }
 
 bool CMainFrame::IsConnectCommandEnabled() const { return connectAction_->isEnabled(); }
 

@@ -49,6 +49,12 @@ public:
     // The File menu's "Connect to a Port..." (the connection dialog), enabled by its rule.
     void SetConnectCommandEnabled(bool enabled);
     bool IsConnectCommandEnabled() const;
+    // While connected through the connection dialog the same menu entry ends the
+    // connection, and says so.
+    void SetConnectCommandDisconnects(bool disconnects);
+    QString ConnectCommandText() const;
+    // The monitor stopped streaming (true) or streams again (false): a notice in the window.
+    void ShowStreamSilent(bool silent);
 
     QString StatusText() const;
     QString ScaleRangeText() const;

@@ -9,8 +9,10 @@
 #include "connection_dialog.h"
 #include "connection_messages.h"
 #include "main_frame.h"
+#include "pc_lumetra_view.h"
 #include "port_candidates.h"
 #include "ribbon_bar.h"
+#include "tab_set_measure.h"
 #include "user_prompt.h"
 
 namespace {
@@ -46,6 +48,11 @@ void CPC_LUMETRAApp::InitInstance(bool showWindow) {
             [this] { DisconnectAfterFailure(ConnectionMessages::kDeviceLost); });
     connect(&session_, &MonitorSession::measuringStarted, this,
             &CPC_LUMETRAApp::UpdateCommandStates);
+    connect(&session_, &MonitorSession::streamSilenceChanged, frame_.get(),
+            &CMainFrame::ShowStreamSilent);
+    connect(&session_, &MonitorSession::turboRangeChanged, this, [this](int position) {
+        frame_->View()->SetMeasurePage()->ShowRangePosition(position);
+    });
     currentDisplayMode_ = 3;
     UpdateCommandStates();
     if (showWindow)
@@ -117,7 +124,8 @@ bool CPC_LUMETRAApp::IsCommandEnabled(int commandId) const {
     case ID_CONNECT:
         return !connectedAutomatically_;
     case ID_RIBBON_AUTO_CONNECT:
-        return !connectedByDialog_;
+        // Connects by a scan, and ends a connection however it was made.
+        return true;
     case ID_RIBBON_TURBO: {
         const int mode = session_.Monitor().GetMeasureMode();
         return real && (mode == 1 || mode == 3);
@@ -142,15 +150,18 @@ void CPC_LUMETRAApp::UpdateCommandStates() {
                    ID_RIBBON_DEFAULTSETTINGS})
         ribbon->SetButtonEnabled(id, IsCommandEnabled(id));
     frame_->SetConnectCommandEnabled(IsCommandEnabled(ID_CONNECT));
+    frame_->SetConnectCommandDisconnects(connectedByDialog_);
 }
 
 void CPC_LUMETRAApp::OnSetZero() {
-    CMonitor& monitor = session_.Monitor();
-    monitor.PauseStream();
+    // Each call may show a box whose event loop ends the link: the monitor is fetched
+    // afresh for every call (the placeholder, once the link is gone, does nothing).
+    session_.Monitor().PauseStream();
+    if (!session_.IsLinkOpen())
+        return;
     frame_->SetZeroButton(!zeroOn_);
     zeroOn_ = !zeroOn_;
-    monitor.SetZero(zeroOn_ ? 1 : 0);
-    // The zero-on-all-scales wait may have ended the link meanwhile.
+    session_.Monitor().SetZero(zeroOn_ ? 1 : 0);
     session_.Monitor().ResumeStream();
 }
 
@@ -171,12 +182,12 @@ void CPC_LUMETRAApp::OnHelp() {
         if (!info.exists())
             continue;
         if (!info.isReadable() || !openUrl_(QUrl::fromLocalFile(path))) {
-            prompt_->ShowMessage(QStringLiteral("Could not find the help file : ") + path +
+            prompt_->ShowWarning(QStringLiteral("Could not find the help file : ") + path +
                                  QStringLiteral(" Please look manually to this file location.**"));
         }
         return;
     }
-    prompt_->ShowMessage(QStringLiteral("Could not find the help file : ") + locations.last() +
+    prompt_->ShowWarning(QStringLiteral("Could not find the help file : ") + locations.last() +
                          QStringLiteral(" Please look manually to this file location.*"));
 }
 

@@ -89,7 +89,9 @@ private:
     enum class ConnectVia { Scan, Dialog };
     void ConnectWith(ConnectVia via);
     bool ScanWithProgress(CWaitDialog& wait, QString& port);
-    void Disconnect(ConnectVia via);
+    void Disconnect();
+    // Everything a disconnection takes down in the window, once the link is closed.
+    void TearDownConnection();
     void DisconnectAfterFailure(const QString& message);
     void OnStatusDumpComplete();
 

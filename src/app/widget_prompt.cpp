@@ -12,6 +12,10 @@ void WidgetPrompt::ShowMessage(const QString& text) {
     QMessageBox::information(mainWindow_, QStringLiteral("PC-LUMETRA"), text, QMessageBox::Ok);
 }
 
+void WidgetPrompt::ShowWarning(const QString& text) {
+    QMessageBox::warning(mainWindow_, QStringLiteral("PC-LUMETRA"), text, QMessageBox::Ok);
+}
+
 bool WidgetPrompt::RunProgressWait(const ProgressWait& wait) {
     CWaitDialog dialog(mainWindow_, wait.caption, wait.text);
     dialog.SetCancelEnabled(wait.cancellable);

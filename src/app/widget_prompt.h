@@ -10,6 +10,7 @@ class WidgetPrompt : public UserPrompt {
 public:
     void SetMainWindow(QWidget* mainWindow) { mainWindow_ = mainWindow; }
     void ShowMessage(const QString& text) override;
+    void ShowWarning(const QString& text) override;
     bool RunProgressWait(const ProgressWait& wait) override;
     QString AskSaveFileName(const SaveFileRequest& request) override;
 

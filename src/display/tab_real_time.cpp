@@ -55,6 +55,11 @@ void CTabRealTime::AddReading(const QString& reading) {
     if (value == 0.0f)
         return; // no number, or a reading of zero: keep showing the last one
     m_readout.SetValue(value);
+    // The first value of a connection is drawn at once, not at the next refresh.
+    if (m_firstReadingPending) {
+        m_firstReadingPending = false;
+        update();
+    }
 }
 
 void CTabRealTime::SetMeasureMode(int mode) {
@@ -79,13 +84,16 @@ void CTabRealTime::SetExtraDigits(int digits) {
 
 void CTabRealTime::SetConnected(bool connected) {
     m_readout.SetConnected(connected);
-    if (!connected)
+    if (!connected) {
         m_refreshTimer->stop();
+        m_firstReadingPending = false;
+    }
     update(); // with the timer stopped nothing else would show "Disconnected"
 }
 
 void CTabRealTime::StartDisplay() {
     m_refreshTimer->start();
+    m_firstReadingPending = true;
 }
 
 void CTabRealTime::OnDisplaySettings() {

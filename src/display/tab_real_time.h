@@ -59,4 +59,5 @@ private:
     QAction* m_settingsAction;
     QTimer* m_refreshTimer; // timer 1
     bool m_ready = false;
+    bool m_firstReadingPending = false; // set by StartDisplay until a value has been drawn
 };

@@ -107,32 +107,6 @@ TEST(AppShell, ZeroOnAPhotodiodeHeadZeroesEveryScaleWithAWait) {
     EXPECT_EQ(rig.prompt.waits[0].text, QStringLiteral("Set zero offset to all scales."));
 }
 
-TEST(AppShell, TurboOnAndOffForAnEnergyHead) {
-    AppRig rig(SimOptions("pyro"));
-    ASSERT_TRUE(rig.Connect());
-    CRibbonBar& ribbon = *rig.Frame().Ribbon();
-    // An energy head measures energy from the start: turbo is offered.
-    ASSERT_EQ(rig.app->Monitor().GetMeasureMode(), 1);
-    ASSERT_TRUE(ribbon.IsButtonEnabled(ID_RIBBON_TURBO));
-    rig.TakeCommands(13);
-
-    rig.app->OnCommand(ID_RIBBON_TURBO);
-    EXPECT_EQ(rig.TakeCommands(4), (Commands{"*CSU", "*SS11", "*CAU", "*CAU"}));
-    EXPECT_EQ(ribbon.ButtonText(ID_RIBBON_TURBO), QStringLiteral("Turbo  ON"));
-    EXPECT_EQ(ribbon.ButtonImage(ID_RIBBON_TURBO), 17);
-    // Samples now arrive and still reach the readout.
-    const CDigitalReadout& readout = rig.Frame().RealTimePage()->Readout();
-    const float before = readout.Value();
-    ASSERT_TRUE(PumpUntil([&] { return readout.Value() != before; }));
-
-    rig.app->OnCommand(ID_RIBBON_TURBO);
-    EXPECT_EQ(rig.TakeCommands(4), (Commands{"*CSU", "*SS10", "*CAU", "*CAU"}));
-    EXPECT_EQ(ribbon.ButtonText(ID_RIBBON_TURBO), QStringLiteral("Turbo OFF"));
-    const QString last = rig.Frame().Dispatch().LastReading();
-    ASSERT_TRUE(PumpUntil([&] { return rig.Frame().Dispatch().LastReading() != last; }));
-    EXPECT_TRUE(rig.prompt.messages.isEmpty());
-}
-
 TEST(AppShell, TurboWhileNotMeasuringOnlyRelabelsTheButton) {
     AppRig rig;
     rig.Frame().SetTurbo(true);

@@ -40,10 +40,19 @@ bool ShowsDisconnected(AppRig& rig) {
            !rig.Frame().RealTimePage()->Readout().IsConnected();
 }
 
-// The commands after "*STS": the Set Measure page rebuilt from the monitor sets the head's
-// mode and the auto range, the acquisition step switches the monitor to that mode, and
-// measuring starts in text mode.
+// The commands after "*STS": the Set Measure page, rebuilt from the monitor on the open
+// link, sets the head's mode, sends the wavelength it shows, the auto range and the neutral
+// corrections, trigger level and external trigger (so nothing of an earlier connection stays
+// applied); the acquisition step switches the monitor to that mode, and measuring starts in
+// text mode.
 TEST(AppConnection, EveryHeadIsIdentifiedConfiguredAndStreams) {
+    const Commands neutral = {"*MUL1.000000", "*OFF0.000000", "*STL2.00", "*ET0"};
+    auto join = [](std::initializer_list<Commands> parts) {
+        Commands all;
+        for (const Commands& part : parts)
+            all.insert(all.end(), part.begin(), part.end());
+        return all;
+    };
     const struct {
         const char* head;
         int category;
@@ -53,16 +62,23 @@ TEST(AppConnection, EveryHeadIsIdentifiedConfiguredAndStreams) {
         const char* wavelength;
         const char* unit;
     } cases[] = {
-        {"thermal", 0, {"*CSU", "*SSE0", "*CAU", "*SAS1", "*CSU", "*SSE0", "*CAU", "*SS10", "*CAU"},
+        {"thermal", 0,
+         join({{"*CSU", "*SSE0", "*CAU", "*PWC01064", "*SAS1"}, neutral,
+               {"*CSU", "*SSE0", "*CAU", "*SS10", "*CAU"}}),
          {"Power (W)", "Single Shot Energy (J)", "Moving Average (W)"}, "3 m", "1064", "W"},
-        {"pyro", 1, {"*CSU", "*CAU", "*SAS1", "*CSU", "*CAU", "*SS10", "*CAU"},
+        {"pyro", 1,
+         join({{"*CSU", "*CAU", "*PWC01064", "*SAS1"}, neutral, {"*CSU", "*CAU", "*SS10", "*CAU"}}),
          {"Energy (J)", "Average Power (W)"}, "3 u", "1064", "J"},
-        {"photodiode", 2, {"*CSU", "*SSE0", "*CAU", "*SAS1", "*CSU", "*SSE0", "*CAU", "*SS10", "*CAU"},
+        {"photodiode", 2,
+         join({{"*CSU", "*SSE0", "*CAU", "*PWC00633", "*SAS1"}, neutral,
+               {"*CSU", "*SSE0", "*CAU", "*SS10", "*CAU"}}),
          {"Power (W)", "Moving Average (W)", "Power (dBm)"}, "3 n", "633", "W"},
-        {"photodiode-sdz", 3, {"*CSU", "*CAU", "*SAS1", "*CSU", "*CAU", "*SS10", "*CAU"},
+        {"photodiode-sdz", 3,
+         join({{"*CSU", "*CAU", "*PWC01550", "*SAS1"}, neutral, {"*CSU", "*CAU", "*SS10", "*CAU"}}),
          {"Energy (J)", "Average Power (W)"}, "1 n", "1550", "J"},
         // An unknown head gets no mode: readings come, but without a unit.
-        {"unknown", 4, {"*SAS1", "*SS10", "*CAU"}, {}, "1 p", "", ""},
+        {"unknown", 4, join({{"*PWC01064", "*SAS1"}, neutral, {"*SS10", "*CAU"}}), {}, "1 p", "",
+         ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.head);
@@ -160,12 +176,23 @@ TEST(AppConnection, ConnectAndDisconnectThroughTheDialogCommand) {
     ConnectThroughTheDialog(rig);
     ASSERT_TRUE(PumpUntil([&] { return rig.app->Session().IsMeasuring(); }));
     ASSERT_TRUE(PumpUntil([&] { return rig.app->IsConnectedByDialog(); }));
-    // While connected through the dialog, the ribbon's connect button waits.
-    EXPECT_FALSE(rig.Frame().Ribbon()->IsButtonEnabled(ID_RIBBON_AUTO_CONNECT));
+    // While connected through the dialog, the ribbon's button and the menu entry both say
+    // "Disconnect" and either ends the connection.
+    EXPECT_TRUE(rig.Frame().Ribbon()->IsButtonEnabled(ID_RIBBON_AUTO_CONNECT));
+    EXPECT_EQ(rig.Frame().Ribbon()->ButtonText(ID_RIBBON_AUTO_CONNECT), QStringLiteral("Disconnect"));
+    EXPECT_EQ(rig.Frame().ConnectCommandText(), QStringLiteral("&Disconnect"));
+    EXPECT_TRUE(rig.Frame().IsConnectCommandEnabled());
     rig.app->OnCommand(ID_CONNECT);
     EXPECT_TRUE(ShowsDisconnected(rig));
     EXPECT_FALSE(rig.app->IsConnectedByDialog());
-    EXPECT_TRUE(rig.Frame().Ribbon()->IsButtonEnabled(ID_RIBBON_AUTO_CONNECT));
+    EXPECT_EQ(rig.Frame().ConnectCommandText(), QStringLiteral("&Connect to a Port..."));
+
+    ConnectThroughTheDialog(rig);
+    ASSERT_TRUE(PumpUntil([&] { return rig.app->IsConnectedByDialog(); }));
+    rig.app->OnCommand(ID_RIBBON_AUTO_CONNECT);
+    EXPECT_TRUE(ShowsDisconnected(rig));
+    EXPECT_FALSE(rig.app->IsConnectedByDialog());
+    EXPECT_FALSE(rig.app->IsConnectedAutomatically());
 }
 
 TEST(AppConnection, NoMonitorOnAnyPort) {

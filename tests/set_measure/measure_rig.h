@@ -134,13 +134,14 @@ struct MeasureRig {
         monitor.reset();
     }
 
-    // The end of the status dump, as the application handles it: the page is rebuilt, the
-    // monitor switched to its mode and started, and the page told it is connected.
+    // The end of the status dump, as the application handles it: the page is told it is
+    // connected and rebuilt (sending what it shows), the monitor switched to its mode and
+    // started.
     void Connect() {
+        page->SetConnected(true);
         page->InitFromMonitor(*monitor);
         host.InstallAcquisitionPage(false, monitor->GetMeasureMode());
         monitor->StartMeasuring();
-        page->SetConnected(true);
         TakeTimeline();
         host.calls.clear();
         prompt.messages.clear();

@@ -42,11 +42,11 @@ QStringList ThermalChangeTo(int mode) {
 } // namespace
 
 TEST(SetMeasureModes, InitFromMonitorSendsWhatTheConnectionStateAllows) {
-    // On a first connection the page is rebuilt before the application marks it connected:
-    // only the mode and the range go out. Rebuilt while connected (after a mode change, or
-    // for the default settings) it sends the wavelength, corrections and trigger as well.
+    // Rebuilt while not marked connected, only the mode and the range go out. Rebuilt while
+    // connected (the application marks it so before every rebuild on an open link) it sends
+    // the wavelength, corrections and trigger as well.
     {
-        SCOPED_TRACE("first connection");
+        SCOPED_TRACE("not connected");
         MeasureRig rig(HeadStatus(0));
         rig.page->InitFromMonitor(*rig.monitor);
         EXPECT_EQ(rig.TakeTimeline(),

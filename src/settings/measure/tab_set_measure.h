@@ -40,7 +40,8 @@ public:
 
     explicit CTabSetMeasure(CSettingsHost* host, QWidget* parent = nullptr);
 
-    // Set by the application once a connection is complete, cleared by OnDisconnected.
+    // Set by the application once the monitor's status has been read (before the page is
+    // rebuilt from it, so the rebuild sends the state it shows), cleared by OnDisconnected.
     void SetConnected(bool connected) { m_connected = connected; }
     bool IsConnected() const { return m_connected; }
 
@@ -54,6 +55,9 @@ public:
     void ClearModeControls();
     // Multiplier 1, offset 0, both switched off (nothing is sent).
     void ResetCorrections();
+    // Selects a range-list position without sending anything (the monitor was told by
+    // someone else: turbo fixing the range, or giving auto range back).
+    void ShowRangePosition(int position);
     // The part of a measure-mode change that installs the tabs and switches the monitor.
     void PrepareModeChange(int mode);
 

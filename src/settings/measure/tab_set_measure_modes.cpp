@@ -33,21 +33,32 @@ ProgressWait ModeChangeWait() {
 } // namespace
 
 void CTabSetMeasure::InitFromMonitor(CMonitor& monitor) {
+    // Any command below may fail and show a box, whose event loop may bring the end of the
+    // link and with it the page's disconnection step: the rebuild stops there and the
+    // monitor object is not used again.
+    const bool connected = m_connected;
+    auto tornDown = [&] { return connected && !m_connected; };
     ClearModeControls();
     m_wavelength = 0;
     RefreshControls();
     ResetCorrections();
     m_rangeList->clear();
     BuildModeList(monitor);
+    if (tornDown())
+        return;
 
     int current = 0;
     monitor.GetWavelengthInfo(current, m_wavelengthMinimum, m_wavelengthMaximum);
     m_wavelength = current;
     m_wavelengthEdit->setText(QString::number(current));
     CheckWavelength(monitor, Messages::Silent);
+    if (tornDown())
+        return;
     RefreshControls();
 
     BuildRangeList(monitor);
+    if (tornDown())
+        return;
 
     // Corrections start switched off on the monitor as well.
     monitor.SetMultiplierEnabled(false);
@@ -61,7 +72,11 @@ void CTabSetMeasure::InitFromMonitor(CMonitor& monitor) {
     m_offset = 0.0f;
     m_multiplier = 1.0f;
     CheckMultiplier(monitor);
+    if (tornDown())
+        return;
     CheckOffset(monitor);
+    if (tornDown())
+        return;
     const int mode = monitor.GetMeasureMode();
     if (m_connected && mode >= MeasureMode::Power && mode <= MeasureMode::NotConnected) {
         const bool energy = mode == MeasureMode::Energy || mode == MeasureMode::SingleShotEnergy;
@@ -71,9 +86,17 @@ void CTabSetMeasure::InitFromMonitor(CMonitor& monitor) {
     m_triggerLevelEdit->setText(QStringLiteral("2.0"));
     m_triggerDefaultRequested = false;
     CheckTriggerLevel(monitor);
+    if (tornDown())
+        return;
 
     if (m_connected)
         monitor.SetExternalTrigger(m_externalTrigger->isChecked() ? 1 : 0);
+}
+
+void CTabSetMeasure::ShowRangePosition(int position) {
+    // Shown only: the monitor has been told already.
+    if (position >= 0 && position < m_rangeList->count())
+        m_rangeList->setCurrentIndex(position);
 }
 
 void CTabSetMeasure::SetUnit(CMonitor& monitor, const QString& suffix) {
@@ -180,7 +203,7 @@ void CTabSetMeasure::OnRangeSelected(int position) {
         // After a failed auto-range request the user is told to reconnect; asking for the
         // scale below the head's lowest as well would only add a second failure.
         if (!monitor.SetAutoScale())
-            m_host->Prompt().ShowMessage(
+            m_host->Prompt().ShowWarning(
                 QStringLiteral("Auto set range failed. Please disconnect, connect and try again."));
         return;
     }
@@ -212,6 +235,9 @@ void CTabSetMeasure::OnModeSelected(int position) {
     const int category = monitor.GetHeadCategory();
 
     PrepareModeChange(mode);
+    // Switching the monitor may have failed under a box that brought the end of the link.
+    if (!m_connected)
+        return;
     if (mode == MovingAverage || mode == AveragePower) {
         m_host->Prompt().ShowMessage(QStringLiteral("This functionnality is not yet available"));
         return;
@@ -227,7 +253,7 @@ void CTabSetMeasure::OnModeSelected(int position) {
     // monitor is asked for afresh each time and the change ends once the page is
     // disconnected.
     if (!m_host->Monitor().StopStreaming())
-        m_host->Prompt().ShowMessage(QStringLiteral(
+        m_host->Prompt().ShowWarning(QStringLiteral(
             "Stop real time acquisition before switching mode failed. Please restart the "
             "application."));
     if (!m_connected)
@@ -235,7 +261,7 @@ void CTabSetMeasure::OnModeSelected(int position) {
     m_rangeList->clear();
     m_modeList->clear();
     if (!m_host->Monitor().RequestStatus())
-        m_host->Prompt().ShowMessage(QStringLiteral(
+        m_host->Prompt().ShowWarning(QStringLiteral(
             "Retrieve informations from the head failed. Please disconnect, connect and try "
             "again."));
     if (!m_connected)
