@@ -5,7 +5,8 @@
 namespace {
 
 constexpr int kCancelCheckMs = 20;
-constexpr long kAnswerCapacity = 512;
+constexpr qsizetype kAnswerCapacity = 512;
+constexpr char kMark[] = "Lumetra";
 
 bool Cancelled(const std::atomic<bool>* cancel) { return cancel && cancel->load(); }
 
@@ -21,42 +22,21 @@ ProbeResult ProbePort(const QString& path, const std::atomic<bool>* cancel,
         result.errorText = port.LastErrorText();
         return result;
     }
-    if (!port.ConfigurePort() || !port.ConfigureTimeouts() || !port.Write("*CSU")) {
+    if (!port.ConfigurePort() || !port.ConfigureTimeouts() || !port.Write("*CSU") ||
+        !port.Write("*VER")) {
         result.error = port.LastError();
         result.errorText = port.LastErrorText();
         return result; // NoAnswer: something is there, but it is no working serial line
     }
 
-    // Drain whatever a streaming monitor still sends until the line is quiet.
+    // Whatever a streaming monitor still sends comes first; the identification line follows
+    // it. Only a window of the latest bytes is kept while looking.
     char buffer[2048];
-    QElapsedTimer drain;
-    drain.start();
-    QElapsedTimer quiet;
-    quiet.start();
-    while (drain.elapsed() < timings.maxDrain.count() &&
-           quiet.elapsed() < timings.quietAfterStop.count()) {
-        if (Cancelled(cancel)) {
-            result.outcome = ProbeOutcome::Cancelled;
-            return result;
-        }
-        const auto wait = port.WaitReadable(kCancelCheckMs);
-        if (wait == SerialPort::WaitResult::HangUp)
-            return result;
-        if (wait == SerialPort::WaitResult::Readable) {
-            if (port.Read(buffer, sizeof buffer) <= 0)
-                return result;
-            quiet.restart();
-        }
-    }
-
-    if (!port.Write("*VER"))
-        return result;
-    QByteArray answer;
+    QByteArray seen;
     QElapsedTimer answerTimer;
     answerTimer.start();
-    // The answer counts as soon as "Lumetra" is in it; no need to sit out the whole second.
-    while (answerTimer.elapsed() < timings.answerTimeout.count() && answer.size() < kAnswerCapacity &&
-           !answer.contains("Lumetra")) {
+    qsizetype found = -1;
+    while (answerTimer.elapsed() < timings.answerTimeout.count()) {
         if (Cancelled(cancel)) {
             result.outcome = ProbeOutcome::Cancelled;
             return result;
@@ -66,17 +46,32 @@ ProbeResult ProbePort(const QString& path, const std::atomic<bool>* cancel,
             break;
         if (wait != SerialPort::WaitResult::Readable)
             continue;
-        const long n = port.Read(buffer, kAnswerCapacity - answer.size());
+        const long n = port.Read(buffer, sizeof buffer);
         if (n <= 0)
             break;
-        answer.append(buffer, n);
+        seen.append(buffer, n);
+        if (found < 0)
+            found = seen.indexOf(kMark);
+        if (found >= 0) {
+            // The whole line: up to its CR LF, which follows within a few bytes.
+            if (seen.indexOf("\r\n", found) >= 0)
+                break;
+        } else if (seen.size() > kAnswerCapacity) {
+            seen.remove(0, seen.size() - kAnswerCapacity);
+        }
+    }
+    QByteArray answer = seen;
+    if (found >= 0) {
+        const qsizetype lineStart = seen.lastIndexOf('\n', found) + 1;
+        const qsizetype lineEnd = seen.indexOf("\r\n", found);
+        answer = seen.mid(lineStart, lineEnd < 0 ? -1 : lineEnd - lineStart);
     }
     // Bytes after a NUL do not count, as with any 8-bit text from the monitor.
     const qsizetype nul = answer.indexOf('\0');
     if (nul >= 0)
         answer.truncate(nul);
     result.answer = QString::fromLatin1(answer);
-    if (result.answer.contains(QLatin1String("Lumetra")))
+    if (result.answer.contains(QLatin1String(kMark)))
         result.outcome = ProbeOutcome::Found;
     return result;
 }

@@ -7,13 +7,11 @@
 
 #include "serial_port.h"
 
-// Asks one port whether a monitor is behind it: stop any stream ("*CSU"), let the line go
-// quiet, ask for the identification ("*VER") and look for "Lumetra" in the answer.
+// Asks one port whether a monitor is behind it: stop any stream ("*CSU"), ask for the
+// identification ("*VER") at once and look for "Lumetra" in what comes back. A monitor that
+// was streaming may send readings before its identification; they are passed over, so there
+// is no need to wait for the line to go quiet first.
 struct ProbeTimings {
-    // After "*CSU": discard what still arrives until the line has been quiet this long...
-    std::chrono::milliseconds quietAfterStop{150};
-    // ...but never wait longer than this for a stream to stop.
-    std::chrono::milliseconds maxDrain{500};
     // The identification must arrive within this time after "*VER".
     std::chrono::milliseconds answerTimeout{1000};
 };
@@ -29,10 +27,10 @@ struct ProbeResult {
     ProbeOutcome outcome = ProbeOutcome::NoAnswer;
     PortError error = PortError::None;
     QString errorText;
-    QString answer; // what the port sent after "*VER" (at most 512 bytes)
+    QString answer; // the identification line (or, with no monitor, the last bytes seen)
 };
 
-// Blocks for at most about maxDrain + answerTimeout; checks `cancel` every few milliseconds.
+// Blocks for at most about answerTimeout; checks `cancel` every few milliseconds.
 // The port is closed again before it returns.
 ProbeResult ProbePort(const QString& path, const std::atomic<bool>* cancel = nullptr,
                       const ProbeTimings& timings = {});

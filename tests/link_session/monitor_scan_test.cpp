@@ -88,11 +88,24 @@ TEST(MonitorScan, FindsTheSimulatorBehindAMissingPortAndASilentOne) {
     EXPECT_EQ(silent.Received(), "*CSU*VER*CSU*VER");
 }
 
+// A monitor still streaming when it is probed answers after a few readings (and with more
+// of them than the probe keeps while looking): it is found, and the answer is its line.
+TEST(MonitorScan, AStreamingMonitorIsFoundBehindItsReadings) {
+    ScriptedMonitor::Script script;
+    std::string readings;
+    for (int i = 0; i < 100; ++i)
+        readings += "1.234e-003\r\n";
+    script.identification = readings + "Lumetra LM-Test Version 3.21b\r\n2.0e-003\r\n";
+    ScriptedMonitor streaming(script);
+    const ProbeResult probe = ProbePort(streaming.PortPath());
+    EXPECT_EQ(probe.outcome, ProbeOutcome::Found);
+    EXPECT_EQ(probe.answer, QStringLiteral("Lumetra LM-Test Version 3.21b"));
+}
+
 TEST(MonitorScan, CancellingStopsAtTheNextCheck) {
-    // Long enough that the cancel always lands inside the first probe's drain.
+    // Long enough that the cancel always lands inside the first probe's wait for an answer.
     ProbeTimings slowDrain;
-    slowDrain.quietAfterStop = std::chrono::milliseconds(3000);
-    slowDrain.maxDrain = std::chrono::milliseconds(4000);
+    slowDrain.answerTimeout = std::chrono::milliseconds(4000);
 
     enum class When { BeforeTheScan, BetweenTwoPorts, InsideAProbe };
     for (const When when : {When::BeforeTheScan, When::BetweenTwoPorts, When::InsideAProbe}) {
@@ -136,7 +149,7 @@ TEST(MonitorScan, CancellingStopsAtTheNextCheck) {
         case When::InsideAProbe:
             ASSERT_EQ(scan.ports.size(), 1);
             EXPECT_EQ(scan.ports[0].probe.outcome, ProbeOutcome::Cancelled);
-            EXPECT_EQ(first.Received(), "*CSU"); // never asked
+            EXPECT_EQ(first.Received(), "*CSU*VER"); // asked, and the wait cut short
             break;
         }
         EXPECT_TRUE(second.Received().empty());
