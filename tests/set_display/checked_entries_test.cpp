@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+
 #include <climits>
 
 #include "leading_int.h"
@@ -103,6 +105,30 @@ TEST(CheckedEntries, CheckRunsWhenTheEntryIsLeftButNotForAContextMenu) {
     // The typed text counts when it starts with digits.
     EnterText(edit, QStringLiteral("120 s"));
     EXPECT_EQ(f.host.calls.last(), QStringLiteral("ScopeTimeSpan(120)"));
+}
+
+TEST(CheckedEntries, LeavingByTabFromTheFocusedEntryChecksOnce) {
+    // The real keys on a shown page: the Tab press and the focus-out it brings are one
+    // leaving of the entry, so the value goes to the application once.
+    for (const EntryCase& c : kEntries) {
+        for (Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
+            SCOPED_TRACE(testing::Message()
+                         << c.name << (key == Qt::Key_Tab ? " Tab" : " Shift+Tab"));
+            HostFixture f;
+            auto page = c.make(&f.host);
+            page->show();
+            QApplication::setActiveWindow(page.get());
+            ASSERT_TRUE(QTest::qWaitForWindowActive(page.get()));
+            QLineEdit* edit = EditById(*page, c.editId);
+            edit->setFocus(Qt::MouseFocusReason);
+            edit->selectAll();
+            QTest::keyClicks(edit, QString::number(c.maximum));
+            f.host.calls.clear();
+            QTest::keyClick(edit, key);
+            ASSERT_FALSE(edit->hasFocus()) << "the entry was left";
+            EXPECT_EQ(f.host.calls, QStringList{Sent(c, c.maximum)});
+        }
+    }
 }
 
 TEST(CheckedEntries, HistogramStartsFromItsInitialTexts) {

@@ -3,6 +3,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QWheelEvent>
 
 #include "colored_group_box.h"
 #include "measure_rig.h"
@@ -70,6 +71,35 @@ TEST(SetMeasurePage, ScrollsWhenThePaneIsSmallerThanThePage) {
     scroll->verticalScrollBar()->setValue(40);
     rig.page->resize(160, 160); // a new size starts from the top left corner again
     EXPECT_EQ(scroll->verticalScrollBar()->value(), 0);
+}
+
+TEST(SetMeasurePage, ScrollStepsAreFractionsOfWhatDoesNotFit) {
+    // The same steps as the Set Display pages: vertical line r / 100, page r / 10,
+    // horizontal r / 10, a wheel notch r / 25, each at least one pixel.
+    MeasureRig rig(HeadStatus(0));
+    auto* scroll = rig.Find<QScrollArea>("pageScroll");
+    rig.page->show();
+    const auto step = [](int range, int divisor) { return std::max(1, range / divisor); };
+    for (const QSize size : {QSize(150, 150), QSize(300, 420), QSize(420, 200)}) {
+        SCOPED_TRACE(testing::Message() << size.width() << " x " << size.height());
+        rig.page->resize(size);
+        QCoreApplication::processEvents();
+        QScrollBar* vertical = scroll->verticalScrollBar();
+        QScrollBar* horizontal = scroll->horizontalScrollBar();
+        const int r = vertical->maximum();
+        ASSERT_GT(r, 0);
+        EXPECT_EQ(vertical->singleStep(), step(r, 100));
+        EXPECT_EQ(vertical->pageStep(), step(r, 10));
+        if (horizontal->maximum() > 0) {
+            EXPECT_EQ(horizontal->singleStep(), step(horizontal->maximum(), 10));
+            EXPECT_EQ(horizontal->pageStep(), step(horizontal->maximum(), 10));
+        }
+        const QPointF at(10, 10);
+        QWheelEvent notch(at, scroll->viewport()->mapToGlobal(at), QPoint(), QPoint(0, -120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(scroll->viewport(), &notch);
+        EXPECT_EQ(vertical->value(), step(r, 25));
+    }
 }
 
 namespace {

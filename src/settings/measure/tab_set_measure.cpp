@@ -11,18 +11,21 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QStyle>
 #include <QVBoxLayout>
 
 #include "colored_group_box.h"
+#include "page_scroll_area.h"
 #include "ribbon_images.h"
 
 // Construction, layout, keys and scrolling of the Set Measure page, and the steps that
 // only touch its own controls.
 
 namespace {
+
+// Set on an entry whose check its Tab key has just run: the focus-out that the same Tab
+// brings is that one leaving of the entry, not a second one.
+const char* const kCheckedByTab = "checkedByTab";
 
 QLabel* MakeLabel(const QString& text, const QString& id = {}) {
     auto* label = new QLabel(text);
@@ -169,14 +172,12 @@ void CTabSetMeasure::BuildControls() {
         column->addWidget(group);
     column->addStretch(1);
 
-    // The page's full extent is what its content needs; a smaller pane scrolls.
+    // The page's full extent is what its content needs; a smaller pane scrolls, in the same
+    // steps as the Set Display pages.
     content->setMinimumSize(content->sizeHint());
-    m_scroll = new QScrollArea(this);
+    m_scroll = new CPageScrollArea(this);
     m_scroll->setObjectName(QStringLiteral("pageScroll"));
-    m_scroll->setFrameShape(QFrame::NoFrame);
-    m_scroll->setWidgetResizable(true);
     m_scroll->setWidget(content);
-    m_scroll->viewport()->setAutoFillBackground(false);
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(m_scroll);
@@ -203,15 +204,25 @@ bool CTabSetMeasure::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_wavelengthEdit || watched == m_multiplierEdit || watched == m_offsetEdit ||
         watched == m_triggerLevelEdit) {
         if (event->type() == QEvent::FocusOut) {
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            const bool checkedByTab =
+                watched->property(kCheckedByTab).toBool() &&
+                (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason);
+            watched->setProperty(kCheckedByTab, false);
             // A context menu opened on the edit leaves the user in the edit.
-            if (static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
+            if (reason != Qt::PopupFocusReason && !checkedByTab)
                 CheckEntry(watched);
         } else if (event->type() == QEvent::KeyPress) {
             // Seen before the edit and before Tab moves the focus on.
             const int key = static_cast<QKeyEvent*>(event)->key();
-            if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Tab ||
-                key == Qt::Key_Backtab)
+            const bool tab = key == Qt::Key_Tab || key == Qt::Key_Backtab;
+            watched->setProperty(kCheckedByTab, false);
+            if (key == Qt::Key_Return || key == Qt::Key_Enter || tab)
                 CheckEntry(watched);
+            // Marked after the check: a message box the check shows takes the focus for
+            // another reason, and that focus-out runs the check again as it always did.
+            if (tab)
+                watched->setProperty(kCheckedByTab, true);
         }
     }
     return CColoredDialog::eventFilter(watched, event);
@@ -232,10 +243,8 @@ void CTabSetMeasure::keyPressEvent(QKeyEvent* event) {
 }
 
 void CTabSetMeasure::resizeEvent(QResizeEvent* event) {
+    // The scroll area fills the page: it goes back to the page's top left corner itself.
     CColoredDialog::resizeEvent(event);
-    // A new pane size starts again from the page's top left corner.
-    m_scroll->horizontalScrollBar()->setValue(0);
-    m_scroll->verticalScrollBar()->setValue(0);
 }
 
 void CTabSetMeasure::SetWavelengthLabelText(const QString& text) {
