@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPen>
 
@@ -11,6 +12,11 @@
 namespace {
 
 const QString kDisconnected = QStringLiteral("Disconnected");
+const QString kZero = QStringLiteral("0");
+// The labels keep this far from the readout's edges and from each other.
+constexpr int kLabelGap = 3;
+// A label that does not fit is written smaller, down to this size (tenths of a point).
+constexpr int kSmallestLabelTenths = 60;
 const QString kOut = QStringLiteral("Out");
 
 QFont ArialTenths(int tenths) {
@@ -26,8 +32,14 @@ QRect OutlineRect(int left, int top, int right, int bottom) {
 }
 
 // Text placed by its top left corner, as the readout's labels are positioned.
-void DrawTextAt(QPainter& painter, int x, int y, const QString& text) {
-    painter.drawText(QRect(x, y, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, text);
+void DrawTextIn(QPainter& painter, const QRect& rect, const QString& text) {
+    painter.drawText(rect, Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, text);
+}
+
+// The pixel extent of a label as it is drawn (placed by its top left corner).
+QSize LabelSize(const QFont& font, const QPaintDevice* device, const QString& text) {
+    const QFontMetrics metrics(font, device);
+    return {metrics.horizontalAdvance(text), metrics.height()};
 }
 
 } // namespace
@@ -137,6 +149,42 @@ int CDigitalReadout::BarRight() const {
     return static_cast<int>(static_cast<float>(m_rect.right - 40) * BarFraction() + 20.0f);
 }
 
+CDigitalReadout::LabelLayout CDigitalReadout::ZeroLabelLayout(const QPaintDevice* device) const {
+    const QFont font = ArialTenths(10 * kLabelPointSize);
+    const QSize size = LabelSize(font, device, kZero);
+    // Up from bottom - 25 only when a large font would reach below the readout.
+    const int top = std::min(m_rect.bottom - 25, m_rect.bottom - kLabelGap - size.height());
+    return {font, QRect(QPoint(28, top), size)};
+}
+
+CDigitalReadout::LabelLayout CDigitalReadout::BarLabelLayout(const QPaintDevice* device) const {
+    const QString text = BarLabel();
+    const int right = m_rect.right;
+    const int bottom = m_rect.bottom;
+    // Between the "0" and the readout's right edge.
+    const int leftmost = ZeroLabelLayout(device).rect.right() + 1 + 2 * kLabelGap;
+    const int rightmost = right - kLabelGap;
+    int tenths = 10 * kLabelPointSize;
+    QFont font = ArialTenths(tenths);
+    QSize size = LabelSize(font, device, text);
+    while (size.width() > rightmost - leftmost && tenths > kSmallestLabelTenths) {
+        tenths -= 5;
+        font = ArialTenths(tenths);
+        size = LabelSize(font, device, text);
+    }
+    const int left = std::max(leftmost, std::min(right - 80, rightmost - size.width()));
+    const int top = std::min(bottom - 25, bottom - kLabelGap - size.height());
+    return {font, QRect(QPoint(left, top), size)};
+}
+
+QRect CDigitalReadout::BarLabelRect(const QPaintDevice* device) const {
+    return BarLabelLayout(device).rect;
+}
+
+QRect CDigitalReadout::ZeroLabelRect(const QPaintDevice* device) const {
+    return ZeroLabelLayout(device).rect;
+}
+
 void CDigitalReadout::Draw(QPainter& painter) const {
     const QRect area(m_rect.left, m_rect.top, m_rect.Width(), m_rect.Height());
     painter.save();
@@ -193,7 +241,10 @@ void CDigitalReadout::DrawBarGraph(QPainter& painter) const {
     }
 
     painter.setPen(kText);
-    painter.setFont(ArialTenths(10 * kLabelPointSize));
-    DrawTextAt(painter, 28, bottom - 25, QStringLiteral("0"));
-    DrawTextAt(painter, right - 80, bottom - 25, BarLabel());
+    const LabelLayout zero = ZeroLabelLayout(painter.device());
+    painter.setFont(zero.font);
+    DrawTextIn(painter, zero.rect, kZero);
+    const LabelLayout range = BarLabelLayout(painter.device());
+    painter.setFont(range.font);
+    DrawTextIn(painter, range.rect, BarLabel());
 }

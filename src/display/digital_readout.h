@@ -1,10 +1,13 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
+#include <QRect>
 #include <QString>
 
 #include "scale_table.h"
 
+class QPaintDevice;
 class QPainter;
 
 // The large digital readout with its bar graph, filling the Real Time page. It formats its
@@ -58,8 +61,21 @@ public:
     QString BarLabel() const;     // the range label as written under the bar
     float BarFraction() const;    // 0..1 of the full scale
     int BarRight() const;         // right edge of the bar
+    // Where the bar labels are written on `device` (their size in pixels follows its
+    // resolution). The range label sits at (right - 80, bottom - 25) when it fits there; a
+    // longer one ("100 dBm", "300 µW", or any label in a large font) moves left and up, and
+    // is written smaller where even that would not do, so it never runs past the readout's
+    // edge. The "0" moves up with it.
+    QRect BarLabelRect(const QPaintDevice* device) const;
+    QRect ZeroLabelRect(const QPaintDevice* device) const;
 
 private:
+    struct LabelLayout {
+        QFont font;
+        QRect rect;
+    };
+    LabelLayout ZeroLabelLayout(const QPaintDevice* device) const;
+    LabelLayout BarLabelLayout(const QPaintDevice* device) const;
     QString ValueText() const;
     void DrawBarGraph(QPainter& painter) const;
 

@@ -79,6 +79,77 @@ TEST(ReadoutDrawing, HalfScaleBarFrameAndTicksOnALargeReadout) {
     EXPECT_GT(CountPixels(image, QRect(28, bottom - 25, 20, 24), IsWhite), 0);
 }
 
+// The longest range labels on the narrowest readout that still draws the bar, also with
+// the fonts of a 1.5x desktop: the label stays whole inside the readout and clear of "0".
+TEST(ReadoutDrawing, RangeLabelStaysInsideANarrowReadout) {
+    const struct {
+        const char* label;
+        int mode;
+        bool dbm;
+        int scale;
+    } labels[] = {
+        {"100 dBm", 5, true, 28},
+        {"300 \u00b5W", 0, false, 17},
+        {"300 mJ", 1, false, 23},
+    };
+    const struct {
+        int width;
+        int height;
+    } sizes[] = {{166, 501}, {200, 520}, {260, 600}};
+    for (const auto& l : labels) {
+        for (const auto& size : sizes) {
+            for (int dpi : {96, 144}) {
+                SCOPED_TRACE(testing::Message() << l.label << " on " << size.width << " x "
+                                                << size.height << " at " << dpi << " dpi");
+                CDigitalReadout readout;
+                readout.SetRect(0, 0, size.width, size.height);
+                readout.SetMeasureMode(l.mode);
+                readout.SetDbm(l.dbm);
+                readout.SetFixedScale(l.scale);
+                readout.SetConnected(true);
+                ASSERT_EQ(readout.BarLabel(), QString::fromUtf8(l.label));
+                ASSERT_TRUE(readout.UsesLargeLayout());
+
+                QImage image(size.width, size.height, QImage::Format_RGB32);
+                const int dotsPerMeter = qRound(dpi / 0.0254);
+                image.setDotsPerMeterX(dotsPerMeter);
+                image.setDotsPerMeterY(dotsPerMeter);
+                image.fill(Qt::magenta);
+                {
+                    CCustomMemDC surface(image);
+                    readout.Draw(surface.Painter());
+                }
+                const QRect label = readout.BarLabelRect(&image);
+                EXPECT_TRUE(image.rect().contains(label))
+                    << label.x() << "," << label.y() << " " << label.width() << " x "
+                    << label.height();
+                EXPECT_FALSE(label.intersects(readout.ZeroLabelRect(&image)));
+                EXPECT_GT(CountPixels(image, label, IsWhite), 0) << "the label is written there";
+                // Nothing of it runs into the readout's last columns and rows (the ticks end
+                // above those rows and left of those columns).
+                const int w = size.width;
+                const int h = size.height;
+                EXPECT_EQ(CountPixels(image, QRect(w - 2, h - 60, 2, 60), IsWhite), 0);
+                EXPECT_EQ(CountPixels(image, QRect(0, h - 2, w, 2), IsWhite), 0);
+            }
+        }
+    }
+}
+
+TEST(ReadoutDrawing, RangeLabelKeepsItsPlaceWhereItFits) {
+    // (right - 80, bottom - 25), as on every readout wide enough for it.
+    CDigitalReadout readout;
+    readout.SetRect(0, 0, 800, 600);
+    readout.SetMeasureMode(0);
+    readout.SetConnected(true);
+    readout.SetValue(1.0f);
+    QImage image(800, 600, QImage::Format_RGB32);
+    image.setDotsPerMeterX(3780); // 96 dpi
+    image.setDotsPerMeterY(3780);
+    EXPECT_EQ(readout.BarLabelRect(&image).topLeft(), QPoint(720, 575));
+    EXPECT_EQ(readout.ZeroLabelRect(&image).topLeft(), QPoint(28, 575));
+}
+
 TEST(ReadoutDrawing, BarEmptyForNegativeAndFullWhenOut) {
     const QImage negative = Draw(800, 600, -0.5f);
     EXPECT_EQ(CountPixels(negative, negative.rect(), IsGreen), 0);
