@@ -1,5 +1,9 @@
 #include "connection_messages.h"
 
+#include <QStringList>
+
+#include "monitor_scan.h"
+
 namespace ConnectionMessages {
 
 QString DescribePortError(const QString& path, PortError error, const QString& systemText) {
@@ -24,6 +28,22 @@ QString DescribePortError(const QString& path, PortError error, const QString& s
         break;
     }
     return QStringLiteral("The serial port %1 could not be used: %2.").arg(path, systemText);
+}
+
+QString NoMonitorFound(const ScanResult& scan) {
+    // Only a port that could not be opened has a reason the user can act on; the ports that
+    // opened but stayed silent are named together so the message stays short.
+    QStringList lines{kNoMonitorFound};
+    QStringList silent;
+    for (const PortReport& report : scan.ports) {
+        if (report.probe.outcome == ProbeOutcome::OpenFailed)
+            lines << DescribePortError(report.path, report.probe.error, report.probe.errorText);
+        else if (report.probe.outcome == ProbeOutcome::NoAnswer)
+            silent << report.path;
+    }
+    if (!silent.isEmpty())
+        lines << QStringLiteral("No monitor answered on %1.").arg(silent.join(QStringLiteral(", ")));
+    return lines.join(QLatin1Char('\n'));
 }
 
 } // namespace ConnectionMessages

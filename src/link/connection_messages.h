@@ -4,6 +4,8 @@
 
 #include "serial_port.h"
 
+struct ScanResult;
+
 // The texts the user sees when connecting fails or a link ends on its own.
 namespace ConnectionMessages {
 
@@ -23,5 +25,12 @@ inline const QString kSelectPort = QStringLiteral("Please select a valid serial 
 
 // Why a port could not be opened, in words that say what to do about it.
 QString DescribePortError(const QString& path, PortError error, const QString& systemText);
+
+// The message for a scan that found no monitor, one line each:
+//   kNoMonitorFound, as it stands;
+//   DescribePortError for each port that could not be opened, in the order scanned;
+//   "No monitor answered on <port>, <port>." when some ports opened but stayed silent.
+// A scan that tried no port gives kNoMonitorFound alone.
+QString NoMonitorFound(const ScanResult& scan);
 
 } // namespace ConnectionMessages
