@@ -1,17 +1,8 @@
 #include "stream_framer.h"
 
-#include <algorithm>
 #include <cstring>
 
 namespace {
-
-// The bytes of a read up to its first NUL: the monitor's text never holds one, and
-// whatever follows a NUL in the same read is not text.
-std::size_t TextLength(QByteArrayView bytes) {
-    const auto size = static_cast<std::size_t>(bytes.size());
-    const void* nul = size ? std::memchr(bytes.data(), 0, size) : nullptr;
-    return nul ? static_cast<std::size_t>(static_cast<const char*>(nul) - bytes.data()) : size;
-}
 
 bool IsLineEnd(char c) {
     return c == '\r' || c == '\n';
@@ -53,13 +44,29 @@ void StreamFramer::FeedText(QByteArrayView bytes, ReaderBatch& out) {
     hasCarry_ = false;
     if (bytes.isEmpty())
         return;
-    pending_.append(bytes.data(), TextLength(bytes));
-    CutLines(out);
-    Bound();
+    // The text already pending holds no CR LF, but its last CR may pair with a new LF.
+    const std::size_t scanFrom = pending_.empty() ? 0 : pending_.size() - 1;
+    AppendText(bytes);
+    CutLines(scanFrom, out);
+}
+
+void StreamFramer::AppendText(QByteArrayView bytes) {
+    // The monitor's text never holds a NUL: one is noise on the line, and only it goes.
+    const char* const data = bytes.data();
+    const auto size = static_cast<std::size_t>(bytes.size());
+    std::size_t at = 0;
+    while (at < size) {
+        const void* nul = std::memchr(data + at, 0, size - at);
+        const std::size_t stop =
+            nul ? static_cast<std::size_t>(static_cast<const char*>(nul) - data) : size;
+        pending_.append(data + at, stop - at);
+        at = stop + 1;
+    }
 }
 
 bool StreamFramer::ResyncChunk(QByteArrayView bytes, ReaderBatch& out) {
     hasCarry_ = false;
+    discarding_ = false; // everything up to the next CR LF goes anyway
     // The bytes are no text yet (samples may hold NUL), so the line end is looked for in
     // all of them; pending_ holds at most the CR that ended the previous chunk.
     std::string joined = pending_;
@@ -79,11 +86,19 @@ bool StreamFramer::ResyncChunk(QByteArrayView bytes, ReaderBatch& out) {
     return true;
 }
 
-void StreamFramer::CutLines(ReaderBatch& out) {
+void StreamFramer::CutLines(std::size_t scanFrom, ReaderBatch& out) {
     const char* p = pending_.data();
     std::size_t pos = 0; // the pending text is pending_[pos..]
-    for (std::size_t crlf = pending_.find("\r\n"); crlf != std::string::npos;
+    for (std::size_t crlf = pending_.find("\r\n", scanFrom); crlf != std::string::npos;
          crlf = pending_.find("\r\n", pos)) {
+        const std::size_t length = crlf - pos;
+        if (discarding_ || length > kMaxPendingText) {
+            // An over-long line: nothing of it is handed over, its line end goes with it.
+            droppedChars_ += length + 2;
+            discarding_ = false;
+            pos = crlf + 2;
+            continue;
+        }
         // The line is what stands before the CR LF: stray CR and LF in front of it are
         // skipped, a lone CR or LF inside it ends it. Each line is handed over once, and a
         // line with nothing in it is no unit at all.
@@ -94,24 +109,27 @@ void StreamFramer::CutLines(ReaderBatch& out) {
         while (end < crlf && !IsLineEnd(p[end]))
             ++end;
         if (end > start)
-            out.push_back(
-                ReaderUnit::Line(QString::fromLatin1(p + start, static_cast<qsizetype>(end - start))));
+            out.push_back(ReaderUnit::Line(
+                QString::fromLatin1(p + start, static_cast<qsizetype>(end - start))));
         pos = crlf + 2;
     }
+    // The rest has no line end yet. A CR at its end may be the first half of one, so it is
+    // not counted against the bound, and it stays even while the line is discarded (it is
+    // counted once the line's end is known).
+    const std::size_t rest = pending_.size() - pos;
+    const std::size_t text = rest - (rest > 0 && pending_.back() == '\r' ? 1 : 0);
+    if (discarding_ || text > kMaxPendingText) {
+        droppedChars_ += text;
+        pos += text;
+        discarding_ = true;
+    }
     pending_.erase(0, pos);
-}
-
-void StreamFramer::Bound() {
-    if (pending_.size() <= kMaxPendingText)
-        return;
-    const std::size_t drop = pending_.size() - kMaxPendingText;
-    pending_.erase(0, drop);
-    droppedChars_ += drop;
 }
 
 void StreamFramer::Reset() {
     pending_.clear();
     hasCarry_ = false;
+    discarding_ = false;
 }
 
 QString StreamFramer::PendingText() const {

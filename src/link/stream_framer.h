@@ -18,17 +18,22 @@
 // first byte at the very end of a read is carried over to the next read, so a sample split
 // across two reads is kept. Any text-mode call drops that carry.
 //
-// Text mode: bytes up to the first NUL are taken as Latin-1 text and appended to the
-// pending text. Each CR LF ends a line: the text before it, with stray CR and LF in front
-// skipped and cut at a lone CR or LF inside it, is handed over once; an empty line is not
-// handed over. (Cutting the pending text by the token's length instead, as older readers
-// did, handed a line over twice after stray line ends and handed text over before its
-// own line end.)
+// Text mode: the bytes are taken as Latin-1 text and appended to the pending text, less any
+// NUL byte, which is dropped on its own: the text around it is kept. (Taking a read only up
+// to its first NUL, as older readers did, lost every line behind a stray NUL in that read.)
+// Each CR LF ends a line: the text before it, with stray CR and LF in front skipped and cut
+// at a lone CR or LF inside it, is handed over once; an empty line is not handed over.
+// (Cutting the pending text by the token's length instead, as older readers did, handed a
+// line over twice after stray line ends and handed text over before its own line end.)
 //
-// After each read the pending text holds at most kMaxPendingText characters: a stream that
-// goes on without CR LF loses its oldest text, and the loss is counted (DroppedTextChars).
-// The read that finally brings CR LF is added whole, so such a line may exceed the bound
-// by up to that read's length.
+// A line holds at most kMaxPendingText characters between two line ends. A longer one is
+// no line the monitor sends: as soon as it passes the bound, everything up to and including
+// its CR LF is discarded and nothing of it is handed over; the lines after it are cut as
+// usual. Every character so discarded, its CR LF included, is counted (DroppedTextChars).
+// The outcome does not depend on how the stream is cut into reads, and the pending text
+// never holds more than kMaxPendingText + 1 characters after a read. (Keeping the newest
+// 64 KiB instead, as older readers did, handed that fragment on as a line once a line end
+// came.)
 class StreamFramer {
 public:
     static constexpr std::size_t kMaxPendingText = 64 * 1024;
@@ -46,24 +51,32 @@ public:
     // come; the text behind it is then cut into lines at once, into `out`.
     // (Ending at a read of 0 or 1 byte, and keeping the last chunk whole, as older readers
     // did, handed the rest of a cut line on as a reading: "1.000e-" dropped, "003" kept.)
+    // What is dropped here is not counted in DroppedTextChars; an over-long line being
+    // discarded ends here too.
     bool ResyncChunk(QByteArrayView bytes, ReaderBatch& out);
 
-    // Forgets the pending text and the carried byte (a new link); the drop count stays.
+    // Forgets the pending text, the carried byte and an over-long line being discarded (a
+    // new link); the drop count stays.
     void Reset();
 
     QString PendingText() const;
+    // Characters waiting for their line end (PendingText().size(), without building it).
+    std::size_t PendingSize() const { return pending_.size(); }
     bool HasCarry() const { return hasCarry_; }
-    // Characters of text dropped so far because the pending text reached its bound.
+    // Characters of text dropped so far because their line passed kMaxPendingText.
     std::uint64_t DroppedTextChars() const { return droppedChars_; }
 
 private:
-    void CutLines(ReaderBatch& out);
-    void Bound();
+    void AppendText(QByteArrayView bytes);
+    // Cuts the lines whose CR LF starts at or after `scanFrom` (nothing before it can hold one).
+    void CutLines(std::size_t scanFrom, ReaderBatch& out);
 
     // Latin-1 maps each byte to one character, so the pending text is kept as bytes and
     // only the lines handed over become QStrings.
     std::string pending_;
     std::uint8_t carry_ = 0;
     bool hasCarry_ = false;
+    // The line being read has passed the bound: the pending text up to its CR LF goes.
+    bool discarding_ = false;
     std::uint64_t droppedChars_ = 0;
 };

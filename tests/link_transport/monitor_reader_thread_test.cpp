@@ -277,22 +277,17 @@ TEST_F(MonitorReaderTest, WaitingForTheFirstByteDoesNotSpin) {
     EXPECT_TRUE(reader.IsRunning());
 }
 
-TEST_F(MonitorReaderTest, AnEndlessLineIsBoundedAndTheStreamGoesOn) {
+TEST_F(MonitorReaderTest, AnEndlessLineIsDiscardedAndTheStreamGoesOn) {
     Start();
     const qsizetype endless = 70000;
-    QByteArray stream(endless, 'x');
-    stream += "\r\n1.0e-003\r\n";
+    QByteArray stream = "1.0e-003\r\n" + QByteArray(endless, 'x');
+    stream += "\r\n2.0e-003\r\n";
     WriteInPieces(stream, {4096, 1000, 77});
     ASSERT_TRUE(PumpUntil([&] { return sink.units.size() >= 2; }));
+    writer.join();
     PumpFor(50ms);
-    ASSERT_EQ(sink.units.size(), 2u);
-    // The line keeps the newest 64 KiB plus whatever the read that ended it brought.
-    const QString& line = sink.units[0].line;
-    EXPECT_GE(line.size(), 65536);
-    EXPECT_LT(line.size(), 65536 + 2048);
-    EXPECT_EQ(line.count(QLatin1Char('x')), line.size());
-    EXPECT_EQ(reader.DroppedTextChars(), static_cast<std::uint64_t>(endless - line.size()));
-    EXPECT_EQ(sink.units[1].line, QStringLiteral("1.0e-003"));
+    EXPECT_EQ(sink.units, Lines({"1.0e-003", "2.0e-003"}));
+    EXPECT_EQ(reader.DroppedTextChars(), static_cast<std::uint64_t>(endless + 2));
 }
 
 } // namespace

@@ -99,10 +99,7 @@ TEST(StreamFramer, CutsUnitsAsTheMonitorSendsThem) {
          "5"},
         {"an empty line is no unit", {Txt("\r\nabc\r\n")}, {L("abc")}, {}},
         {"a lone CR ends the line, what follows it is lost", {Txt("ab\rc\r\n")}, {L("ab")}, {}},
-        {"text after an empty line waits for its own line end",
-         {Txt("a\r\n\r\nb")},
-         {L("a")},
-         "b"},
+        {"text after an empty line waits for its own line end", {Txt("a\r\n\r\nb")}, {L("a")}, "b"},
         {"stray line ends do not repeat a line", {Txt("\r\r\r\rab\r\n")}, {L("ab")}, {}},
         {"a stray LF in front of a line is skipped",
          {Txt("\n1.0e-003\r\n2.0e"), Txt("-003\r\n")},
@@ -117,8 +114,18 @@ TEST(StreamFramer, CutsUnitsAsTheMonitorSendsThem) {
          {L("1.0e-003"), L("\x85\x12"
                            "2.0e-003")},
          {}},
-        {"a NUL ends the text of its read", {Txt(B("ab\0cd\r\n")), Txt("\r\n")}, {L("ab")}, {}},
-        {"a read starting with NUL adds nothing", {Txt(B("\0abc\r\n"))}, {}, {}},
+        // A NUL is noise on the line: it goes, the text around it stays.
+        {"a NUL inside a line is dropped alone", {Txt(B("ab\0cd\r\n"))}, {L("abcd")}, {}},
+        {"the lines behind a NUL in the same read are kept",
+         {Txt(B("1.0e-003\r\n\0\0002.0e-003\r\n3.0e-0\0"))},
+         {L("1.0e-003"), L("2.0e-003")},
+         "3.0e-0"},
+        {"a read starting with NUL", {Txt(B("\0abc\r\n"))}, {L("abc")}, {}},
+        {"a NUL between CR and LF leaves the line end whole",
+         {Txt(B("a\r")), Txt(B("\0\nb"))},
+         {L("a")},
+         "b"},
+        {"a read of NULs only changes nothing", {Txt("ab"), Txt(B("\0\0\0"))}, {}, "ab"},
         {"an empty read changes nothing", {Txt("ab"), Txt({})}, {}, "ab"},
 
         // Back from binary mode: everything up to and including the first CR LF goes.
@@ -136,10 +143,7 @@ TEST(StreamFramer, CutsUnitsAsTheMonitorSendsThem) {
          {L("1.0e-003")},
          {}},
         {"a lone CR is no line end", {Rsy("a\rb", false), Rsy("\nc", false)}, {}, {}},
-        {"text pending before is dropped too",
-         {Txt("partial"), Rsy("x\r\ny", true)},
-         {},
-         "y"},
+        {"text pending before is dropped too", {Txt("partial"), Rsy("x\r\ny", true)}, {}, "y"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -210,40 +214,100 @@ TEST(StreamFramer, LongLinesAndOddReadsKeepEveryLineWhole) {
     }
 }
 
-TEST(StreamFramer, TextWithoutLineEndsIsBoundedByDroppingTheOldest) {
-    // A stream that never ends a line: letters a..z over and over, in 2048-byte reads.
-    const std::size_t total = StreamFramer::kMaxPendingText + 5000;
-    std::string stream(total, ' ');
-    for (std::size_t i = 0; i < total; ++i)
-        stream[i] = static_cast<char>('a' + i % 26);
-    StreamFramer framer;
+// A line of `length` characters that tells where it stands: its number, then filler.
+std::string NumberedLine(int number, std::size_t length) {
+    std::string line = std::to_string(number) + ':';
+    line.resize(length, static_cast<char>('a' + number % 26));
+    return line;
+}
+
+// Over-long lines go whole, however the reads cut them; the lines around them stay.
+TEST(StreamFramer, AnOverLongLineIsDiscardedWholeUpToItsLineEnd) {
+    constexpr std::size_t kMax = StreamFramer::kMaxPendingText;
+    const std::size_t lengths[] = {10, kMax - 1, kMax, kMax + 1, 12, 3 * kMax + 7, kMax + 2048, 9};
+    std::string stream;
+    std::vector<ReaderUnit> kept;
+    std::uint64_t dropped = 0;
+    for (std::size_t i = 0; i < std::size(lengths); ++i) {
+        const std::string line = NumberedLine(static_cast<int>(i), lengths[i]);
+        stream += line + "\r\n";
+        if (lengths[i] <= kMax)
+            kept.push_back(ReaderUnit::Line(QString::fromStdString(line)));
+        else
+            dropped += lengths[i] + 2; // every character, its CR LF too
+    }
+    // 1: the CR and the LF of every line end come apart; 2048: the reader's reads; the
+    // others cut the over-long lines at odd places, the whole stream comes in one read too.
+    for (std::size_t readSize : {std::size_t{1}, std::size_t{7}, std::size_t{2048},
+                                 std::size_t{kMax + 1}, stream.size()}) {
+        SCOPED_TRACE(readSize);
+        StreamFramer framer;
+        ReaderBatch units;
+        for (std::size_t at = 0; at < stream.size(); at += readSize) {
+            const std::size_t n = std::min(readSize, stream.size() - at);
+            framer.FeedText(QByteArrayView(stream.data() + at, static_cast<qsizetype>(n)), units);
+            ASSERT_LE(framer.PendingSize(), kMax + 1) << "after the read at " << at;
+        }
+        EXPECT_EQ(units, kept);
+        EXPECT_EQ(framer.DroppedTextChars(), dropped);
+        EXPECT_TRUE(framer.PendingText().isEmpty());
+    }
+}
+
+TEST(StreamFramer, TheBoundCountsTextNotNulsNorAWaitingCr) {
+    constexpr std::size_t kMax = StreamFramer::kMaxPendingText;
+    const std::string full(kMax, 'x');
+
+    // NULs are no text: a line at the bound stays whole with NULs spread through it.
+    std::string withNuls = full;
+    for (std::size_t at = 0; at <= withNuls.size(); at += 1000)
+        withNuls.insert(at, 1, '\0');
+    StreamFramer nuls;
     ReaderBatch units;
-    for (std::size_t at = 0; at < total; at += 2048)
-        framer.FeedText(
-            QByteArrayView(stream.data() + at,
-                           static_cast<qsizetype>(std::min<std::size_t>(2048, total - at))),
-            units);
-    EXPECT_TRUE(units.empty());
-    EXPECT_EQ(static_cast<std::size_t>(framer.PendingText().size()), StreamFramer::kMaxPendingText);
-    EXPECT_EQ(framer.DroppedTextChars(), total - StreamFramer::kMaxPendingText);
+    nuls.FeedText(QByteArrayView(withNuls), units);
+    nuls.FeedText("\r\n", units);
+    ASSERT_EQ(units.size(), 1u);
+    EXPECT_EQ(units[0].line, QString::fromStdString(full));
+    EXPECT_EQ(nuls.DroppedTextChars(), 0u);
 
-    // The newest text was kept, and the stream goes on.
-    framer.FeedText("\r\n1.0e-003\r\n", units);
-    ASSERT_EQ(units.size(), 2u);
-    EXPECT_EQ(units[0].line.toStdString(), stream.substr(total - StreamFramer::kMaxPendingText));
-    EXPECT_EQ(units[1], L("1.0e-003"));
-    EXPECT_TRUE(framer.PendingText().isEmpty());
-
-    // A line end in the read that overflows still completes the line it ends first.
-    StreamFramer exact;
+    // A read that ends on the CR behind a full line: the LF may still come...
+    StreamFramer waiting;
     ReaderBatch lines;
-    const std::string almost(StreamFramer::kMaxPendingText - 1, 'y');
-    exact.FeedText(QByteArrayView(almost.data(), static_cast<qsizetype>(almost.size())), lines);
-    exact.FeedText("z\r\nnext", lines);
-    ASSERT_EQ(lines.size(), 1u);
-    EXPECT_EQ(lines[0].line.size(), static_cast<qsizetype>(StreamFramer::kMaxPendingText));
-    EXPECT_EQ(exact.PendingText(), QStringLiteral("next"));
-    EXPECT_EQ(exact.DroppedTextChars(), 0u);
+    waiting.FeedText(QByteArrayView(full + "\r"), lines);
+    EXPECT_EQ(waiting.DroppedTextChars(), 0u);
+    waiting.FeedText("\n1.0e-003\r\n", lines);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].line.size(), static_cast<qsizetype>(kMax));
+    EXPECT_EQ(lines[1], L("1.0e-003"));
+
+    // ...and when something else comes instead, that CR was text of an over-long line.
+    StreamFramer over;
+    ReaderBatch none;
+    over.FeedText(QByteArrayView(full + "\r"), none);
+    over.FeedText("y", none);
+    EXPECT_EQ(over.DroppedTextChars(), kMax + 2);
+    over.FeedText("\r", none);
+    over.FeedText("\n", none);
+    EXPECT_TRUE(none.empty());
+    EXPECT_EQ(over.DroppedTextChars(), kMax + 4);
+}
+
+TEST(StreamFramer, ANewLinkOrAResyncEndsTheDiscarding) {
+    const std::string endless(StreamFramer::kMaxPendingText + 10, 'x');
+    StreamFramer reset;
+    ReaderBatch units;
+    reset.FeedText(QByteArrayView(endless), units);
+    reset.Reset();
+    reset.FeedText("1.0e-003\r\n", units);
+    EXPECT_EQ(units, (std::vector<ReaderUnit>{L("1.0e-003")}));
+
+    // Getting back in step drops up to the first CR LF anyway: only the lines after it count.
+    StreamFramer resync;
+    ReaderBatch lines;
+    resync.FeedText(QByteArrayView(endless), lines);
+    EXPECT_TRUE(resync.ResyncChunk("tail\r\n2.0e-003\r\n", lines));
+    resync.FeedText("3.0e-003\r\n", lines);
+    EXPECT_EQ(lines, (std::vector<ReaderUnit>{L("2.0e-003"), L("3.0e-003")}));
 }
 
 TEST(StreamFramer, ResetForgetsPendingTextAndCarry) {
