@@ -1,0 +1,3 @@
+# Reading classifier speed (see bench_reading_line.cpp for the goal).
+lumetra_add_bench(bench_reading_line SOURCES ${CMAKE_CURRENT_LIST_DIR}/bench_reading_line.cpp
+                  LIBS lumetra_link)

@@ -1,0 +1,77 @@
+#include "reading_line.h"
+
+#include <QString>
+
+namespace {
+
+bool IsBlank(QChar c) {
+    return c == u' ' || c == u'\t';
+}
+
+bool IsDigit(QChar c) {
+    return c >= u'0' && c <= u'9';
+}
+
+// Reads the longest run of digits at `at`; false when there is none.
+bool SkipDigits(QStringView text, qsizetype& at) {
+    const qsizetype start = at;
+    while (at < text.size() && IsDigit(text[at]))
+        ++at;
+    return at > start;
+}
+
+void SkipSign(QStringView text, qsizetype& at) {
+    if (at < text.size() && (text[at] == u'+' || text[at] == u'-'))
+        ++at;
+}
+
+// [+-]digits[.digits][(e|E)[+-]digits], and nothing else.
+bool IsMonitorNumber(QStringView text) {
+    qsizetype at = 0;
+    SkipSign(text, at);
+    if (!SkipDigits(text, at))
+        return false;
+    if (at < text.size() && text[at] == u'.') {
+        ++at;
+        if (!SkipDigits(text, at))
+            return false;
+    }
+    if (at < text.size() && (text[at] == u'e' || text[at] == u'E')) {
+        ++at;
+        SkipSign(text, at);
+        if (!SkipDigits(text, at))
+            return false;
+    }
+    return at == text.size();
+}
+
+QStringView TrimBlanks(QStringView text) {
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && IsBlank(text[begin]))
+        ++begin;
+    while (end > begin && IsBlank(text[end - 1]))
+        --end;
+    return text.sliced(begin, end - begin);
+}
+
+} // namespace
+
+LineKind ClassifyLine(QStringView line) {
+    // Readings come first: they are nearly every line, and no number holds any of the texts
+    // tested after it.
+    if (IsMonitorNumber(TrimBlanks(line)))
+        return LineKind::Reading;
+    if (IsNoConnectorLine(line))
+        return LineKind::NoConnector;
+    if (line.contains(QLatin1String("INF")) || line.contains(QLatin1String("OUT")))
+        return LineKind::OverRange;
+    return LineKind::Other;
+}
+
+bool IsNoConnectorLine(QStringView line) {
+    return line.contains(QLatin1String("No Connector")) ||
+           line.contains(QLatin1String("Pas de connecteur")) ||
+           line.contains(QLatin1String("Kein Anschluss")) ||
+           line.contains(QLatin1String("???????????"));
+}
