@@ -3,6 +3,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
@@ -73,6 +74,7 @@ class StandardRibbon : public ::testing::Test {
 protected:
     void SetUp() override {
         PopulateStandardRibbon(ribbon);
+        ribbon.resize(ribbon.sizeHint()); // room for every panel: all buttons shown
         ribbon.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&ribbon));
     }
@@ -248,6 +250,97 @@ TEST_F(StandardRibbon, AltDPressesTheConnectButton) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return !triggered.isEmpty(); }));
     EXPECT_EQ(triggered.count(), 1);
     EXPECT_EQ(triggered.at(0).at(0).toInt(), ID_RIBBON_AUTO_CONNECT);
+}
+
+// Where each visible button of the ribbon lies, in the ribbon's coordinates.
+QList<QPair<QString, QRect>> VisibleButtons(const CRibbonBar& ribbon) {
+    QList<QPair<QString, QRect>> shown;
+    for (const QToolButton* button : ribbon.findChildren<QToolButton*>())
+        if (button->isVisible())
+            shown.append({button->objectName(),
+                          QRect(button->mapTo(&ribbon, QPoint(0, 0)), button->size())});
+    return shown;
+}
+
+TEST_F(StandardRibbon, FromItsMinimumWidthUpNoTwoButtonsOverlapAndEveryCommandIsReachable) {
+    const int minimum = ribbon.minimumSizeHint().width();
+    const int full = ribbon.sizeHint().width();
+    ASSERT_LT(minimum, full);
+    // The main window can be made 400 pixels narrow; a ribbon that needed more would set
+    // the window's least width instead.
+    EXPECT_LE(minimum, 400);
+    EXPECT_EQ(ribbon.minimumSizeHint().height(), ribbon.sizeHint().height());
+
+    for (int width = minimum; width <= full + 40; width += 3) {
+        SCOPED_TRACE(width);
+        ribbon.resize(width, ribbon.sizeHint().height());
+        QCoreApplication::processEvents();
+        const auto shown = VisibleButtons(ribbon);
+        for (qsizetype i = 0; i < shown.size(); ++i) {
+            EXPECT_TRUE(ribbon.rect().contains(shown[i].second))
+                << shown[i].first.toStdString() << " runs past the ribbon";
+            EXPECT_GE(shown[i].second.width(), shown[i].first.startsWith("RibbonButton") ? 64 : 1);
+            for (qsizetype j = i + 1; j < shown.size(); ++j)
+                EXPECT_FALSE(shown[i].second.intersects(shown[j].second))
+                    << shown[i].first.toStdString() << " over " << shown[j].first.toStdString();
+        }
+        for (const ExpectedButton& row : kStandardButtons) {
+            const QString panel = QString::fromLatin1(row.panel);
+            const bool reachable = ribbon.IsPanelCollapsed(panel)
+                                       ? ribbon.CollapsedPanelButton(panel)->isVisible()
+                                       : ribbon.Button(row.commandId)->isVisible();
+            EXPECT_TRUE(reachable) << row.commandId;
+        }
+        if (width >= full) {
+            for (const QString& panel : ribbon.PanelCaptions())
+                EXPECT_FALSE(ribbon.IsPanelCollapsed(panel)) << panel.toStdString();
+        }
+    }
+}
+
+TEST_F(StandardRibbon, PanelsCollapseFromTheRightAndNoMoreThanTheWidthNeeds) {
+    const QStringList panels = ribbon.PanelCaptions();
+    ribbon.resize(ribbon.minimumSizeHint().width(), ribbon.height());
+    QCoreApplication::processEvents();
+    for (const QString& panel : panels)
+        EXPECT_TRUE(ribbon.IsPanelCollapsed(panel)) << panel.toStdString();
+
+    // A little short of the full width: only the last panel gives way.
+    ribbon.resize(ribbon.sizeHint().width() - 1, ribbon.height());
+    QCoreApplication::processEvents();
+    for (const QString& panel : panels)
+        EXPECT_EQ(ribbon.IsPanelCollapsed(panel), panel == panels.last()) << panel.toStdString();
+}
+
+TEST_F(StandardRibbon, ACollapsedPanelOffersItsCommandsAsTheButtonsStand) {
+    ribbon.resize(ribbon.minimumSizeHint().width(), ribbon.height());
+    QCoreApplication::processEvents();
+    ribbon.SetButtonText(ID_RIBBON_ACQ, "Stop  Acquisition", 8);
+    ribbon.SetButtonEnabled(ID_RIBBON_RUN, false);
+    auto* collapsed = qobject_cast<QToolButton*>(ribbon.CollapsedPanelButton("CONTROLS"));
+    ASSERT_NE(collapsed, nullptr);
+    ASSERT_TRUE(collapsed->isVisible());
+    QMenu* menu = collapsed->menu();
+    ASSERT_NE(menu, nullptr);
+    menu->popup(collapsed->mapToGlobal(QPoint(0, collapsed->height())));
+    QCoreApplication::processEvents();
+
+    const QList<QAction*> actions = menu->actions();
+    QStringList texts;
+    for (const QAction* action : actions)
+        texts << action->text();
+    // The buttons' own blanks are for the buttons; the menu reads plainly.
+    EXPECT_EQ(texts,
+              QStringList({"Set Zero", "Stop Acquisition", "Start Statistics", "Turbo OFF"}));
+    EXPECT_TRUE(SameImage(actions[1]->icon(), RibbonImage(8)));
+    EXPECT_FALSE(actions[2]->isEnabled());
+
+    QSignalSpy triggered(&ribbon, &CRibbonBar::commandTriggered);
+    actions[1]->trigger();
+    actions[2]->trigger(); // disabled: nothing
+    menu->hide();
+    ASSERT_EQ(triggered.count(), 1);
+    EXPECT_EQ(triggered.at(0).at(0).toInt(), ID_RIBBON_ACQ);
 }
 
 TEST(RibbonBar, ButtonsAreAddressedByOneCommandIdEach) {

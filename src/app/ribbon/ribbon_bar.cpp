@@ -1,9 +1,12 @@
 #include "ribbon_bar.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QMenu>
+#include <QResizeEvent>
 #include <QTabBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -16,6 +19,9 @@ namespace {
 
 constexpr int kLargeIconSize = 32;
 constexpr int kLargeButtonMinWidth = 64;
+constexpr int kOuterMargin = 2;
+constexpr int kPanelRowMargin = 2;
+constexpr int kPanelSpacing = 2;
 
 QFrame* PanelSeparator(QWidget* parent) {
     auto* line = new QFrame(parent);
@@ -31,10 +37,14 @@ CRibbonBar::CRibbonBar(QWidget* parent) : QWidget(parent) {
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 
     auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(2, 2, 2, 2);
+    column->setContentsMargins(kOuterMargin, kOuterMargin, kOuterMargin, kOuterMargin);
     column->setSpacing(0);
+    // The layout's own minimum is that of the panels' current forms; the ribbon's minimum is
+    // the one minimumSizeHint reports, with every panel collapsed.
+    column->setSizeConstraint(QLayout::SetNoConstraint);
 
     auto* tabRow = new QHBoxLayout;
+    m_tabRow = tabRow;
     tabRow->setSpacing(4);
     m_applicationMenu = new QMenu(this);
     m_applicationButton = new QToolButton(this);
@@ -56,8 +66,9 @@ CRibbonBar::CRibbonBar(QWidget* parent) : QWidget(parent) {
     auto* body = new QFrame(this);
     body->setFrameShape(QFrame::StyledPanel);
     m_panelRow = new QHBoxLayout(body);
-    m_panelRow->setContentsMargins(2, 2, 2, 2);
-    m_panelRow->setSpacing(2);
+    m_panelRow->setContentsMargins(kPanelRowMargin, kPanelRowMargin, kPanelRowMargin,
+                                   kPanelRowMargin);
+    m_panelRow->setSpacing(kPanelSpacing);
     m_panelRow->addStretch(1);
     column->addWidget(body);
 }
@@ -79,11 +90,14 @@ void CRibbonBar::AddPanel(const QString& caption) {
         return;
     auto* panel = new CRibbonPanel(caption, m_panelRow->parentWidget());
     // Insert before the trailing stretch, with a separator between neighbouring panels.
-    if (!m_panels.isEmpty())
-        m_panelRow->insertWidget(m_panelRow->count() - 1,
-                                 PanelSeparator(m_panelRow->parentWidget()));
+    if (!m_panels.isEmpty()) {
+        QFrame* separator = PanelSeparator(m_panelRow->parentWidget());
+        m_panelRow->insertWidget(m_panelRow->count() - 1, separator);
+        m_separators.append(separator);
+    }
     m_panelRow->insertWidget(m_panelRow->count() - 1, panel);
     m_panels.append(panel);
+    FitPanels();
 }
 
 QStringList CRibbonBar::PanelCaptions() const {
@@ -116,6 +130,7 @@ void CRibbonBar::AddButton(const QString& panel, int commandId, const QString& t
             [this, commandId] { emit commandTriggered(commandId); });
     FindPanel(panel)->AddButton(commandId, button);
     m_buttons.insert(commandId, Entry{button, largeImage});
+    FitPanels();
 }
 
 void CRibbonBar::SetButtonText(int commandId, const QString& text, int largeImage) {
@@ -126,6 +141,9 @@ void CRibbonBar::SetButtonText(int commandId, const QString& text, int largeImag
     it->button->setText(text);
     it->button->setIcon(RibbonImage(largeImage));
     it->button->update();
+    // A longer text may no longer leave room for every panel (or a shorter one make room).
+    updateGeometry();
+    FitPanels();
 }
 
 QString CRibbonBar::ButtonText(int commandId) const {
@@ -163,6 +181,53 @@ void CRibbonBar::AddApplicationMenuEntry(int commandId, const QString& text) {
 
 QAbstractButton* CRibbonBar::ApplicationButton() const {
     return m_applicationButton;
+}
+
+bool CRibbonBar::IsPanelCollapsed(const QString& panel) const {
+    const CRibbonPanel* found = FindPanel(panel);
+    return found && found->IsCollapsed();
+}
+
+QAbstractButton* CRibbonBar::CollapsedPanelButton(const QString& panel) const {
+    const CRibbonPanel* found = FindPanel(panel);
+    return found ? found->CollapsedButton() : nullptr;
+}
+
+int CRibbonBar::WidthWithCollapsedFrom(qsizetype firstCollapsed) const {
+    // The panel row as its layout lays it out: margins, the body's frame, panels and
+    // separators with the spacing between them.
+    const auto* body = qobject_cast<const QFrame*>(m_panelRow->parentWidget());
+    int row = 2 * kPanelRowMargin + 2 * body->frameWidth();
+    for (qsizetype i = 0; i < m_panels.size(); ++i)
+        row += i >= firstCollapsed ? m_panels[i]->CollapsedWidth() : m_panels[i]->ExpandedWidth();
+    for (const QWidget* separator : m_separators)
+        row += separator->sizeHint().width();
+    const qsizetype items = m_panels.size() + m_separators.size();
+    if (items > 1)
+        row += kPanelSpacing * static_cast<int>(items - 1);
+    return 2 * kOuterMargin + std::max(row, m_tabRow->minimumSize().width());
+}
+
+QSize CRibbonBar::sizeHint() const {
+    return {WidthWithCollapsedFrom(m_panels.size()), QWidget::sizeHint().height()};
+}
+
+QSize CRibbonBar::minimumSizeHint() const {
+    return {WidthWithCollapsedFrom(0), QWidget::sizeHint().height()};
+}
+
+void CRibbonBar::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    FitPanels();
+}
+
+void CRibbonBar::FitPanels() {
+    // Panels collapse from the right: the commands used most sit on the left.
+    qsizetype firstCollapsed = m_panels.size();
+    while (firstCollapsed > 0 && WidthWithCollapsedFrom(firstCollapsed) > width())
+        --firstCollapsed;
+    for (qsizetype i = 0; i < m_panels.size(); ++i)
+        m_panels[i]->SetCollapsed(i >= firstCollapsed);
 }
 
 CRibbonPanel* CRibbonBar::FindPanel(const QString& caption) const {

@@ -17,6 +17,9 @@ class CRibbonPanel;
 // the category's panels of large buttons. Buttons and menu entries are known by command id;
 // pressing one emits commandTriggered with that id, and the frame routes it from there.
 // Place it with QMainWindow::setMenuWidget; it keeps its height and takes the full width.
+// Where the width does not hold every panel, panels collapse from the right, each into one
+// button that drops down its commands; minimumSizeHint() is the width with all of them
+// collapsed, the least width at which no two buttons overlap.
 class CRibbonBar : public QWidget {
     Q_OBJECT
 public:
@@ -47,6 +50,16 @@ public:
 
     QAbstractButton* Button(int commandId) const; // nullptr if absent
 
+    // Whether a panel shows its buttons or only its collapsed button; false if absent.
+    bool IsPanelCollapsed(const QString& panel) const;
+    // The collapsed panel's button (with its menu of the panel's commands); nullptr if absent.
+    QAbstractButton* CollapsedPanelButton(const QString& panel) const;
+
+    // Every panel expanded.
+    QSize sizeHint() const override;
+    // Every panel collapsed: the window holding the ribbon should be no narrower.
+    QSize minimumSizeHint() const override;
+
     // Entries of the application button's menu, top to bottom.
     void AddApplicationMenuEntry(int commandId, const QString& text);
     QMenu* ApplicationMenu() const { return m_applicationMenu; }
@@ -55,6 +68,9 @@ public:
 signals:
     void commandTriggered(int commandId);
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     struct Entry {
         QToolButton* button = nullptr;
@@ -62,11 +78,17 @@ private:
     };
 
     CRibbonPanel* FindPanel(const QString& caption) const;
+    // Width of the ribbon with the panels from `firstCollapsed` on collapsed.
+    int WidthWithCollapsedFrom(qsizetype firstCollapsed) const;
+    // Collapses as few panels, from the right, as the current width needs.
+    void FitPanels();
 
     QToolButton* m_applicationButton = nullptr;
     QMenu* m_applicationMenu = nullptr;
     QTabBar* m_categoryTabs = nullptr;
+    QHBoxLayout* m_tabRow = nullptr;
     QHBoxLayout* m_panelRow = nullptr;
     QList<CRibbonPanel*> m_panels;
+    QList<QWidget*> m_separators;
     QHash<int, Entry> m_buttons;
 };

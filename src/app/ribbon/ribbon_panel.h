@@ -5,9 +5,13 @@
 #include <QString>
 
 class QHBoxLayout;
+class QLabel;
+class QMenu;
 class QToolButton;
 
 // One captioned group of large buttons in the ribbon's category, caption at the bottom.
+// Where the ribbon is too narrow for it, the panel collapses as a ribbon's do: one large
+// button named by the caption, whose menu offers the panel's commands.
 class CRibbonPanel : public QFrame {
     Q_OBJECT
 public:
@@ -18,8 +22,31 @@ public:
     void AddButton(int commandId, QToolButton* button);
     QList<int> CommandIds() const { return m_commandIds; }
 
+    void SetCollapsed(bool collapsed);
+    bool IsCollapsed() const { return m_collapsed; }
+    // The collapsed form's button (hidden while the panel shows its buttons).
+    QToolButton* CollapsedButton() const { return m_collapsedButton; }
+    // The menu of the collapsed form, filled from the buttons each time it opens, so it
+    // shows their current texts, images and enabled states.
+    QMenu* CollapsedMenu() const { return m_menu; }
+
+    // Width the panel takes in each form, whichever it shows now.
+    int ExpandedWidth() const;
+    int CollapsedWidth() const;
+    // Height of the expanded form; the collapsed form is as tall.
+    int ExpandedHeight() const;
+
 private:
+    void FillMenu();
+    int FormWidth(int contentWidth) const;
+
     QString m_caption;
+    QWidget* m_expanded = nullptr;
     QHBoxLayout* m_buttons = nullptr;
+    QLabel* m_label = nullptr;
+    QToolButton* m_collapsedButton = nullptr;
+    QMenu* m_menu = nullptr;
     QList<int> m_commandIds;
+    QList<QToolButton*> m_buttonWidgets;
+    bool m_collapsed = false;
 };
