@@ -5,6 +5,7 @@
 #include <atomic>
 #include <thread>
 
+#include <QPixmapCache>
 #include <QPointer>
 
 #include "connection_dialog.h"
@@ -160,8 +161,18 @@ void CPC_LUMETRAApp::ConnectWith(ConnectVia via) {
         connected = true;
     }();
     commandRunning_ = false;
+    ReleaseClosedDialogPixmaps();
     UpdateCommandStates();
     emit connectionCommandFinished(connected);
+}
+
+void CPC_LUMETRAApp::ReleaseClosedDialogPixmaps() {
+    // The style caches the pixmaps it draws for a dialog's buttons under that dialog's
+    // palette, which no later window shares: every connection's wait dialogs would leave
+    // theirs behind (some 15 kB a connection, up to the cache's 10 MB). They can never be
+    // used again once the dialogs are gone; the main window's are drawn again on its next
+    // paint.
+    QPixmapCache::clear();
 }
 
 void CPC_LUMETRAApp::Disconnect() {

@@ -90,6 +90,7 @@ private:
     void ConnectWith(ConnectVia via);
     bool ScanWithProgress(CWaitDialog& wait, QString& port);
     void Disconnect();
+    void ReleaseClosedDialogPixmaps();
     // Everything a disconnection takes down in the window, once the link is closed.
     void TearDownConnection();
     void DisconnectAfterFailure(const QString& message);
