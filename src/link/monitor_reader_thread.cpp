@@ -4,7 +4,9 @@
 #include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <mutex>
 #include <thread>
+#include <utility>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -27,6 +29,73 @@ QString ReadErrorText(int error) {
         .arg(QString::fromLocal8Bit(std::strerror(error)));
 }
 
+// What the reader has found and the context's thread has not taken yet. Shared by the
+// reader thread, the deliveries queued on the context's thread and Stop(); each Start() makes
+// a new one, so nothing queued for an old link can reach the sink through a new one.
+struct ReaderMailbox {
+    enum class End : std::uint8_t { None, TimedOut, DeviceLost };
+
+    std::mutex mutex;
+    ReaderBatch units;   // in the order read
+    End end = End::None; // the reader's last word, after every unit
+    QString lostReason;
+    // A delivery is queued or running and will take whatever comes meanwhile, so the reader
+    // does not wake the context's thread again.
+    bool deliveryPending = false;
+    // Cleared by Stop(): nothing more reaches the sink.
+    bool open = true;
+
+    bool HasWork() const { return !units.empty() || end != End::None; }
+};
+
+void Deliver(const std::shared_ptr<ReaderMailbox>& box, ReaderSink* sink, QObject* context);
+
+void QueueDelivery(const std::shared_ptr<ReaderMailbox>& box, ReaderSink* sink, QObject* context) {
+    QMetaObject::invokeMethod(
+        context, [box, sink, context] { Deliver(box, sink, context); }, Qt::QueuedConnection);
+}
+
+// Runs on the context's thread: hands the sink everything pending at once, in order. The
+// sink may stop the reader, even destroy it, from inside a call: only the mailbox, which
+// this delivery holds, is used afterwards, and its `open` flag says whether to go on.
+void Deliver(const std::shared_ptr<ReaderMailbox>& box, ReaderSink* sink, QObject* context) {
+    ReaderBatch units;
+    auto end = ReaderMailbox::End::None;
+    QString lostReason;
+    {
+        std::lock_guard lock(box->mutex);
+        if (!box->open)
+            return;
+        units.swap(box->units);
+        end = std::exchange(box->end, ReaderMailbox::End::None);
+        lostReason = std::move(box->lostReason);
+    }
+    if (!units.empty())
+        sink->OnReaderUnits(units);
+    if (end != ReaderMailbox::End::None) {
+        {
+            std::lock_guard lock(box->mutex);
+            if (!box->open)
+                return;
+        }
+        if (end == ReaderMailbox::End::TimedOut)
+            sink->OnReaderTimedOut();
+        else
+            sink->OnReaderDeviceLost(lostReason);
+    }
+    // What the reader added during the sink's calls waits for a delivery of its own, after
+    // whatever else the context's thread has to do (the sink may also have run an event
+    // loop meanwhile: no second delivery could overtake this one, none was queued).
+    bool again = false;
+    {
+        std::lock_guard lock(box->mutex);
+        again = box->open && box->HasWork();
+        box->deliveryPending = again;
+    }
+    if (again)
+        QueueDelivery(box, sink, context);
+}
+
 } // namespace
 
 struct MonitorReaderThread::Impl {
@@ -39,31 +108,54 @@ struct MonitorReaderThread::Impl {
     std::atomic<bool> stopRequested{false};
     std::atomic<bool> running{false};
     std::atomic<std::uint64_t> droppedText{0};
-    // Cleared by Stop() before the join; every delivery checks it on the context's thread,
-    // so whatever is still queued when Stop() returns is dropped.
-    std::shared_ptr<std::atomic<bool>> alive;
+    std::atomic<std::uint64_t> reads{0};
+    std::atomic<std::uint64_t> bytesRead{0};
+    std::shared_ptr<ReaderMailbox> mailbox;
     int wakeRead = -1;
     int wakeWrite = -1;
 
     Impl(MonitorLinkState& l, ReaderSink* s, QObject* c) : link(l), sink(s), context(c) {}
 
-    void Run(std::shared_ptr<std::atomic<bool>> token, milliseconds timeout);
+    void Run(std::shared_ptr<ReaderMailbox> box, milliseconds timeout);
 
-    template <typename Call> void Post(const std::shared_ptr<std::atomic<bool>>& token, Call call) {
+    // Called on the reader thread. `fill` adds to the mailbox under its lock; the context's
+    // thread is woken only when no delivery is pending yet.
+    template <typename Fill> void Hand(const std::shared_ptr<ReaderMailbox>& box, Fill fill) {
         if (!context || !sink)
             return;
-        QMetaObject::invokeMethod(
-            context,
-            [token, target = sink, call = std::move(call)] {
-                if (token->load())
-                    call(*target);
-            },
-            Qt::QueuedConnection);
+        bool wake = false;
+        {
+            std::lock_guard lock(box->mutex);
+            if (!box->open)
+                return;
+            fill(*box);
+            wake = !box->deliveryPending;
+            box->deliveryPending = true;
+        }
+        if (wake)
+            QueueDelivery(box, sink, context);
+    }
+
+    void HandUnits(const std::shared_ptr<ReaderMailbox>& box, ReaderBatch&& units) {
+        Hand(box, [&units](ReaderMailbox& m) {
+            if (m.units.empty())
+                m.units.swap(units);
+            else
+                m.units.insert(m.units.end(), std::make_move_iterator(units.begin()),
+                               std::make_move_iterator(units.end()));
+        });
+    }
+
+    void HandEnd(const std::shared_ptr<ReaderMailbox>& box, ReaderMailbox::End end,
+                 QString reason = QString()) {
+        Hand(box, [&](ReaderMailbox& m) {
+            m.end = end;
+            m.lostReason = std::move(reason);
+        });
     }
 };
 
-void MonitorReaderThread::Impl::Run(std::shared_ptr<std::atomic<bool>> token,
-                                    milliseconds timeout) {
+void MonitorReaderThread::Impl::Run(std::shared_ptr<ReaderMailbox> box, milliseconds timeout) {
     SerialPort& port = link.port;
     StreamFramer framer;
     char buffer[kReadSize];
@@ -73,8 +165,7 @@ void MonitorReaderThread::Impl::Run(std::shared_ptr<std::atomic<bool>> token,
     auto deviceLost = [&](QString reason) {
         // A port the program closed itself is no lost device: end quietly.
         if (port.IsOpen())
-            Post(token,
-                 [reason = std::move(reason)](ReaderSink& s) { s.OnReaderDeviceLost(reason); });
+            HandEnd(box, ReaderMailbox::End::DeviceLost, std::move(reason));
     };
 
     while (!stopRequested.load() && port.IsOpen()) {
@@ -110,13 +201,16 @@ void MonitorReaderThread::Impl::Run(std::shared_ptr<std::atomic<bool>> token,
                 droppedText = framer.DroppedTextChars();
             }
             if (!batch.empty())
-                Post(token, [units = std::move(batch)](ReaderSink& s) { s.OnReaderUnits(units); });
+                HandUnits(box, std::move(batch));
+            // Counted once the units are queued: a caller that sees the count knows that.
+            bytesRead += static_cast<std::uint64_t>(n);
+            ++reads;
         }
         // The silence before the first byte counts in text mode only.
         if (!dataReceived && !link.binaryMode.load()) {
             idle += Clock::now() - passStart;
             if (idle >= timeout) {
-                Post(token, [](ReaderSink& s) { s.OnReaderTimedOut(); });
+                HandEnd(box, ReaderMailbox::End::TimedOut);
                 break;
             }
         }
@@ -160,15 +254,21 @@ void MonitorReaderThread::Start() {
     while (d.wakeRead >= 0 && ::read(d.wakeRead, drain, sizeof drain) > 0) {
     }
     d.stopRequested = false;
-    d.alive = std::make_shared<std::atomic<bool>>(true);
+    d.mailbox = std::make_shared<ReaderMailbox>();
     d.running = true;
-    d.thread = std::thread(&Impl::Run, &d, d.alive, d.idleTimeout);
+    d.thread = std::thread(&Impl::Run, &d, d.mailbox, d.idleTimeout);
 }
 
 void MonitorReaderThread::Stop() {
     Impl& d = *impl_;
-    if (d.alive)
-        d.alive->store(false);
+    if (d.mailbox) {
+        // Closed before the join: what the reader still adds is refused, and every
+        // delivery already queued finds the mailbox closed.
+        std::lock_guard lock(d.mailbox->mutex);
+        d.mailbox->open = false;
+        d.mailbox->units.clear();
+        d.mailbox->end = ReaderMailbox::End::None;
+    }
     if (!d.thread.joinable())
         return;
     d.stopRequested = true;
@@ -187,4 +287,12 @@ bool MonitorReaderThread::IsRunning() const {
 
 std::uint64_t MonitorReaderThread::DroppedTextChars() const {
     return impl_->droppedText.load();
+}
+
+std::uint64_t MonitorReaderThread::ReadCount() const {
+    return impl_->reads.load();
+}
+
+std::uint64_t MonitorReaderThread::BytesRead() const {
+    return impl_->bytesRead.load();
 }

@@ -12,12 +12,22 @@ struct MonitorLinkState;
 
 // Reads everything the monitor sends while the link is open. It waits on the port (poll),
 // cuts the bytes into units with StreamFramer according to the link's mode flags and hands
-// them to the sink on the context object's thread, in order, one batch per read.
+// them to the sink on the context object's thread, in order.
+//
+// Wake-ups are coalesced, units never: each read's units are added to a pending batch, and
+// the context's thread is woken only when no delivery is pending yet. A delivery takes
+// everything pending at once and hands it to the sink in one OnReaderUnits call, so in
+// turbo mode the UI thread is woken once per batch rather than once per read, however far
+// behind it is. What arrives while the sink is in a call (even one that runs an event loop)
+// goes in the next delivery, queued after that call returns: no unit is dropped, repeated
+// or handed over out of order.
 //
 // It reports once and ends when nothing at all arrived for about 6 seconds after the start
-// (time-out), or when the port goes away (device lost). It ends silently when it finds the
-// link's port closed. Stop() wakes it and joins it; what it had queued but not yet
-// delivered is dropped, so nothing from an old link reaches the sink after Stop() returns.
+// (time-out), or when the port goes away (device lost); that report reaches the sink after
+// every unit read before it. It ends silently when it finds the link's port closed. Stop()
+// wakes it and joins it; what it had found but not yet delivered is dropped, so nothing
+// from an old link reaches the sink after Stop() returns, also when the sink stops (or
+// destroys) the reader from inside one of its calls.
 //
 // The context must outlive the reader, and Stop() (or the destructor) runs on the context's
 // thread. Stop the reader before closing the port, so it never waits on a descriptor that a
@@ -39,8 +49,12 @@ public:
     void Stop();
     bool IsRunning() const;
 
-    // Text characters dropped because a stream went on too long without CR LF.
+    // Text characters dropped because a line went on too long without CR LF.
     std::uint64_t DroppedTextChars() const;
+    // Reads that brought bytes, and those bytes, since the reader was made. A read is
+    // counted once its units are pending for the sink.
+    std::uint64_t ReadCount() const;
+    std::uint64_t BytesRead() const;
 
 private:
     struct Impl;

@@ -1,6 +1,9 @@
+#include <algorithm>
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <sys/resource.h>
@@ -8,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QStringList>
 
 #include "monitor_link_state.h"
@@ -24,15 +28,30 @@ class RecordingSink : public ReaderSink {
 public:
     void OnReaderUnits(const ReaderBatch& batch) override {
         ++batches;
+        ++depth;
+        deepest = std::max(deepest, depth);
         units.insert(units.end(), batch.begin(), batch.end());
+        if (during)
+            during();
+        --depth;
     }
-    void OnReaderTimedOut() override { ++timeOuts; }
-    void OnReaderDeviceLost(const QString& reason) override { lost << reason; }
+    void OnReaderTimedOut() override {
+        ++timeOuts;
+        unitsBeforeEnd = units.size();
+    }
+    void OnReaderDeviceLost(const QString& reason) override {
+        lost << reason;
+        unitsBeforeEnd = units.size();
+    }
 
     std::vector<ReaderUnit> units;
     int batches = 0;
     int timeOuts = 0;
     QStringList lost;
+    std::size_t unitsBeforeEnd = 0; // units delivered when the time-out or loss came
+    std::function<void()> during;   // runs inside each OnReaderUnits call
+    int depth = 0;                  // OnReaderUnits calls under way, one inside another
+    int deepest = 0;
 };
 
 // Runs the event loop until `done` or the deadline (a guard against hangs, not a figure).
@@ -60,6 +79,28 @@ std::chrono::microseconds ProcessCpuTime() {
     return us(usage.ru_utime) + us(usage.ru_stime);
 }
 
+// Counts the wake-ups of the context's thread: the queued calls the reader posts to it.
+class WakeCounter : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::MetaCall)
+            ++wakes;
+        return QObject::eventFilter(watched, event);
+    }
+    int wakes = 0;
+};
+
+// Waits, without running the event loop (the UI thread busy elsewhere), until `done`.
+bool WaitBlocked(const std::function<bool()>& done, std::chrono::milliseconds deadline = 5s) {
+    const auto end = Clock::now() + deadline;
+    while (!done()) {
+        if (Clock::now() > end)
+            return false;
+        std::this_thread::sleep_for(2ms);
+    }
+    return true;
+}
+
 std::vector<ReaderUnit> Lines(const std::vector<const char*>& texts) {
     std::vector<ReaderUnit> out;
     for (const char* t : texts)
@@ -74,6 +115,18 @@ QByteArray SampleBytes(int value) {
     return b;
 }
 
+// `count` samples as the monitor streams them in turbo mode, and the units they make.
+std::pair<QByteArray, std::vector<ReaderUnit>> SampleStream(int count, int seed) {
+    QByteArray stream;
+    std::vector<ReaderUnit> units;
+    for (int i = 0; i < count; ++i) {
+        const int value = (i * 97 + seed) % 16384;
+        stream += SampleBytes(value);
+        units.push_back(ReaderUnit::Sample(static_cast<std::uint16_t>(value)));
+    }
+    return {stream, units};
+}
+
 class MonitorReaderTest : public testing::Test {
 protected:
     static void SetUpTestSuite() {
@@ -86,6 +139,7 @@ protected:
     }
 
     void SetUp() override {
+        context.installEventFilter(&wakeCounter);
         ASSERT_TRUE(pty.Ok());
         ASSERT_TRUE(link.port.Open(pty.SlavePath()));
         ASSERT_TRUE(link.port.ConfigurePort());
@@ -122,6 +176,7 @@ protected:
     PtyPair pty;
     MonitorLinkState link;
     QObject context;
+    WakeCounter wakeCounter;
     RecordingSink sink;
     MonitorReaderThread reader{link, &sink, &context};
     std::thread writer;
@@ -288,6 +343,138 @@ TEST_F(MonitorReaderTest, AnEndlessLineIsDiscardedAndTheStreamGoesOn) {
     PumpFor(50ms);
     EXPECT_EQ(sink.units, Lines({"1.0e-003", "2.0e-003"}));
     EXPECT_EQ(reader.DroppedTextChars(), static_cast<std::uint64_t>(endless + 2));
+}
+
+// Turbo mode with a UI thread that is busy: the reader keeps reading, and when the UI thread
+// comes back everything read meanwhile arrives at once, whole and in order.
+TEST_F(MonitorReaderTest, ABurstReadWhileTheUiThreadIsBusyArrivesInOneDelivery) {
+    Start();
+    link.binaryMode = true;
+    link.resyncPending = true;
+    const auto [stream, expected] = SampleStream(4000, 11);
+    WriteInPieces(stream, {1, 2, 3, 64, 7, 300, 5, 2});
+    writer.join();
+    ASSERT_TRUE(WaitBlocked([&] { return reader.BytesRead() == std::uint64_t(stream.size()); }));
+    ASSERT_GT(reader.ReadCount(), 10u) << "the burst was to come in many reads";
+
+    QCoreApplication::processEvents();
+    EXPECT_EQ(sink.batches, 1);
+    EXPECT_EQ(sink.units, expected);
+    PumpFor(50ms);
+    EXPECT_EQ(wakeCounter.wakes, 1) << "one wake-up for the whole batch";
+    EXPECT_EQ(sink.batches, 1);
+}
+
+// A slow sink that even runs an event loop inside its call: what the reader finds meanwhile
+// waits for the next delivery instead of entering that loop, so the sink sees every sample
+// once, in order, one call at a time, in fewer calls than there were reads.
+TEST_F(MonitorReaderTest, ASlowSinkGetsEverySampleInOrderInFewerDeliveriesThanReads) {
+    sink.during = [] {
+        std::this_thread::sleep_for(15ms);
+        QCoreApplication::processEvents();
+    };
+    Start();
+    link.binaryMode = true;
+    link.resyncPending = true;
+    const auto [stream, expected] = SampleStream(6000, 5);
+    WriteInPieces(stream, {2, 1, 3, 40, 9});
+    EXPECT_TRUE(PumpUntil([&] { return sink.units.size() >= expected.size(); }, 20s));
+    PumpFor(50ms);
+    EXPECT_EQ(sink.units, expected);
+    EXPECT_EQ(sink.deepest, 1) << "a delivery ran inside another";
+    EXPECT_GT(sink.batches, 1);
+    EXPECT_EQ(wakeCounter.wakes, sink.batches);
+    EXPECT_LT(std::uint64_t(wakeCounter.wakes), reader.ReadCount());
+}
+
+// The reader's last word comes after every unit it read before it, even when all of it was
+// waiting for a busy UI thread.
+TEST_F(MonitorReaderTest, TimeOutAndLossArriveAfterEveryUnitReadBeforeThem) {
+    // Lost: the monitor sends lines, then goes away.
+    Start();
+    QByteArray lines;
+    std::vector<ReaderUnit> expected;
+    for (int i = 0; i < 500; ++i) {
+        const QByteArray line = QByteArray::number(i) + ".0e-003";
+        lines += line + "\r\n";
+        expected.push_back(ReaderUnit::Line(QString::fromLatin1(line)));
+    }
+    WriteInPieces(lines, {1, 30, 7, 200});
+    writer.join();
+    ASSERT_TRUE(WaitBlocked([&] { return reader.BytesRead() == std::uint64_t(lines.size()); }));
+    pty.CloseMaster();
+    ASSERT_TRUE(WaitBlocked([&] { return !reader.IsRunning(); }));
+    EXPECT_TRUE(PumpUntil([&] { return !sink.lost.isEmpty(); }));
+    EXPECT_EQ(sink.units, expected);
+    EXPECT_EQ(sink.unitsBeforeEnd, expected.size());
+
+    // Timed out: samples in turbo mode, then text mode without a single byte of text.
+    PtyPair other;
+    ASSERT_TRUE(other.Ok());
+    MonitorLinkState otherLink;
+    ASSERT_TRUE(otherLink.port.Open(other.SlavePath()));
+    ASSERT_TRUE(otherLink.port.ConfigurePort());
+    RecordingSink otherSink;
+    MonitorReaderThread otherReader(otherLink, &otherSink, &context);
+    otherLink.binaryMode = true;
+    otherReader.SetIdleTimeout(300ms);
+    otherReader.Start();
+    const auto [samples, expectedSamples] = SampleStream(300, 3);
+    ASSERT_TRUE(other.Write(samples));
+    ASSERT_TRUE(
+        WaitBlocked([&] { return otherReader.BytesRead() == std::uint64_t(samples.size()); }));
+    otherLink.binaryMode = false;
+    otherLink.resyncPending = true;
+    ASSERT_TRUE(WaitBlocked([&] { return !otherReader.IsRunning(); }));
+    EXPECT_TRUE(PumpUntil([&] { return otherSink.timeOuts > 0; }));
+    EXPECT_EQ(otherSink.units, expectedSamples);
+    EXPECT_EQ(otherSink.unitsBeforeEnd, expectedSamples.size());
+    EXPECT_EQ(otherSink.timeOuts, 1);
+}
+
+// The sink ends the link from inside a delivery (no head: the session closes it and the
+// reader is destroyed). Nothing that was pending then reaches the sink afterwards: neither
+// the loss of the port taken along with the units, nor units and a loss that came in during
+// the call.
+TEST_F(MonitorReaderTest, AReaderDestroyedFromInsideADeliveryDeliversNothingMore) {
+    // The reader's end, read while the UI thread was busy, pending with the units.
+    auto own = std::make_unique<MonitorReaderThread>(link, &sink, &context);
+    own->Start();
+    const QByteArray line = "No Connector\r\n";
+    ASSERT_TRUE(pty.Write(line));
+    ASSERT_TRUE(WaitBlocked([&] { return own->BytesRead() == std::uint64_t(line.size()); }));
+    pty.CloseMaster();
+    ASSERT_TRUE(WaitBlocked([&] { return !own->IsRunning(); }));
+    sink.during = [&] { own.reset(); };
+    EXPECT_TRUE(PumpUntil([&] { return !own; }));
+    PumpFor(200ms);
+    EXPECT_EQ(sink.units, Lines({"No Connector"}));
+    EXPECT_TRUE(sink.lost.isEmpty());
+
+    // Units and the end, read while the sink is in its call.
+    PtyPair other;
+    ASSERT_TRUE(other.Ok());
+    MonitorLinkState otherLink;
+    ASSERT_TRUE(otherLink.port.Open(other.SlavePath()));
+    ASSERT_TRUE(otherLink.port.ConfigurePort());
+    RecordingSink otherSink;
+    own = std::make_unique<MonitorReaderThread>(otherLink, &otherSink, &context);
+    own->Start();
+    ASSERT_TRUE(other.Write(line));
+    const QByteArray more = "2.0e-003\r\n3.0e-003\r\n";
+    otherSink.during = [&] {
+        ASSERT_TRUE(other.Write(more));
+        const auto total = std::uint64_t(line.size() + more.size());
+        ASSERT_TRUE(WaitBlocked([&] { return own->BytesRead() == total; }));
+        other.CloseMaster();
+        ASSERT_TRUE(WaitBlocked([&] { return !own->IsRunning(); }));
+        own.reset();
+    };
+    EXPECT_TRUE(PumpUntil([&] { return !own; }));
+    PumpFor(200ms);
+    EXPECT_EQ(otherSink.units, Lines({"No Connector"}));
+    EXPECT_EQ(otherSink.batches, 1);
+    EXPECT_TRUE(otherSink.lost.isEmpty());
 }
 
 } // namespace
