@@ -32,8 +32,7 @@ struct Case {
 };
 
 LineKind Classify(const std::string& latin1) {
-    return ClassifyLine(
-        QString::fromLatin1(latin1.data(), static_cast<qsizetype>(latin1.size())));
+    return ClassifyLine(QString::fromLatin1(latin1.data(), static_cast<qsizetype>(latin1.size())));
 }
 
 TEST(ClassifyLine, TellsReadingsFromNoiseAndFromTheMonitorsOtherTexts) {
