@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -110,6 +111,10 @@ TEST(AppConnection, EveryHeadIsIdentifiedConfiguredAndStreams) {
         if (c.category != 4) { // the unknown head leaves the wavelength alone
             EXPECT_EQ(wavelength->text(), QString::fromUtf8(c.wavelength));
         }
+        // The offset's unit follows the mode on this first connection already.
+        EXPECT_EQ(page->findChild<QLabel*>(QStringLiteral("label1118"))->text(),
+                  QString::fromUtf8(c.unit) == QStringLiteral("J") ? QStringLiteral("Joules")
+                                                                  : QStringLiteral("Watts"));
         // The readings now carry the mode's unit.
         const CDigitalReadout& readout = rig.Frame().RealTimePage()->Readout();
         EXPECT_EQ(readout.Unit(), QString::fromUtf8(c.unit));
