@@ -42,7 +42,8 @@ QString NoMonitorFound(const ScanResult& scan) {
             silent << report.path;
     }
     if (!silent.isEmpty())
-        lines << QStringLiteral("No monitor answered on %1.").arg(silent.join(QStringLiteral(", ")));
+        lines
+            << QStringLiteral("No monitor answered on %1.").arg(silent.join(QStringLiteral(", ")));
     return lines.join(QLatin1Char('\n'));
 }
 
