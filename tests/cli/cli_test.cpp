@@ -1,107 +1,20 @@
 // lumetra-cli as a user runs it: its output, its messages and its exit codes, against the
 // scripted emulator (every byte known) and the simulator. Every run names its port or sets
 // LUMETRA_PORTS, so no test talks to a meter that happens to be plugged in.
-#include <chrono>
 #include <functional>
-#include <memory>
-#include <thread>
-#include <vector>
 
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
-#include <QProcess>
-#include <QProcessEnvironment>
-#include <QStringList>
 #include <QTemporaryDir>
 
-#include "reading_streams.h"
+#include "cli_run.h"
 #include "host/pty_host.h"
-#include "qt_printers.h"
-#include "scripted_monitor.h"
+#include "reading_streams.h"
 #include "serial_port.h"
 
 namespace {
 
-using namespace std::chrono_literals;
-
-QCoreApplication& App() {
-    static int argc = 1;
-    static char name[] = "test_cli";
-    static char* argv[] = {name, nullptr};
-    static QCoreApplication app(argc, argv);
-    return app;
-}
-
-struct CliRun {
-    bool finished = false;
-    int exitCode = -1;
-    QStringList out; // lines, without their line ends
-    QStringList err;
-};
-
-QStringList Lines(const QByteArray& bytes) {
-    return QString::fromLocal8Bit(bytes).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-}
-
-// Runs lumetra-cli to its end (killed after a generous deadline, should it hang).
-CliRun RunCli(const QStringList& args, const QString& lumetraPorts = QString()) {
-    App();
-    QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("LUMETRA_PORTS"), lumetraPorts);
-    process.setProcessEnvironment(env);
-    process.start(QStringLiteral(LUMETRA_CLI_PATH), args);
-    CliRun run;
-    if (!process.waitForStarted(10000))
-        return run;
-    run.finished = process.waitForFinished(30000);
-    if (!run.finished) {
-        process.kill();
-        process.waitForFinished(5000);
-    }
-    if (process.exitStatus() == QProcess::NormalExit)
-        run.exitCode = process.exitCode();
-    run.out = Lines(process.readAllStandardOutput());
-    run.err = Lines(process.readAllStandardError());
-    return run;
-}
-
-std::string Trace(const CliRun& run) {
-    return ("exit " + QString::number(run.exitCode) + "\nstdout:\n" + run.out.join('\n') +
-            "\nstderr:\n" + run.err.join('\n'))
-        .toStdString();
-}
-
-// The emulator reads what the program wrote a moment after the program has gone.
-bool Eventually(const std::function<bool()>& condition) {
-    const auto end = std::chrono::steady_clock::now() + 5s;
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > end)
-            return false;
-        std::this_thread::sleep_for(5ms);
-    }
-    return true;
-}
-
-QStringList Commands(const ScriptedMonitor& emulator) {
-    QStringList commands;
-    for (const std::string& c : emulator.Commands())
-        commands << QString::fromStdString(c);
-    return commands;
-}
-
-// A thermal head: ranges 19 (3 mW) to 24 (1 W), so a turbo sample of 16382 at the highest
-// range is exactly 1 W.
-ScriptedMonitor::Script ThermalHead() {
-    ScriptedMonitor::Script script;
-    script.status =
-        ScriptedMonitor::MakeStatus(2, 19, 24, 1064, 190, 11000, false, "LM-30-TH", "123456");
-    script.textLead = "\r\n"; // the readings start in step with the reader
-    return script;
-}
-
-const QStringList kConnectCommands = {"*CSU", "*COU", "*VER", "*STS", "*SS10", "*CAU"};
+using namespace cli_test;
 
 TEST(CliInfo, PrintsTheStatusDumpAsKeyValueLines) {
     ScriptedMonitor emulator(ThermalHead());
@@ -134,16 +47,6 @@ TEST(CliStream, PrintsEveryReadingInOrder) {
     EXPECT_TRUE(run.err.isEmpty()) << Trace(run);
     EXPECT_TRUE(Eventually([&] { return Commands(emulator).endsWith("*CSU"); }))
         << Commands(emulator).join(' ').toStdString();
-}
-
-// Two bytes a sample: the high seven bits with bit 7 clear, then the low seven with it set.
-std::string AsSamples(const std::vector<std::uint16_t>& samples) {
-    std::string bytes;
-    for (std::uint16_t s : samples) {
-        bytes += static_cast<char>((s >> 7) & 0x7F);
-        bytes += static_cast<char>(0x80 | (s & 0x7F));
-    }
-    return bytes;
 }
 
 TEST(CliStream, TurboSamplesAreScaledToTheRangeTheCliSets) {
