@@ -121,6 +121,12 @@ TEST(CliFailures, EachEndsWithItsExitCodeAndOneMessage) {
          "lumetra-cli: No connector is attached to the monitor. Please verify your connection "
          "and try again.",
          {"1.0e-003"}},
+        {"no head, asked for its data: the head the status describes is not there",
+         [](ScriptedMonitor::Script& s) { s.textStream = "No Connector\r\n"; },
+         {"info", "--port", "PORT"},
+         7,
+         "lumetra-cli: No connector is attached to the monitor. Please verify your connection "
+         "and try again."},
         {"turbo code for no head",
          [](ScriptedMonitor::Script& s) {
              s.binaryStream = AsSamples({16382, 255, 8191});
@@ -237,6 +243,8 @@ TEST(CliUsage, HelpAndBadOptions) {
         {{"stream", "--count", "3", "--seconds", "1"},
          "give either --count or --seconds, not both"},
         {{"stream", "--scale", "42"}, "--scale takes a scale index 0 to 41, not '42'"},
+        {{"stream", "--idle", "-1"}, "--idle takes a positive number of seconds, not '-1'"},
+        {{"info", "--idle", "1"}, "unknown option '--idle' for info"},
         {{"info", "--port"}, "--port needs a value"},
         {{"scan", "--port", "x"}, "unknown option '--port' for scan"},
         {{"info", "--turbo"}, "unknown option '--turbo' for info"},

@@ -1,0 +1,113 @@
+#include "cli_connection.h"
+
+#include <csignal>
+
+#include "cli_options.h"
+#include "cli_print.h"
+#include "connection_messages.h"
+#include "monitor_scan.h"
+#include "port_candidates.h"
+
+namespace {
+
+std::atomic<bool> g_interrupted{false};
+
+extern "C" void OnInterrupt(int) {
+    g_interrupted = true;
+}
+
+// The identification and the status dump normally take well under a second; a monitor that
+// sends something, but never a complete answer, is given up after this.
+constexpr int kConnectDeadlineMs = 10000;
+constexpr int kInterruptCheckMs = 50;
+
+} // namespace
+
+void InstallCliInterruptHandlers() {
+    g_interrupted = false;
+    std::signal(SIGINT, OnInterrupt);
+    std::signal(SIGTERM, OnInterrupt);
+}
+
+bool CliInterrupted() {
+    return g_interrupted;
+}
+
+const std::atomic<bool>* CliInterruptFlag() {
+    return &g_interrupted;
+}
+
+CliConnection::CliConnection(std::FILE* out, std::FILE* err)
+    : out_(out), err_(err), session_(&prompt_) {
+    QObject::connect(&session_, &MonitorSession::linkTimedOut,
+                     [this] { Fail(ConnectionMessages::kTimeout, kExitTimeout); });
+    QObject::connect(&session_, &MonitorSession::deviceLost, [this](const QString& reason) {
+        Fail(ConnectionMessages::kDeviceLost + QStringLiteral(" (") + reason + QStringLiteral(")"),
+             kExitDeviceLost);
+    });
+    QObject::connect(&session_, &MonitorSession::noConnector,
+                     [this] { Fail(ConnectionMessages::kNoConnector, kExitNoConnector); });
+    QObject::connect(&interruptCheck_, &QTimer::timeout, [this] {
+        if (g_interrupted)
+            loop_.quit();
+    });
+    interruptCheck_.start(kInterruptCheckMs);
+}
+
+int CliConnection::Connect(QString port) {
+    if (port.isEmpty()) {
+        const ScanResult scan = ScanForMonitor(ListPortCandidates(), {}, &g_interrupted);
+        if (scan.cancelled)
+            return kExitOk;
+        if (!scan.found) {
+            PrintMessage(err_, ConnectionMessages::NoMonitorFound(scan));
+            return kExitNoMonitor;
+        }
+        port = scan.port;
+    }
+    port_ = port;
+    if (!session_.OpenLink(port)) {
+        const QString why =
+            session_.OpenError() == PortError::Io || session_.OpenError() == PortError::None
+                ? ConnectionMessages::kOpenFailed + QStringLiteral(" (") +
+                      session_.OpenErrorText() + QStringLiteral(")")
+                : ConnectionMessages::DescribePortError(port, session_.OpenError(),
+                                                        session_.OpenErrorText());
+        PrintMessage(err_, why);
+        return kExitPortError;
+    }
+    const QMetaObject::Connection started =
+        QObject::connect(&session_, &MonitorSession::measuringStarted, &loop_, &QEventLoop::quit);
+    Wait(kConnectDeadlineMs);
+    QObject::disconnect(started);
+    if (failure_ != kExitOk)
+        return failure_;
+    if (!session_.IsMeasuring()) {
+        if (!g_interrupted) // neither started nor failed nor interrupted: the deadline passed
+            Fail(ConnectionMessages::kTimeout, kExitTimeout);
+        session_.CloseLink();
+        return failure_;
+    }
+    return kExitOk;
+}
+
+void CliConnection::Wait(int timeoutMs) {
+    if (g_interrupted || failure_ != kExitOk)
+        return;
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    QObject::connect(&deadline, &QTimer::timeout, &loop_, &QEventLoop::quit);
+    if (timeoutMs >= 0)
+        deadline.start(timeoutMs);
+    loop_.exec();
+}
+
+void CliConnection::Fail(const QString& message, int code) {
+    if (failure_ != kExitOk)
+        return;
+    failure_ = code;
+    std::fflush(out_);
+    PrintMessage(err_, message);
+    session_.CloseLink();
+    loop_.quit();
+}

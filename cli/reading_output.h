@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdio>
+
+#include <QString>
+
+// The text printed for one reading. The monitor marks a reading over its range with the
+// largest float, "3.40282e+038"; turbo's over-range code arrives as "OUT", and other
+// firmware writes an infinity ("INF", "#INF"). All of them print as "OUT", so a script sees
+// one word for over range whichever stream it reads. Any other text is printed as it came.
+QString ReadingOutputText(const QString& reading);
+
+// Where the readings of a stream go: a line each, in order. On a terminal every line shows
+// as it arrives; into a file or a pipe the lines are written in large blocks, as a stream of
+// hundreds of readings a second would otherwise cost a system call each.
+class ReadingOutput {
+public:
+    // Sets the stream's buffering: call before anything is written to it.
+    explicit ReadingOutput(std::FILE* out);
+    ~ReadingOutput(); // flushes
+
+    void Print(const QString& reading);
+    void Flush();
+
+private:
+    std::FILE* out_;
+};

@@ -1,0 +1,88 @@
+// lumetra-cli finding its monitor: why no port held one, and a monitor without a head.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "cli_run.h"
+#include "host/pty_host.h"
+#include "serial_port.h"
+
+namespace {
+
+using namespace cli_test;
+
+const QString kNoMonitorLine =
+    QStringLiteral("lumetra-cli: No LUMETRA was found on your computer. Please verify your "
+                   "connection setup and your serial command settings.");
+
+// Ports refused for each reason the tests can bring about (root opens any file, so
+// permission is covered by the message's own test), and a port that answers nothing. A
+// folder fails to open for reading and writing, and the system's reason is passed on.
+TEST(CliNoMonitor, InfoAndStreamSayWhyEachPortCouldNotBeUsed) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString folder = dir.filePath(QStringLiteral("ttyUSB0"));
+    ASSERT_TRUE(QDir().mkdir(folder));
+    const QString plainFile = dir.filePath(QStringLiteral("ttyUSB1"));
+    QFile file(plainFile);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    const QString missing = dir.filePath(QStringLiteral("ttyUSB2"));
+    ScriptedMonitor::Script silentScript;
+    silentScript.silent = true;
+    ScriptedMonitor held(silentScript);
+    SerialPort otherProgram; // holds its port, as a terminal program would
+    ASSERT_TRUE(otherProgram.Open(held.PortPath()));
+    ScriptedMonitor silent(silentScript);
+    const QString ports =
+        QStringList{folder, plainFile, held.PortPath(), missing, silent.PortPath()}.join(':');
+
+    for (const char* command : {"info", "stream"}) {
+        SCOPED_TRACE(command);
+        const CliRun run = RunCli({command}, ports);
+        ASSERT_TRUE(run.finished) << Trace(run);
+        EXPECT_EQ(run.exitCode, 3) << Trace(run);
+        EXPECT_TRUE(run.out.isEmpty()) << Trace(run);
+        // The ports of this machine come after the ones named here, if any is scanned.
+        ASSERT_GE(run.err.size(), 6) << Trace(run);
+        EXPECT_EQ(
+            run.err.mid(0, 5),
+            (QStringList{
+                kNoMonitorLine, "The serial port " + folder + " could not be used: Is a directory.",
+                plainFile + " is not a serial port.",
+                "The serial port " + held.PortPath() +
+                    " is in use by another program. Close that program and try "
+                    "again.",
+                "The serial port " + missing + " does not exist (is the monitor plugged in?)."}))
+            << Trace(run);
+        EXPECT_TRUE(run.err.last().startsWith("No monitor answered on " + silent.PortPath()))
+            << Trace(run);
+    }
+}
+
+// The status dump describes a head even when none is attached: only the stream, which
+// carries "No Connector" in place of readings, tells. Both commands wait for it.
+TEST(CliNoHead, InfoAndStreamFailWithTheNoConnectorMessage) {
+    sim::PtyHostOptions options;
+    options.paced = false;
+    options.monitor.faults.noHead = true;
+    sim::PtyHost host(options);
+    host.Start();
+    const QString port = QString::fromStdString(host.PortPath());
+
+    for (const char* command : {"info", "stream"}) {
+        SCOPED_TRACE(command);
+        const CliRun run = RunCli({command, "--port", port});
+        ASSERT_TRUE(run.finished) << Trace(run);
+        EXPECT_EQ(run.exitCode, 7) << Trace(run);
+        EXPECT_TRUE(run.out.isEmpty()) << Trace(run);
+        EXPECT_EQ(run.err, QStringList{"lumetra-cli: No connector is attached to the monitor. "
+                                       "Please verify your connection and try again."})
+            << Trace(run);
+        ASSERT_TRUE(host.WaitForPortOpen(false, 5000ms));
+    }
+}
+
+} // namespace
