@@ -15,7 +15,8 @@ QString ReadingOutputText(const QString& reading);
 // hundreds of readings a second would otherwise cost a system call each.
 class ReadingOutput {
 public:
-    // Sets the stream's buffering: call before anything is written to it.
+    // Sets the stream's buffering: call before anything is written to it, once a process
+    // (the buffer it installs is shared).
     explicit ReadingOutput(std::FILE* out);
     ~ReadingOutput(); // flushes
 
