@@ -74,6 +74,18 @@ void BM_FramerText(benchmark::State& state) {
 }
 BENCHMARK(BM_FramerText)->Arg(kReadSize)->Arg(63);
 
+// Noise without line ends, as a disturbed line may send it, read one byte at a time: the
+// framer must neither rescan what it holds nor keep more than its bound. Goal as above in
+// bytes: bytes_per_second at least 200 x 11,520 = 2.3 M/s.
+void BM_FramerEndlessLine(benchmark::State& state) {
+    QByteArray stream(4 * static_cast<qsizetype>(StreamFramer::kMaxPendingText), 'x');
+    stream += "\r\n1.234e-003\r\n";
+    StreamFramer framer;
+    FeedInReads(state, stream, state.range(0),
+                [&](QByteArrayView bytes, ReaderBatch& out) { framer.FeedText(bytes, out); });
+}
+BENCHMARK(BM_FramerEndlessLine)->Arg(1)->Arg(kReadSize);
+
 void BM_TurboSampleToReading(benchmark::State& state) {
     std::vector<std::uint16_t> samples;
     std::mt19937 rng(7);
