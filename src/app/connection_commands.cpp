@@ -85,7 +85,8 @@ bool CPC_LUMETRAApp::ScanWithProgress(CWaitDialog& wait, QString& port) {
     if (end == WaitEnd::Cancelled || result.cancelled)
         return false;
     if (!result.found) {
-        prompt_->ShowWarning(ConnectionMessages::kNoMonitorFound);
+        // Each port that could not be opened is named with its reason (busy, permission).
+        prompt_->ShowWarning(ConnectionMessages::NoMonitorFound(result));
         return false;
     }
     port = result.port;

@@ -6,6 +6,7 @@
 #include "measure_mode.h"
 #include "monitor_environment.h"
 #include "monitor_link_state.h"
+#include "reading_line.h"
 #include "scale_table.h"
 #include "turbo_sample.h"
 
@@ -242,10 +243,7 @@ void MonitorSession::OnStatusLine(const QString& line) {
 }
 
 bool MonitorSession::IsNoConnectorLine(const QString& line) {
-    return line.contains(QLatin1String("No Connector")) ||
-           line.contains(QLatin1String("Pas de connecteur")) ||
-           line.contains(QLatin1String("Kein Anschluss")) ||
-           line.contains(QLatin1String("???????????"));
+    return ::IsNoConnectorLine(line);
 }
 
 void MonitorSession::OnReaderUnits(const ReaderBatch& units) {
@@ -294,13 +292,26 @@ void MonitorSession::HandleLine(const QString& line) {
     } else if (!measuring_) {
         OnStatusLine(line);
     } else {
-        bool ok = false;
-        const double value = line.trimmed().toDouble(&ok);
-        if (ok && std::isfinite(value)) {
-            latestValue_ = value;
-            haveLatestValue_ = true;
+        switch (ClassifyLine(line)) {
+        case LineKind::Reading: {
+            const double value = line.trimmed().toDouble();
+            if (std::isfinite(value)) {
+                latestValue_ = value;
+                haveLatestValue_ = true;
+            }
+            emit readingReceived(line);
+            break;
         }
-        emit readingReceived(line);
+        case LineKind::OverRange:
+            emit readingReceived(line);
+            break;
+        case LineKind::NoConnector: // handled above
+        case LineKind::Other:
+            // Noise on the line (a cut or garbled line) is no reading: a line of junk that
+            // happens to start with a digit would show as a value far from the real one.
+            ++noiseLines_;
+            break;
+        }
     }
 }
 

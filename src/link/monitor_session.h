@@ -73,6 +73,8 @@ public:
     // continuously sends several readings a second).
     void SetSilenceLimit(std::chrono::milliseconds limit) { silenceLimit_ = limit; }
     bool IsStreamSilent() const { return silent_; }
+    // Lines dropped while measuring because they were no reading (noise on the line).
+    quint64 NoiseLines() const { return noiseLines_; }
     // Retired monitor objects not yet deleted (a call into them was still running).
     std::size_t RetiredMonitorCount() const { return retired_.size(); }
 
@@ -189,6 +191,7 @@ private:
     QElapsedTimer sinceLastUnit_;
     QTimer silenceCheck_;
     bool silent_ = false;
+    quint64 noiseLines_ = 0;
     QString modelName_;
     QString firmware_;
 };

@@ -15,6 +15,7 @@
 #include "ribbon_bar.h"
 #include "pc_lumetra_view.h"
 #include "tab_real_time.h"
+#include "serial_port.h"
 #include "tab_set_measure.h"
 #include "wait_dialog.h"
 
@@ -204,8 +205,21 @@ TEST(AppConnection, NoMonitorOnAnyPort) {
     sim::PtyHostOptions options = SimOptions();
     options.monitor.faults.silent = true;
     AppRig rig(options);
+    // A second monitor's port that another program holds: the message says so, by name.
+    sim::PtyHost other(SimOptions());
+    other.Start();
+    const QString busy = QString::fromStdString(other.PortPath());
+    SerialPort holder;
+    ASSERT_TRUE(holder.Open(busy));
+    const QString silent = QString::fromStdString(rig.host->PortPath());
+    rig.app->SetPortCandidates([&] { return QStringList{busy, silent}; });
     rig.app->OnCommand(ID_RIBBON_AUTO_CONNECT);
-    EXPECT_EQ(rig.prompt.messages, QStringList{ConnectionMessages::kNoMonitorFound});
+    ASSERT_EQ(rig.prompt.warnings.size(), 1);
+    const QStringList lines = rig.prompt.warnings[0].split(QLatin1Char('\n'));
+    EXPECT_EQ(lines.value(0), ConnectionMessages::kNoMonitorFound);
+    EXPECT_TRUE(lines.contains(ConnectionMessages::DescribePortError(busy, PortError::Busy, {})))
+        << rig.prompt.warnings[0].toStdString();
+    EXPECT_TRUE(rig.prompt.warnings[0].contains(silent));
     EXPECT_TRUE(ShowsDisconnected(rig));
     EXPECT_FALSE(rig.app->IsConnectedAutomatically());
 }

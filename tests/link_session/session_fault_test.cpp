@@ -152,6 +152,24 @@ TEST(SessionFaults, ANoConnectorLineIsNoReading) {
     EXPECT_EQ(emulator.Commands().back(), "*CSU");
 }
 
+// Noise on the line: a line of junk is no reading, even when it starts with a digit; the
+// readings around it and the over-range text still come, as they were sent.
+TEST(SessionFaults, NoiseOnTheLineIsNoReading) {
+    ScriptedMonitor::Script script = ThermalHeadScript();
+    script.textStream = std::string("1.0e-003\r\n9\x01\x02\r\n8abc\r\n2.0e-003\r\n4.0.1\r\n") +
+                        " 3.0e-003 \r\n1.0e-003x\r\nOUT\r\n5.0e-003\r\n";
+    ScriptedMonitor emulator(script);
+    RecordingPrompt prompt;
+    MonitorSession session(&prompt);
+    SessionRecorder recorder(session);
+    ASSERT_TRUE(session.OpenLink(emulator.PortPath()));
+    ASSERT_TRUE(WaitUntil([&] { return recorder.readings.contains("5.0e-003"); }));
+    EXPECT_EQ(recorder.readings,
+              (QStringList{"1.0e-003", "2.0e-003", " 3.0e-003 ", "OUT", "5.0e-003"}));
+    EXPECT_EQ(session.NoiseLines(), 4u);
+    EXPECT_TRUE(prompt.messages.isEmpty());
+}
+
 TEST(SessionFaults, TurboNoConnectorCodeIsReportedAndItsReadingStillHandedOn) {
     ScriptedMonitor::Script script = ThermalHeadScript();
     // 100, 255 (no connector), 254 (over range), 200.
