@@ -1,5 +1,7 @@
 #include "main_frame.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
@@ -51,6 +53,9 @@ CMainFrame::CMainFrame(CSettingsHost* settingsHost, QWidget* parent) : QMainWind
     BuildNavigationBar();
 
     ribbon_->SetButtonText(ID_RIBBON_AUTO_CONNECT, kConnectText, 6);
+    // Never narrower than the ribbon with every panel collapsed, so no button is drawn over
+    // another.
+    setMinimumSize(std::max(400, ribbon_->minimumSizeHint().width()), 400);
     resize(1280, 800);
 }
 
