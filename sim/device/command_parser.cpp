@@ -67,7 +67,7 @@ std::vector<Command> CommandParser::Feed(std::string_view bytes, SimTime now) {
 std::optional<SimTime> CommandParser::ExpiryTime() const {
     if (phase_ != Phase::Argument)
         return std::nullopt;
-    return lastByteAt_ + kArgumentIdleTime;
+    return SaturatingAdd(lastByteAt_, kArgumentIdleTime);
 }
 
 std::optional<Command> CommandParser::Expire(SimTime now) {

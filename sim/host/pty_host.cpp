@@ -10,6 +10,7 @@
 
 #include "device/monitor_model.h"
 #include "host/line_pacer.h"
+#include "host/poll_timeout.h"
 #include "host/port_symlink.h"
 #include "host/pty_master.h"
 
@@ -25,13 +26,6 @@ constexpr milliseconds kIdlePoll{20};
 // Output the program does not read piles up here; beyond this the monitor drops it, a
 // whole reading at a time, like a device whose send buffer is full.
 constexpr std::size_t kMaxPendingOutput = 1 << 20;
-
-int MillisUntil(SimTime now, SimTime due) {
-    if (due <= now)
-        return 0;
-    const auto micros = (due - now).count();
-    return static_cast<int>(std::min<SimTime::rep>((micros + 999) / 1000, kIdlePoll.count()));
-}
 
 } // namespace
 
@@ -95,9 +89,10 @@ void PtyHost::Run() {
     const auto now = [this] {
         return std::chrono::duration_cast<SimTime>(std::chrono::steady_clock::now() - started_);
     };
-    // SimTime::max() stands for "never": an optional here trips a false
-    // maybe-uninitialized warning in GCC 12.
-    const SimTime unplugAt = options_.unplugAfter ? SimTime(*options_.unplugAfter) : SimTime::max();
+    // kNever rather than an optional, which trips a false maybe-uninitialized warning in
+    // GCC 12. A delay too long for SimTime means never, not a wrapped (past) time.
+    const SimTime unplugAt =
+        options_.unplugAfter ? ToSimTimeSaturated(*options_.unplugAfter) : kNever;
     const int fd = master_->Fd();
     LinePacer pacer;
     std::string out; // produced by the model, not yet written
@@ -113,14 +108,15 @@ void PtyHost::Run() {
         SimTime t = now();
         int timeout = static_cast<int>(kIdlePoll.count());
         if (const auto next = model_->NextEventAt())
-            timeout = std::min(timeout, MillisUntil(t, *next));
-        timeout = std::min(timeout, MillisUntil(t, unplugAt));
+            timeout = std::min(timeout, PollTimeoutMillis(t, *next, kIdlePoll));
+        timeout = std::min(timeout, PollTimeoutMillis(t, unplugAt, kIdlePoll));
         bool wantWrite = open && !out.empty();
         if (wantWrite && options_.paced) {
             const SimTime wait = pacer.WaitForNextByte(t);
             if (wait > SimTime(0)) {
                 wantWrite = false; // POLLOUT would wake us at once: wait for the line
-                timeout = std::min(timeout, MillisUntil(t, t + wait));
+                timeout =
+                    std::min(timeout, PollTimeoutMillis(t, SaturatingAdd(t, wait), kIdlePoll));
             }
         }
         pollfd fds[2] = {{fd, static_cast<short>(POLLIN | (wantWrite ? POLLOUT : 0)), 0},
@@ -180,19 +176,17 @@ void PtyHost::Run() {
         PublishCommands(); // a command may complete on its own after an idle pause
         if (out.size() + produced.size() <= kMaxPendingOutput)
             out += produced;
-        if (out.empty())
-            continue;
         const std::size_t allowed = options_.paced ? pacer.Allowance(t) : out.size();
         const std::size_t chunk = std::min(allowed, out.size());
-        if (chunk == 0)
-            continue;
-        const ssize_t written = write(fd, out.data(), chunk);
-        if (written > 0) {
-            const auto n = static_cast<std::size_t>(written);
-            out.erase(0, n);
-            pacer.Consume(n);
-            std::lock_guard lock(mutex_);
-            bytesSent_ += n;
+        if (chunk > 0) {
+            const ssize_t written = write(fd, out.data(), chunk);
+            if (written > 0) {
+                const auto n = static_cast<std::size_t>(written);
+                out.erase(0, n);
+                pacer.Consume(n);
+                std::lock_guard lock(mutex_);
+                bytesSent_ += n;
+            }
         }
     }
 }
