@@ -1,9 +1,11 @@
 #include "sim_command_line.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <map>
 #include <sstream>
 
@@ -24,6 +26,23 @@ double ParsePositive(const std::string& option, const std::string& text) {
     if (!(value > 0))
         throw CommandLineError(option + " must be above 0, not " + text);
     return value;
+}
+
+// A time in seconds as milliseconds; beyond what milliseconds hold it means never.
+std::chrono::milliseconds SecondsAsMillis(double seconds) {
+    using Millis = std::chrono::milliseconds;
+    const double millis = std::round(seconds * 1000);
+    if (!(millis < static_cast<double>(std::numeric_limits<Millis::rep>::max())))
+        return Millis::max();
+    return Millis(static_cast<Millis::rep>(millis));
+}
+
+ReadingPattern ParsePattern(const std::string& option, const std::string& text) {
+    if (text == "level")
+        return ReadingPattern::Level;
+    if (text == "ramp")
+        return ReadingPattern::Ramp;
+    throw CommandLineError(option + " must be level or ramp, not \"" + text + "\"");
 }
 
 std::uint64_t ParseWhole(const std::string& option, const std::string& text) {
@@ -65,6 +84,7 @@ SimCommandLine ParseSimCommandLine(const std::vector<std::string>& args) {
         {"--noise", [&](auto& o, auto& v) { monitor.noiseRelative = ParseNumber(o, v); }},
         {"--noise-abs", [&](auto& o, auto& v) { monitor.noiseAbsolute = ParseNumber(o, v); }},
         {"--drift", [&](auto& o, auto& v) { monitor.driftAmplitude = ParseNumber(o, v); }},
+        {"--pattern", [&](auto& o, auto& v) { monitor.pattern = ParsePattern(o, v); }},
         {"--rate", [&](auto& o, auto& v) { monitor.readingRate = ParsePositive(o, v); }},
         {"--rep-rate", [&](auto& o, auto& v) { monitor.repetitionRate = ParsePositive(o, v); }},
         {"--turbo-rate", [&](auto& o, auto& v) { monitor.turboRate = ParsePositive(o, v); }},
@@ -73,14 +93,15 @@ SimCommandLine ParseSimCommandLine(const std::vector<std::string>& args) {
         {"--garbage-rate", [&](auto& o, auto& v) { faults.garbageRate = ParseNumber(o, v); }},
         {"--slow-id",
          [&](auto& o, auto& v) {
-             faults.slowIdentification = std::chrono::milliseconds(
-                 static_cast<std::chrono::milliseconds::rep>(ParseWhole(o, v)));
+             // A delay longer than milliseconds hold is a reply that never comes.
+             using Millis = std::chrono::milliseconds;
+             constexpr auto kLongest =
+                 static_cast<std::uint64_t>(std::numeric_limits<Millis::rep>::max());
+             faults.slowIdentification =
+                 Millis(static_cast<Millis::rep>(std::min(ParseWhole(o, v), kLongest)));
          }},
         {"--unplug-after",
-         [&](auto& o, auto& v) {
-             const double seconds = ParsePositive(o, v);
-             line.host.unplugAfter = std::chrono::milliseconds(std::llround(seconds * 1000));
-         }},
+         [&](auto& o, auto& v) { line.host.unplugAfter = SecondsAsMillis(ParsePositive(o, v)); }},
         {"--link",
          [&](auto& o, auto& v) {
              if (v.empty())
@@ -134,9 +155,15 @@ std::string SimUsage() {
             "  --noise FRACTION     noise std dev relative to the level (default 0.01)\n"
             "  --noise-abs VALUE    noise std dev in W or J, added (default 0)\n"
             "  --drift FRACTION     slow sine drift of the level, 0 = none (default 0.02)\n"
-            "  --rate HZ            text readings per second (default 10)\n"
-            "  --rep-rate HZ        laser pulses per second (default 10)\n"
-            "  --turbo-rate HZ      binary samples per second, at most 5760 (default 1000)\n"
+            "  --pattern KIND       level: the level with drift and noise (default);\n"
+            "                       ramp: readings count, to check for loss by sequence\n"
+            "                       (text k/1000 cycling 0.001..9.999, samples 1..16382\n"
+            "                       skipping the codes 254 and 255)\n"
+            "  --rate HZ            text readings per second, at most 820 (default 10)\n"
+            "  --rep-rate HZ        laser pulses per second, at most 5760: one turbo sample\n"
+            "                       per pulse; text readings at most 820/s (default 10)\n"
+            "  --turbo-rate HZ      binary samples per second from power heads, at most\n"
+            "                       5760 (default 1000)\n"
             "  --firmware TEXT      firmware in the *VER reply (default 2.01.07)\n"
             "  --seed N             random seed (default 1)\n"
             "Faults:\n"

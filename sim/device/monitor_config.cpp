@@ -25,9 +25,11 @@ std::optional<std::string> ConfigProblem(const MonitorConfig& config) {
     if (!InRange(config.driftPeriodSeconds, 0, 1e6))
         return "the drift period must be positive";
     if (!InRange(config.readingRate, 0, kMaxReadingRate))
-        return "the reading rate must be above 0 and at most 800 per second";
-    if (!InRange(config.repetitionRate, 0, kMaxReadingRate))
-        return "the repetition rate must be above 0 and at most 800 per second";
+        return "the reading rate must be above 0 and at most 820 per second (the most "
+               "text lines the line carries)";
+    if (!InRange(config.repetitionRate, 0, kMaxTurboRate))
+        return "the repetition rate must be above 0 and at most 5760 per second (the most "
+               "turbo samples the line carries; text readings stay at most 820 per second)";
     if (!InRange(config.turboRate, 0, kMaxTurboRate))
         return "the turbo rate must be above 0 and at most 5760 samples per second";
     if (!(config.faults.garbageRate >= 0 && config.faults.garbageRate <= 1))

@@ -19,6 +19,12 @@ struct Faults {
     bool overRange = false;                          // every reading is over range
 };
 
+// What the readings carry.
+enum class ReadingPattern {
+    Level, // the head's level with drift and noise, corrected and ranged as set
+    Ramp,  // a count, so a consumer can check for loss by sequence (reading_ramp.h)
+};
+
 struct MonitorConfig {
     HeadProfile head = HeadProfiles().front();
     std::optional<double> level;            // W or J; the head's typical level when unset
@@ -27,6 +33,7 @@ struct MonitorConfig {
     double noiseAbsolute = 0;               // std dev in W or J, added to the relative part
     double driftAmplitude = 0.02;           // slow sine, as a fraction of the level; 0 = off
     double driftPeriodSeconds = 40;
+    ReadingPattern pattern = ReadingPattern::Level;
     double readingRate = 10;    // text readings per second from power heads
     double repetitionRate = 10; // laser pulses per second seen by energy heads
     double turboRate = 1000;    // binary samples per second from power heads
@@ -38,10 +45,13 @@ struct MonitorConfig {
     Faults faults;
 };
 
-// The line carries 11,520 bytes per second, so at most 5760 two-byte samples.
+// The line carries 11,520 bytes per second, so at most 5760 two-byte samples: the limit
+// of the turbo rate, and of the repetition rate (one sample per pulse in turbo mode).
 constexpr double kMaxTurboRate = 5760;
-// A text reading is at most ~14 bytes: more than this many per second would not fit.
-constexpr double kMaxReadingRate = 800;
+// The longest text line is 14 bytes ("3.40282e+038", "No Connector", CR LF): the line
+// carries 822 of them a second, so no more text readings than this. Pulses beyond it
+// still arrive, but in text mode the monitor sends a reading at most this often.
+constexpr double kMaxReadingRate = 820;
 
 // What is wrong with a configuration, in one line, or nothing when it is usable.
 std::optional<std::string> ConfigProblem(const MonitorConfig& config);

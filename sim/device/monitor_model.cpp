@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "device/reading_encoding.h"
+#include "device/reading_ramp.h"
 #include "device/scale_range.h"
 #include "device/status_dump.h"
 
@@ -90,6 +91,7 @@ std::optional<SimTime> MonitorModel::NextEventAt() const {
 void MonitorModel::ResetLink() {
     state_.streaming = false;
     state_.turbo = false;
+    readingsSent_ = 0;
     parser_.Reset();
     pending_.clear();
 }
@@ -136,9 +138,10 @@ void MonitorModel::AdvanceTo(SimTime now) {
 void MonitorModel::EmitReadingsUntil(SimTime now) {
     if (!state_.streaming)
         return;
-    if (now - TickTime(nextTick_) > kMaxBacklog)
-        RestartTicks(now - kMaxBacklog);
-    for (SimTime t = TickTime(nextTick_); t <= now; t = TickTime(nextTick_)) {
+    if (SaturatingSub(now, TickTime(nextTick_)) > kMaxBacklog)
+        RestartTicks(SaturatingSub(now, kMaxBacklog));
+    // A tick at kNever never comes (asked for output "until the end of time").
+    for (SimTime t = TickTime(nextTick_); t <= now && t != kNever; t = TickTime(nextTick_)) {
         EmitTick(t);
         ++nextTick_;
     }
@@ -152,13 +155,20 @@ void MonitorModel::RestartTicks(SimTime now) {
 SimTime MonitorModel::TickTime(std::int64_t tick) const {
     // Counted from the origin rather than summed, so fractional periods do not drift.
     const double offset = static_cast<double>(tick) * TickPeriodMicros();
-    return tickOrigin_ + SimTime(static_cast<SimTime::rep>(std::llround(offset)));
+    // Beyond what llround and SimTime hold the tick is never (ticks of a model asked
+    // for output at kNever).
+    if (!(offset < 9e18))
+        return kNever;
+    return SaturatingAdd(tickOrigin_, SimTime(static_cast<SimTime::rep>(std::llround(offset))));
 }
 
 double MonitorModel::TickPeriodMicros() const {
     double rate = state_.turbo ? config_.turboRate : config_.readingRate;
     if (Pulsed() && !config_.faults.noHead)
         rate = config_.repetitionRate;
+    // Fast pulses fill the line only in turbo mode: text lines are longer than samples.
+    if (!state_.turbo)
+        rate = std::min(rate, kMaxReadingRate);
     return 1e6 / rate;
 }
 
@@ -175,13 +185,21 @@ double MonitorModel::ToReading(double signal) const {
 void MonitorModel::EmitTick(SimTime t) {
     if (config_.faults.silent)
         return;
+    // An energy head waiting for a trigger that never comes sends nothing.
+    if (!config_.faults.noHead && Pulsed() && state_.externalTrigger &&
+        !config_.pulsesWithExternalTrigger)
+        return;
+    // Coded readings take a number too: a consumer of the ramp sees them as a gap.
+    ++readingsSent_;
     if (config_.faults.noHead) {
         pending_.emplace(t, state_.turbo ? TurboSampleBytes(kTurboNoConnector)
                                          : std::string(kNoConnectorText) + "\r\n");
         return;
     }
-    if (Pulsed() && state_.externalTrigger && !config_.pulsesWithExternalTrigger)
-        return; // waiting for a trigger that never comes
+    if (config_.pattern == ReadingPattern::Ramp) {
+        EmitRamp(t);
+        return;
+    }
     const double reading = ToReading(generator_.Noisy(BaseLevel(), t));
     // Auto range always finds a range for the reading; a fixed one can be too small.
     const bool overRange =
@@ -194,6 +212,19 @@ void MonitorModel::EmitTick(SimTime t) {
         return;
     }
     std::string line = overRange ? std::string(kOverRangeText) : FormatMonitorExponent(reading);
+    pending_.emplace(t, Junk() + line + "\r\n");
+}
+
+void MonitorModel::EmitRamp(SimTime t) {
+    // The count is not a measurement: no range, corrections or noise apply to it.
+    const bool overRange = config_.faults.overRange;
+    if (state_.turbo) {
+        const int value = overRange ? kTurboOverRange : RampSampleValue(readingsSent_);
+        pending_.emplace(t, TurboSampleBytes(value));
+        return;
+    }
+    const std::string line =
+        overRange ? std::string(kOverRangeText) : RampTextReading(readingsSent_);
     pending_.emplace(t, Junk() + line + "\r\n");
 }
 
@@ -228,7 +259,9 @@ void MonitorModel::Apply(const Command& command, SimTime now) {
         break;
     case CommandKind::Version:
         if (!silent)
-            pending_.emplace(now + config_.faults.slowIdentification, VersionReply());
+            pending_.emplace(
+                SaturatingAdd(now, ToSimTimeSaturated(config_.faults.slowIdentification)),
+                VersionReply());
         break;
     case CommandKind::Status:
         if (!silent)

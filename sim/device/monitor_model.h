@@ -40,6 +40,9 @@ struct MonitorState {
 // head's level with drift and noise. In a fixed range a reading beyond that range's full
 // scale is over range; in auto range a reading is never over range (text readings carry
 // any value; turbo samples are scaled to the auto range and clamp at its full scale).
+// With ReadingPattern::Ramp the readings count instead (reading_ramp.h): the count starts
+// at 1 with the first reading after power-up or a closed port, goes on across *CSU/*CAU
+// and mode switches, and coded readings (over range, no connector) take their number.
 class MonitorModel {
 public:
     explicit MonitorModel(MonitorConfig config);
@@ -59,7 +62,8 @@ public:
     std::optional<SimTime> NextEventAt() const;
 
     // The program closed the port: stop streaming, return to text mode, forget queued
-    // output and half-received commands. Everything else the program set stays.
+    // output and half-received commands, count the ramp from 1 again. Everything else
+    // the program set stays.
     void ResetLink();
 
     // Switches faults at run time (readings due before `now` use the old ones).
@@ -83,6 +87,7 @@ private:
     void AdvanceTo(SimTime now);
     void EmitReadingsUntil(SimTime now);
     void EmitTick(SimTime t);
+    void EmitRamp(SimTime t);
     void Apply(const Command& command, SimTime now);
     void RestartTicks(SimTime now);
     SimTime TickTime(std::int64_t tick) const;
@@ -100,6 +105,7 @@ private:
     std::vector<std::string> received_;
     SimTime tickOrigin_{0};
     std::int64_t nextTick_ = 1;
+    std::int64_t readingsSent_ = 0; // the ramp's count: number of the last reading sent
 };
 
 } // namespace sim

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "device/head_profile.h"
+#include "device/reading_ramp.h"
 #include "test_serial_port.h"
 
 extern char** environ;
@@ -171,11 +172,41 @@ TEST(SimProgram, UnplugEndsTheProgramAndVerboseLogsCommands) {
     EXPECT_NE(log.find("unplugged"), std::string::npos) << log;
 }
 
+// Far-off times mean never: the program keeps serving instead of exiting at once.
+TEST(SimProgram, UnplugBeyondAnyClockNeverComes) {
+    SimProcess sim({"--fast", "--unplug-after", "1e300", "--slow-id", "18446744073709551615"});
+    const std::string path = sim.ReadLine();
+    ASSERT_FALSE(path.empty()) << sim.Stderr();
+    TestSerialPort port(path);
+    ASSERT_TRUE(port.IsOpen()) << path;
+    ASSERT_TRUE(port.Write("*CAU"));
+    EXPECT_EQ(port.ReadThrough("\r\n", kWait).find("\r\n"), 10u) << "a reading";
+    EXPECT_FALSE(port.HungUp());
+    sim.Signal(SIGTERM);
+    EXPECT_TRUE(ExitedWith(sim.WaitForExit(), 0));
+    EXPECT_EQ(sim.Stderr().find("unplugged"), std::string::npos);
+}
+
+TEST(SimProgram, RampPatternCountsTextReadings) {
+    SimProcess sim({"--fast", "--pattern=ramp", "--rate", "820"});
+    const std::string path = sim.ReadLine();
+    TestSerialPort port(path);
+    ASSERT_TRUE(port.IsOpen()) << path;
+    ASSERT_TRUE(port.Write("*CAU"));
+    const std::string expectedEnd = sim::RampTextReading(300) + "\r\n";
+    const std::string text = port.ReadThrough(expectedEnd, kWait);
+    std::string expected;
+    for (std::int64_t k = 1; k <= 300; ++k)
+        expected += sim::RampTextReading(k) + "\r\n";
+    EXPECT_EQ(text.substr(0, expected.size()), expected);
+}
+
 TEST(SimProgram, BadOptionsExitWithOneLine) {
     const std::vector<std::vector<std::string>> cases = {
         {"--bogus"},         {"--level"},          {"--level", "abc"},        {"--level", "1W"},
         {"--head", "laser"}, {"--rate", "0"},      {"--turbo-rate", "10000"}, {"--silent=1"},
         {"--seed", "-3"},    {"--slow-id", "1.5"}, {"--unplug-after", "-1"},  {"extra"},
+        {"--pattern"},       {"--rate", "821"},    {"--rep-rate", "5761"},    {"--pattern", "x"},
     };
     for (const auto& args : cases) {
         SCOPED_TRACE(args.front() + (args.size() > 1 ? " " + args.back() : ""));
@@ -194,7 +225,8 @@ TEST(SimProgram, HelpListsEveryHeadProfile) {
     const std::string help = sim.Stdout();
     for (const sim::HeadProfile& head : sim::HeadProfiles())
         EXPECT_NE(help.find(head.key + ": "), std::string::npos) << head.key;
-    for (const char* option : {"--slow-id", "--unplug-after", "--turbo-rate", "--fast"})
+    for (const char* option :
+         {"--slow-id", "--unplug-after", "--turbo-rate", "--fast", "--pattern", "ramp"})
         EXPECT_NE(help.find(option), std::string::npos) << option;
 }
 
