@@ -13,7 +13,8 @@ void LinePacer::Refill(SimTime now) {
     if (now <= last_)
         return;
     const double seconds = std::chrono::duration<double>(now - last_).count();
-    tokens_ = std::min(burst_, tokens_ + seconds * bytesPerSecond_);
+    const double catchUp = std::min(waiting_, static_cast<double>(kMaxCatchUp));
+    tokens_ = std::min(burst_ + catchUp, tokens_ + seconds * bytesPerSecond_);
     last_ = now;
 }
 
@@ -24,6 +25,10 @@ std::size_t LinePacer::Allowance(SimTime now) {
 
 void LinePacer::Consume(std::size_t n) {
     tokens_ = std::max(0.0, tokens_ - static_cast<double>(n));
+}
+
+void LinePacer::SetWaiting(std::size_t bytes) {
+    waiting_ = static_cast<double>(bytes);
 }
 
 SimTime LinePacer::WaitForNextByte(SimTime now) {

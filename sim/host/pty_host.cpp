@@ -188,6 +188,7 @@ void PtyHost::Run() {
                 bytesSent_ += n;
             }
         }
+        pacer.SetWaiting(out.size()); // the line is busy, not idle, while bytes wait
     }
 }
 

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "device/reading_ramp.h"
 #include "host/pty_host.h"
 #include "status_decoder.h"
 #include "test_serial_port.h"
@@ -197,6 +198,47 @@ TEST(SimPtyHost, UnplugHangsUpThePortAndRemovesItsPaths) {
     EXPECT_FALSE(PathExists(dir.path + "/monitor"));
 }
 
+// An unplug delay longer than SimTime holds means never: converted without saturating it
+// wrapped to a time in the past and the device vanished at start.
+TEST(SimPtyHost, UnplugDelayBeyondSimTimeNeverComes) {
+    PtyHostOptions options = FastOptions();
+    options.unplugAfter = std::chrono::milliseconds::max();
+    auto host = StartHost(std::move(options));
+    TestSerialPort port(host->PortPath());
+    ASSERT_TRUE(port.IsOpen());
+    ASSERT_TRUE(port.Write("*VER"));
+    EXPECT_EQ(port.ReadThrough("\r\n", kWait), "Lumetra Monitor Version 2.01.07\r\n");
+    EXPECT_FALSE(host->Unplugged());
+    EXPECT_FALSE(port.HungUp());
+}
+
+// The counting pattern through the paced host at the full turbo rate: every sample
+// arrives, in order, none twice. (How fast they come is for the benchmark, not a test.)
+TEST(SimPtyHost, PacedTurboRampArrivesWholeAndInOrder) {
+    PtyHostOptions options = FastOptions();
+    options.paced = true;
+    options.monitor.head = *sim::FindHeadProfile("pyro");
+    options.monitor.pattern = sim::ReadingPattern::Ramp;
+    options.monitor.repetitionRate = 5760;
+    auto host = StartHost(std::move(options));
+    TestSerialPort port(host->PortPath());
+    ASSERT_TRUE(port.IsOpen());
+    ASSERT_TRUE(port.Write("*SS11*CAU"));
+    constexpr std::size_t kSamples = 8000; // about 1.4 s of the line, most of a cycle
+    const std::string bytes =
+        port.ReadUntil([](const std::string& s) { return s.size() >= 2 * kSamples; }, 3 * kWait);
+    ASSERT_GE(bytes.size(), 2 * kSamples);
+    for (std::size_t i = 0; i < kSamples; ++i) {
+        const auto first = static_cast<unsigned char>(bytes[2 * i]);
+        const auto second = static_cast<unsigned char>(bytes[2 * i + 1]);
+        ASSERT_EQ(first & 0x80, 0) << i;
+        ASSERT_EQ(second & 0x80, 0x80) << i;
+        ASSERT_EQ(((first & 0x7F) << 7) | (second & 0x7F),
+                  sim::RampSampleValue(static_cast<std::int64_t>(i) + 1))
+            << "sample " << i;
+    }
+}
+
 TEST(SimPtyHost, StopWithThePortOpenRemovesTheLink) {
     TempDir dir;
     PtyHostOptions options = FastOptions();
@@ -230,6 +272,9 @@ TEST(SimPtyHost, FaultsSwitchWhileServing) {
 TEST(SimPtyHost, RefusesAnUnusableConfiguration) {
     PtyHostOptions options;
     options.monitor.turboRate = 10000; // more than the line carries
+    EXPECT_THROW(PtyHost{options}, std::invalid_argument);
+    options.monitor.turboRate = 1000;
+    options.monitor.repetitionRate = 5761;
     EXPECT_THROW(PtyHost{options}, std::invalid_argument);
 }
 
