@@ -302,8 +302,10 @@ TEST_F(StandardRibbon, PanelsCollapseFromTheRightAndNoMoreThanTheWidthNeeds) {
     const QStringList panels = ribbon.PanelCaptions();
     ribbon.resize(ribbon.minimumSizeHint().width(), ribbon.height());
     QCoreApplication::processEvents();
+    // CONNECTION has one button: collapsing it would gain nothing and hide its Alt+D.
     for (const QString& panel : panels)
-        EXPECT_TRUE(ribbon.IsPanelCollapsed(panel)) << panel.toStdString();
+        EXPECT_EQ(ribbon.IsPanelCollapsed(panel), panel != "CONNECTION") << panel.toStdString();
+    EXPECT_TRUE(ribbon.Button(ID_RIBBON_AUTO_CONNECT)->isVisible());
 
     // A little short of the full width: only the last panel gives way.
     ribbon.resize(ribbon.sizeHint().width() - 1, ribbon.height());

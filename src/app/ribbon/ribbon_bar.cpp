@@ -198,8 +198,11 @@ int CRibbonBar::WidthWithCollapsedFrom(qsizetype firstCollapsed) const {
     // separators with the spacing between them.
     const auto* body = qobject_cast<const QFrame*>(m_panelRow->parentWidget());
     int row = 2 * kPanelRowMargin + 2 * body->frameWidth();
-    for (qsizetype i = 0; i < m_panels.size(); ++i)
-        row += i >= firstCollapsed ? m_panels[i]->CollapsedWidth() : m_panels[i]->ExpandedWidth();
+    for (qsizetype i = 0; i < m_panels.size(); ++i) {
+        const CRibbonPanel* panel = m_panels[i];
+        row += i >= firstCollapsed && panel->CanCollapse() ? panel->CollapsedWidth()
+                                                           : panel->ExpandedWidth();
+    }
     for (const QWidget* separator : m_separators)
         row += separator->sizeHint().width();
     const qsizetype items = m_panels.size() + m_separators.size();

@@ -18,8 +18,9 @@ class CRibbonPanel;
 // pressing one emits commandTriggered with that id, and the frame routes it from there.
 // Place it with QMainWindow::setMenuWidget; it keeps its height and takes the full width.
 // Where the width does not hold every panel, panels collapse from the right, each into one
-// button that drops down its commands; minimumSizeHint() is the width with all of them
-// collapsed, the least width at which no two buttons overlap.
+// button that drops down its commands (a panel of a single button stays as it is);
+// minimumSizeHint() is the width with all of them collapsed, the least width at which no two
+// buttons overlap.
 class CRibbonBar : public QWidget {
     Q_OBJECT
 public:
@@ -57,7 +58,8 @@ public:
 
     // Every panel expanded.
     QSize sizeHint() const override;
-    // Every panel collapsed: the window holding the ribbon should be no narrower.
+    // Every panel that can collapse collapsed: the window holding the ribbon should be no
+    // narrower.
     QSize minimumSizeHint() const override;
 
     // Entries of the application button's menu, top to bottom.

@@ -84,6 +84,7 @@ void CRibbonPanel::AddButton(int commandId, QToolButton* button) {
 }
 
 void CRibbonPanel::SetCollapsed(bool collapsed) {
+    collapsed = collapsed && CanCollapse();
     if (collapsed == m_collapsed)
         return;
     m_collapsed = collapsed;

@@ -22,6 +22,10 @@ public:
     void AddButton(int commandId, QToolButton* button);
     QList<int> CommandIds() const { return m_commandIds; }
 
+    // A panel of one button keeps it: the collapsed form would be no smaller, and the button's
+    // shortcut (the CONNECTION panel's Alt+D) would stop working while it is hidden.
+    bool CanCollapse() const { return m_buttonWidgets.size() > 1; }
+    // Does nothing to a panel that cannot collapse.
     void SetCollapsed(bool collapsed);
     bool IsCollapsed() const { return m_collapsed; }
     // The collapsed form's button (hidden while the panel shows its buttons).
