@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QSvgRenderer>
 #include <QTest>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -100,6 +101,34 @@ TEST(RibbonImages, IconsAreDrawnAtTheSizeAskedForAlsoAtTwiceThePixelDensity) {
     surface.setDevicePixelRatio(1.0);
     EXPECT_EQ(surface.convertToFormat(QImage::Format_ARGB32),
               DirectRendering(QStringLiteral("settings"), 64));
+}
+
+// A widget that paints an icon over its whole area, as a page draws its pictures.
+class IconWidget : public QWidget {
+public:
+    explicit IconWidget(QIcon icon) : m_icon(std::move(icon)) { resize(32, 32); }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        m_icon.paint(&painter, rect());
+    }
+
+private:
+    QIcon m_icon;
+};
+
+TEST(RibbonImages, AWidgetRenderedAtTwiceThePixelDensityGetsTheSharpIcon) {
+    // The widget's own painter names the widget (1x here); the image it is rendered into is
+    // 2x, and that is what the icon must be drawn for.
+    IconWidget widget(RoleIcon(QStringLiteral("page-scope")));
+    QImage image(64, 64, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(2.0);
+    image.fill(Qt::transparent);
+    widget.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    image.setDevicePixelRatio(1.0);
+    EXPECT_EQ(image.convertToFormat(QImage::Format_ARGB32),
+              DirectRendering(QStringLiteral("page-scope"), 64));
 }
 
 TEST(RibbonImages, BuildingTheRibbonDrawsNoIconUntilItIsPaintedAndEachSizeOnce) {

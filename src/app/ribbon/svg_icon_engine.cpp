@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QPaintDevice>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOption>
@@ -79,8 +80,12 @@ QPixmap CSvgIconEngine::pixmap(const QSize& size, QIcon::Mode mode, QIcon::State
 
 void CSvgIconEngine::paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
                            QIcon::State state) {
-    // Drawn at the device's pixel density, so the icon stays sharp on a 2x screen.
-    const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+    // Drawn at the pixel density of what is really painted on (a widget's painter names the
+    // widget, its engine the backing store or image), so the icon stays sharp at 2x.
+    const QPaintEngine* engine = painter->paintEngine();
+    const QPaintDevice* target =
+        engine && engine->paintDevice() ? engine->paintDevice() : painter->device();
+    const qreal ratio = target ? target->devicePixelRatioF() : 1.0;
     // (QIcon hands pixmap() sizes in device pixels; paint() gets a rectangle in logical ones.)
     QPixmap image = pixmap(rect.size() * ratio, mode, state);
     image.setDevicePixelRatio(ratio);
