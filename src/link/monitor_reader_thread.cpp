@@ -9,6 +9,7 @@
 #include <utility>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <unistd.h>
 
 #include "monitor_link_state.h"
@@ -23,6 +24,7 @@ constexpr long kReadSize = 2048;
 // Even with nothing to read a pass ends this often, so a port closed under the reader (or a
 // mode switch before the first byte) is noticed at the next pass. Costs nothing measurable.
 constexpr milliseconds kLongestWait{500};
+
 
 QString ReadErrorText(int error) {
     return QStringLiteral("The monitor's port failed: %1")
@@ -103,6 +105,11 @@ struct MonitorReaderThread::Impl {
     ReaderSink* sink;
     QObject* context;
     milliseconds idleTimeout = kDefaultIdleTimeout;
+    // Turbo samples come without a pause, up to 5,760 a second, a few bytes at a time:
+    // waking for every few bytes costs far more than handling them. After a binary read the
+    // reader lets the next ones gather this long (the pages refresh every 500 ms; 20 ms is
+    // not seen) and then takes them in one read. A Stop() still ends the wait at once.
+    milliseconds binaryGather = kDefaultBinaryGather;
 
     std::thread thread;
     std::atomic<bool> stopRequested{false};
@@ -116,7 +123,13 @@ struct MonitorReaderThread::Impl {
 
     Impl(MonitorLinkState& l, ReaderSink* s, QObject* c) : link(l), sink(s), context(c) {}
 
-    void Run(std::shared_ptr<ReaderMailbox> box, milliseconds timeout);
+    void Run(std::shared_ptr<ReaderMailbox> box, milliseconds timeout, milliseconds gather);
+    // Sleeps for `time` unless Stop() wakes the reader first.
+    void WaitForWake(milliseconds time) const {
+        pollfd wake{wakeRead, POLLIN, 0};
+        while (::poll(&wake, 1, static_cast<int>(time.count())) < 0 && errno == EINTR) {
+        }
+    }
 
     // Called on the reader thread. `fill` adds to the mailbox under its lock; the context's
     // thread is woken only when no delivery is pending yet.
@@ -155,7 +168,8 @@ struct MonitorReaderThread::Impl {
     }
 };
 
-void MonitorReaderThread::Impl::Run(std::shared_ptr<ReaderMailbox> box, milliseconds timeout) {
+void MonitorReaderThread::Impl::Run(std::shared_ptr<ReaderMailbox> box, milliseconds timeout,
+                                    milliseconds gather) {
     SerialPort& port = link.port;
     StreamFramer framer;
     char buffer[kReadSize];
@@ -205,6 +219,8 @@ void MonitorReaderThread::Impl::Run(std::shared_ptr<ReaderMailbox> box, millisec
             // Counted once the units are queued: a caller that sees the count knows that.
             bytesRead += static_cast<std::uint64_t>(n);
             ++reads;
+            if (link.binaryMode.load() && gather.count() > 0)
+                WaitForWake(gather);
         }
         // The silence before the first byte counts in text mode only.
         if (!dataReceived && !link.binaryMode.load()) {
@@ -243,6 +259,10 @@ void MonitorReaderThread::SetIdleTimeout(std::chrono::milliseconds timeout) {
     impl_->idleTimeout = timeout;
 }
 
+void MonitorReaderThread::SetBinaryGather(std::chrono::milliseconds gather) {
+    impl_->binaryGather = gather;
+}
+
 void MonitorReaderThread::Start() {
     Impl& d = *impl_;
     if (d.running.load())
@@ -256,7 +276,7 @@ void MonitorReaderThread::Start() {
     d.stopRequested = false;
     d.mailbox = std::make_shared<ReaderMailbox>();
     d.running = true;
-    d.thread = std::thread(&Impl::Run, &d, d.mailbox, d.idleTimeout);
+    d.thread = std::thread(&Impl::Run, &d, d.mailbox, d.idleTimeout, d.binaryGather);
 }
 
 void MonitorReaderThread::Stop() {

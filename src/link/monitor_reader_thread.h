@@ -44,6 +44,11 @@ public:
     // How long the monitor may stay silent after the start before the time-out is reported.
     // Takes effect at the next Start().
     void SetIdleTimeout(std::chrono::milliseconds timeout);
+    // How long turbo samples gather after a binary-mode read before the next read (fewer
+    // wake-ups at full rate; zero reads as soon as anything arrives). Takes effect at the
+    // next Start().
+    static constexpr std::chrono::milliseconds kDefaultBinaryGather{20};
+    void SetBinaryGather(std::chrono::milliseconds gather);
 
     void Start();
     void Stop();

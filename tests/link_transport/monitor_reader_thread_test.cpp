@@ -348,6 +348,7 @@ TEST_F(MonitorReaderTest, AnEndlessLineIsDiscardedAndTheStreamGoesOn) {
 // Turbo mode with a UI thread that is busy: the reader keeps reading, and when the UI thread
 // comes back everything read meanwhile arrives at once, whole and in order.
 TEST_F(MonitorReaderTest, ABurstReadWhileTheUiThreadIsBusyArrivesInOneDelivery) {
+    reader.SetBinaryGather(0ms); // a read for every piece, to see the wake-ups coalesce
     Start();
     link.binaryMode = true;
     link.resyncPending = true;
@@ -373,6 +374,7 @@ TEST_F(MonitorReaderTest, ASlowSinkGetsEverySampleInOrderInFewerDeliveriesThanRe
         std::this_thread::sleep_for(15ms);
         QCoreApplication::processEvents();
     };
+    reader.SetBinaryGather(0ms);
     Start();
     link.binaryMode = true;
     link.resyncPending = true;
@@ -385,6 +387,24 @@ TEST_F(MonitorReaderTest, ASlowSinkGetsEverySampleInOrderInFewerDeliveriesThanRe
     EXPECT_GT(sink.batches, 1);
     EXPECT_EQ(wakeCounter.wakes, sink.batches);
     EXPECT_LT(std::uint64_t(wakeCounter.wakes), reader.ReadCount());
+}
+
+// At the full turbo rate the samples come a few bytes at a time; the reader lets them
+// gather between reads, so it takes them in far fewer reads than they were written in, and
+// still every one, in order.
+TEST_F(MonitorReaderTest, TurboSamplesGatherBetweenReads) {
+    Start();
+    link.binaryMode = true;
+    link.resyncPending = true;
+    const auto [stream, expected] = SampleStream(3000, 7);
+    WriteInPieces(stream, {2, 4, 2, 6});
+    EXPECT_TRUE(PumpUntil([&] { return sink.units.size() >= expected.size(); }, 20s));
+    writer.join();
+    PumpFor(50ms);
+    EXPECT_EQ(sink.units, expected);
+    // 6,000 bytes in some 1,700 writes with a pause every fifth: without gathering nearly
+    // every pause would be a read of its own.
+    EXPECT_LT(reader.ReadCount(), 200u);
 }
 
 // The reader's last word comes after every unit it read before it, even when all of it was

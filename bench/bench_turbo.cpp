@@ -1,0 +1,124 @@
+// CPU cost of the whole program while the monitor streams turbo samples at the full rate of
+// the line (5,760 samples a second), against lumetra-sim in its own process: the reader,
+// the session, the dispatch and the Real Time page painting on the offscreen platform,
+// measured as the process's CPU time over a stretch of streaming. With the simulator's
+// counting pattern every sample carries its sequence number, so loss is counted too.
+//
+//   QT_QPA_PLATFORM=offscreen ./bench_turbo [seconds] [samples per second] [--no-pattern]
+//
+// (A lower rate and no counting pattern let it run against an older simulator.)
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QStandardPaths>
+#include <QThread>
+
+#include "bench_prompt.h"
+#include "device/reading_ramp.h"
+#include "command_ids.h"
+#include "main_frame.h"
+#include "pc_lumetra_app.h"
+#include "scale_table.h"
+#include "sim_process.h"
+
+namespace {
+
+constexpr double kGoalPercent = 2.0;
+constexpr int kLineLimit = 5760;
+
+double CpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+// Runs the event loop as the program's own would, for `ms`.
+void Run(int ms) {
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication qtApp(argc, argv);
+    QStandardPaths::setTestModeEnabled(true);
+    QApplication::setOrganizationName(QStringLiteral("Corvanta-bench"));
+    QApplication::setApplicationName(QStringLiteral("PC-LUMETRA-bench"));
+    const int seconds = argc > 1 ? std::max(2, std::atoi(argv[1])) : 10;
+
+    const QString rate = QString::number(argc > 2 ? std::atoi(argv[2]) : kLineLimit);
+    const bool pattern = !(argc > 3 && QByteArray(argv[3]) == "--no-pattern");
+    QStringList options = {QStringLiteral("--head"), QStringLiteral("pyro"),
+                           QStringLiteral("--rep-rate"), rate, QStringLiteral("--turbo-rate"), rate};
+    if (pattern)
+        options << QStringLiteral("--pattern") << QStringLiteral("ramp");
+    SimProcess sim(options);
+    if (sim.Port().isEmpty()) {
+        std::fprintf(stderr, "bench_turbo: the simulated monitor did not start\n");
+        return 1;
+    }
+    BenchPrompt prompt;
+    CPC_LUMETRAApp app(&prompt);
+    const QString port = sim.Port();
+    app.SetPortCandidates([port] { return QStringList{port}; });
+    app.InitInstance(false);
+    app.MainFrame()->show();
+    app.OnCommand(ID_RIBBON_AUTO_CONNECT);
+    if (!app.Session().IsLinkOpen()) {
+        std::fprintf(stderr, "bench_turbo: no connection\n");
+        return 1;
+    }
+    Run(300);
+    app.OnCommand(ID_RIBBON_TURBO);
+    if (!app.Session().IsBinaryActive()) {
+        std::fprintf(stderr, "bench_turbo: turbo did not start\n");
+        return 1;
+    }
+
+    // Each sample back to its 14-bit value, and from there to its place in the simulator's
+    // count: a step other than one is a sample lost (or repeated).
+    long long received = 0;
+    long long gaps = 0;
+    std::optional<std::int64_t> previous;
+    QObject::connect(&app.Session(), &MonitorSession::readingReceived, [&](const QString& text) {
+        ++received;
+        const double fullScale =
+            ScaleTable()[static_cast<std::size_t>(app.Session().CurrentScaleIndex())].fullScale;
+        const int value = static_cast<int>(std::lround(text.toDouble() / fullScale * 16382.0));
+        const std::optional<std::int64_t> step = sim::RampSampleStepOf(value);
+        if (step && previous && sim::RampDistance(*previous, *step, sim::kRampSampleCycle) != 1)
+            ++gaps;
+        previous = step;
+    });
+    Run(1000); // the stream settles
+    received = 0;
+    gaps = 0;
+    const double cpuStart = CpuSeconds();
+    const auto wallStart = std::chrono::steady_clock::now();
+    Run(seconds * 1000);
+    const double cpu = CpuSeconds() - cpuStart;
+    const double wall =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    std::printf("turbo stream: %.0f samples/s received (asked %s/s, line limit %d/s)", 
+                static_cast<double>(received) / wall, qPrintable(rate), kLineLimit);
+    if (pattern)
+        std::printf(", %lld gaps in the count", gaps);
+    std::printf("\n");
+    std::printf("CPU of the whole program: %.2f %% of a core over %.1f s (goal: at most %.1f %%)\n",
+                100.0 * cpu / wall, wall, kGoalPercent);
+    app.ExitInstance();
+    return prompt.messages == 0 ? 0 : 1;
+}
