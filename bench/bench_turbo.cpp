@@ -20,6 +20,7 @@
 #include <QDeadlineTimer>
 #include <QStandardPaths>
 #include <QThread>
+#include <QTimer>
 
 #include "bench_prompt.h"
 #include "device/reading_ramp.h"
