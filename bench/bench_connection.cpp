@@ -33,7 +33,9 @@ constexpr double kConnectGoalMs = 300;
 constexpr double kFirstReadingGoalMs = 400;
 constexpr double kMemoryGoalKb = 1024;
 
-double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+double Ms(Clock::duration d) {
+    return std::chrono::duration<double, std::milli>(d).count();
+}
 
 void Pump(int ms) {
     QDeadlineTimer deadline(ms);
@@ -70,7 +72,9 @@ long ResidentKb() {
 }
 
 qsizetype Entries(const char* folder) {
-    return QDir(QString::fromLatin1(folder)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size();
+    return QDir(QString::fromLatin1(folder))
+        .entryList(QDir::AllEntries | QDir::NoDotAndDotDot)
+        .size();
 }
 
 // The time of the first paint of the Real Time page that shows a reading.

@@ -23,8 +23,8 @@
 #include <QTimer>
 
 #include "bench_prompt.h"
-#include "device/reading_ramp.h"
 #include "command_ids.h"
+#include "device/reading_ramp.h"
 #include "main_frame.h"
 #include "pc_lumetra_app.h"
 #include "scale_table.h"
@@ -38,7 +38,8 @@ constexpr int kLineLimit = 5760;
 double CpuSeconds() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
+    auto seconds = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
     };
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
@@ -63,8 +64,9 @@ int main(int argc, char** argv) {
 
     const QString rate = QString::number(argc > 2 ? std::atoi(argv[2]) : kLineLimit);
     const bool pattern = !(argc > 3 && QByteArray(argv[3]) == "--no-pattern");
-    QStringList options = {QStringLiteral("--head"), QStringLiteral("pyro"),
-                           QStringLiteral("--rep-rate"), rate, QStringLiteral("--turbo-rate"), rate};
+    QStringList options = {QStringLiteral("--head"),       QStringLiteral("pyro"),
+                           QStringLiteral("--rep-rate"),   rate,
+                           QStringLiteral("--turbo-rate"), rate};
     if (pattern)
         options << QStringLiteral("--pattern") << QStringLiteral("ramp");
     SimProcess sim(options);
@@ -114,7 +116,7 @@ int main(int argc, char** argv) {
     const double cpu = CpuSeconds() - cpuStart;
     const double wall =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
-    std::printf("turbo stream: %.0f samples/s received (asked %s/s, line limit %d/s)", 
+    std::printf("turbo stream: %.0f samples/s received (asked %s/s, line limit %d/s)",
                 static_cast<double>(received) / wall, qPrintable(rate), kLineLimit);
     if (pattern)
         std::printf(", %lld gaps in the count", gaps);

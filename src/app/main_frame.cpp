@@ -45,7 +45,8 @@ CMainFrame::CMainFrame(CSettingsHost* settingsHost, QWidget* parent) : QMainWind
     QMenu* fileMenu = ribbon_->ApplicationMenu();
     connectAction_ = new QAction(kConnectToPort, this);
     fileMenu->insertAction(fileMenu->actions().value(0), connectAction_);
-    connect(connectAction_, &QAction::triggered, this, [this] { emit commandTriggered(ID_CONNECT); });
+    connect(connectAction_, &QAction::triggered, this,
+            [this] { emit commandTriggered(ID_CONNECT); });
 
     BuildStatusBar();
     view_ = new CPC_LUMETRA_View(settingsHost, this);
@@ -101,10 +102,13 @@ void CMainFrame::SetSession(MonitorSession* session) {
 }
 
 void CMainFrame::OnReading(const QString& reading) {
-    dispatch_.HandOff(reading, session_ && !session_->IsTurbo());
+    // Only a text line is the last reading a time-based acquisition copies.
+    dispatch_.HandOff(reading, session_ && !session_->IsBinaryActive());
 }
 
-void CMainFrame::StartDisplays() { dispatch_.StartDisplays(); }
+void CMainFrame::StartDisplays() {
+    dispatch_.StartDisplays();
+}
 
 void CMainFrame::OnMonitorConnected() {
     ribbon_->SetButtonText(ID_RIBBON_AUTO_CONNECT, QStringLiteral("Disconnect"), 5);
@@ -143,9 +147,9 @@ void CMainFrame::SetStatisticsButton(bool running) {
 }
 
 void CMainFrame::SetZeroButton(bool zeroApplied) {
-    ribbon_->SetButtonText(ID_RIBBON_ZERO,
-                           zeroApplied ? QStringLiteral("Undo  Zero") : QStringLiteral("Set   Zero"),
-                           16);
+    ribbon_->SetButtonText(
+        ID_RIBBON_ZERO, zeroApplied ? QStringLiteral("Undo  Zero") : QStringLiteral("Set   Zero"),
+        16);
 }
 
 void CMainFrame::SetTurboButton(bool on) {
@@ -161,33 +165,58 @@ void CMainFrame::SetTurbo(bool on) {
 
 void CMainFrame::ShowVirtualScale(bool on) {
     scalePane_->setText(on ? kVirtualScale : kRealScale);
-    scalePane_->setObjectName(on ? QStringLiteral("statusPane109") : QStringLiteral("statusPane121"));
+    scalePane_->setObjectName(on ? QStringLiteral("statusPane109")
+                                 : QStringLiteral("statusPane121"));
 }
 
-void CMainFrame::SetConnectCommandEnabled(bool enabled) { connectAction_->setEnabled(enabled); }
+void CMainFrame::SetConnectCommandEnabled(bool enabled) {
+    connectAction_->setEnabled(enabled);
+}
 
 void CMainFrame::SetConnectCommandDisconnects(bool disconnects) {
     connectAction_->setText(disconnects ? kDisconnectEntry : kConnectToPort);
 }
 
-QString CMainFrame::ConnectCommandText() const { return connectAction_->text(); }
+QString CMainFrame::ConnectCommandText() const {
+    return connectAction_->text();
+}
 
-bool CMainFrame::IsConnectCommandEnabled() const { return connectAction_->isEnabled(); }
+bool CMainFrame::IsConnectCommandEnabled() const {
+    return connectAction_->isEnabled();
+}
 
-QString CMainFrame::StatusText() const { return statusPane_->text(); }
+QString CMainFrame::StatusText() const {
+    return statusPane_->text();
+}
 
-QString CMainFrame::ScaleRangeText() const { return scalePane_->text(); }
+QString CMainFrame::ScaleRangeText() const {
+    return scalePane_->text();
+}
 
-void CMainFrame::OnScaleChanged(int scaleIndex) { dispatch_.OnScaleChanged(scaleIndex); }
+void CMainFrame::OnScaleChanged(int scaleIndex) {
+    dispatch_.OnScaleChanged(scaleIndex);
+}
 
-void CMainFrame::OnAutoScaleSelected() { dispatch_.OnAutoScale(); }
+void CMainFrame::OnAutoScaleSelected() {
+    dispatch_.OnAutoScale();
+}
 
-void CMainFrame::OnMeasureModeChanged(int mode) { dispatch_.OnMeasureModeChanged(mode); }
+void CMainFrame::OnMeasureModeChanged(int mode) {
+    dispatch_.OnMeasureModeChanged(mode);
+}
 
-void CMainFrame::OnDbmChanged(bool dbm) { dispatch_.OnDbmChanged(dbm); }
+void CMainFrame::OnDbmChanged(bool dbm) {
+    dispatch_.OnDbmChanged(dbm);
+}
 
-void CMainFrame::InstallAcquisitionPage(bool energy) { view_->InstallAcquisitionPage(energy); }
+void CMainFrame::InstallAcquisitionPage(bool energy) {
+    view_->InstallAcquisitionPage(energy);
+}
 
-void CMainFrame::ShowDisplaySettings(int displayMode) { emit displaySettingsRequested(displayMode); }
+void CMainFrame::ShowDisplaySettings(int displayMode) {
+    emit displaySettingsRequested(displayMode);
+}
 
-void CMainFrame::ActivateDisplaySettingsTab() { view_->ActivateDisplaySettingsTab(); }
+void CMainFrame::ActivateDisplaySettingsTab() {
+    view_->ActivateDisplaySettingsTab();
+}

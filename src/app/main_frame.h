@@ -60,10 +60,10 @@ public:
     QString ScaleRangeText() const;
 
     // MonitorListener: what the monitor confirmed, fanned out to the pages.
-    void OnScaleChanged(int scaleIndex) override;       // 1026
-    void OnAutoScaleSelected() override;                // 1027
-    void OnMeasureModeChanged(int mode) override;       // 1028
-    void OnDbmChanged(bool dbm) override;               // 1031
+    void OnScaleChanged(int scaleIndex) override; // 1026
+    void OnAutoScaleSelected() override;          // 1027
+    void OnMeasureModeChanged(int mode) override; // 1028
+    void OnDbmChanged(bool dbm) override;         // 1031
     void InstallAcquisitionPage(bool energy) override;
 
     // CDisplayPageHost

@@ -28,7 +28,9 @@ CPC_LUMETRAApp::CPC_LUMETRAApp(UserPrompt* prompt, QObject* parent)
       candidates_([] { return ListPortCandidates(); }),
       openUrl_([](const QUrl& url) { return QDesktopServices::openUrl(url); }) {}
 
-CPC_LUMETRAApp::~CPC_LUMETRAApp() { ExitInstance(); }
+CPC_LUMETRAApp::~CPC_LUMETRAApp() {
+    ExitInstance();
+}
 
 void CPC_LUMETRAApp::InitInstance(bool showWindow) {
     frame_ = std::make_unique<CMainFrame>(this);
@@ -145,9 +147,9 @@ void CPC_LUMETRAApp::UpdateCommandStates() {
         frame_->SetTurboButton(false);
     }
     CRibbonBar* ribbon = frame_->Ribbon();
-    for (int id : {ID_RIBBON_AUTO_CONNECT, ID_RIBBON_ZERO, ID_RIBBON_ACQ, ID_RIBBON_RUN,
-                   ID_RIBBON_TURBO, ID_RIBBON_SAVESETTINGS, ID_RIBBON_LOADSETTINGS,
-                   ID_RIBBON_DEFAULTSETTINGS})
+    for (int id :
+         {ID_RIBBON_AUTO_CONNECT, ID_RIBBON_ZERO, ID_RIBBON_ACQ, ID_RIBBON_RUN, ID_RIBBON_TURBO,
+          ID_RIBBON_SAVESETTINGS, ID_RIBBON_LOADSETTINGS, ID_RIBBON_DEFAULTSETTINGS})
         ribbon->SetButtonEnabled(id, IsCommandEnabled(id));
     frame_->SetConnectCommandEnabled(IsCommandEnabled(ID_CONNECT));
     frame_->SetConnectCommandDisconnects(connectedByDialog_);

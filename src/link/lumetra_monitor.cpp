@@ -3,8 +3,8 @@
 #include <QByteArray>
 
 #include "measure_mode.h"
-#include "monitor_listener.h"
 #include "monitor_link_state.h"
+#include "monitor_listener.h"
 #include "monitor_reader_thread.h"
 #include "scale_table.h"
 #include "user_prompt.h"

@@ -41,7 +41,9 @@ void CLumetraMonitor::SetMeasureMode(int mode) {
     } else if (mode == MeasureMode::NotConnected) {
         return; // the stream stays paused and nothing changes
     }
-    Notify([&](MonitorListener& listener) { listener.OnDbmChanged(mode == MeasureMode::PowerDbm); }); // 1031
+    Notify([&](MonitorListener& listener) {
+        listener.OnDbmChanged(mode == MeasureMode::PowerDbm);
+    }); // 1031
     measureMode_ = mode;
     Notify([&](MonitorListener& listener) { listener.OnMeasureModeChanged(mode); }); // 1028
     ResumeStream();
@@ -103,7 +105,9 @@ void CLumetraMonitor::SetDbmScale(int position) {
     const int index = position + kDbmScaleBase;
     WriteOrTell(QString::asprintf("*SCS%d", index),
                 "Failed to set power db scale. Please disconnect, connect and try again.");
-    Notify([&](MonitorListener& listener) { listener.OnScaleChanged(index); }); // 1026, even when the write failed
+    Notify([&](MonitorListener& listener) {
+        listener.OnScaleChanged(index);
+    }); // 1026, even when the write failed
 }
 
 void CLumetraMonitor::SetAnticipation(int on) {
@@ -238,7 +242,9 @@ void CLumetraMonitor::ApplyHeadDefaults() {
         return;
     }
     measureMode_ = mode;
-    Notify([&](MonitorListener& listener) { listener.InstallAcquisitionPage(mode == MeasureMode::Energy); });
+    Notify([&](MonitorListener& listener) {
+        listener.InstallAcquisitionPage(mode == MeasureMode::Energy);
+    });
     SetMeasureMode(mode);
     SetWavelength(wavelength);
     lastWavelength_ = wavelength;

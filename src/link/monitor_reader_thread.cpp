@@ -25,7 +25,6 @@ constexpr long kReadSize = 2048;
 // mode switch before the first byte) is noticed at the next pass. Costs nothing measurable.
 constexpr milliseconds kLongestWait{500};
 
-
 QString ReadErrorText(int error) {
     return QStringLiteral("The monitor's port failed: %1")
         .arg(QString::fromLocal8Bit(std::strerror(error)));

@@ -327,7 +327,9 @@ void MonitorSession::CheckSilence() {
     emit streamSilenceChanged(true);
 }
 
-void MonitorSession::OnReaderTimedOut() { emit linkTimedOut(); }
+void MonitorSession::OnReaderTimedOut() {
+    emit linkTimedOut();
+}
 
 void MonitorSession::OnReaderDeviceLost(const QString& reason) {
     deviceLost_ = true;

@@ -8,7 +8,9 @@ constexpr int kCancelCheckMs = 20;
 constexpr qsizetype kAnswerCapacity = 512;
 constexpr char kMark[] = "Lumetra";
 
-bool Cancelled(const std::atomic<bool>* cancel) { return cancel && cancel->load(); }
+bool Cancelled(const std::atomic<bool>* cancel) {
+    return cancel && cancel->load();
+}
 
 } // namespace
 

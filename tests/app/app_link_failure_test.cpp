@@ -9,8 +9,8 @@
 #include <QTest>
 
 #include "app_rig.h"
-#include "command_ids.h"
 #include "colored_tab_ctrl.h"
+#include "command_ids.h"
 #include "connection_messages.h"
 #include "pc_lumetra_view.h"
 #include "ribbon_bar.h"
@@ -51,7 +51,8 @@ TEST(AppLinkFailure, ACommandRunningWhenTheLinkIsLostEndsSafely) {
         std::function<void(AppRig&)> command;
         QStringList messages; // what the user is shown, in order
     } cases[] = {
-        {"mode change", "thermal",
+        {"mode change",
+         "thermal",
          [](AppRig& rig) {
              auto* modes = Control<QComboBox>(rig, "combo1044");
              modes->setCurrentIndex(1);
@@ -60,23 +61,30 @@ TEST(AppLinkFailure, ACommandRunningWhenTheLinkIsLostEndsSafely) {
          {QStringLiteral("Stop communication before switching mode failed. Please disconnect, "
                          "connect and try again."),
           ConnectionMessages::kDeviceLost}},
-        {"zero", "thermal", [](AppRig& rig) { rig.app->OnCommand(ID_RIBBON_ZERO); },
-         {QStringLiteral("Stop communication before switching mode failed. Please disconnect, "
-                         "connect and try again."),
-          ConnectionMessages::kDeviceLost}},
-        {"zero on every scale", "photodiode",
+        {"zero",
+         "thermal",
          [](AppRig& rig) { rig.app->OnCommand(ID_RIBBON_ZERO); },
          {QStringLiteral("Stop communication before switching mode failed. Please disconnect, "
                          "connect and try again."),
           ConnectionMessages::kDeviceLost}},
-        {"turbo", "pyro", [](AppRig& rig) { rig.app->OnCommand(ID_RIBBON_TURBO); },
+        {"zero on every scale",
+         "photodiode",
+         [](AppRig& rig) { rig.app->OnCommand(ID_RIBBON_ZERO); },
          {QStringLiteral("Stop communication before switching mode failed. Please disconnect, "
                          "connect and try again."),
           ConnectionMessages::kDeviceLost}},
-        {"disconnect", "thermal",
+        {"turbo",
+         "pyro",
+         [](AppRig& rig) { rig.app->OnCommand(ID_RIBBON_TURBO); },
+         {QStringLiteral("Stop communication before switching mode failed. Please disconnect, "
+                         "connect and try again."),
+          ConnectionMessages::kDeviceLost}},
+        {"disconnect",
+         "thermal",
          [](AppRig& rig) { rig.app->OnCommand(ID_RIBBON_AUTO_CONNECT); },
          {QStringLiteral("Stop communication command failed. Please connect and try again.")}},
-        {"multiplier", "thermal",
+        {"multiplier",
+         "thermal",
          [](AppRig& rig) { Control<QAbstractButton>(rig, "check1048")->click(); },
          {QStringLiteral("Set multiplier failed. Please disconnect, connect and try again."),
           ConnectionMessages::kDeviceLost}},

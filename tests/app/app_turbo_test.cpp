@@ -70,7 +70,8 @@ TEST(AppTurbo, InAutoRangeTheRangeOfTheLatestReadingIsFixedAndGivenBack) {
     rig.TakeCommands(0);
 
     rig.app->OnCommand(ID_RIBBON_TURBO);
-    EXPECT_EQ(rig.TakeCommands(5), (Commands{"*CSU", ScaleCommand(holding), "*SS11", "*CAU", "*CAU"}));
+    EXPECT_EQ(rig.TakeCommands(5),
+              (Commands{"*CSU", ScaleCommand(holding), "*SS11", "*CAU", "*CAU"}));
     EXPECT_EQ(rig.Frame().Ribbon()->ButtonText(ID_RIBBON_TURBO), QStringLiteral("Turbo  ON"));
     EXPECT_EQ(rig.Ranges()->currentIndex(), holding - lowest + 1);
     // The samples read as the pulses are: 200 mJ, not a fraction of the lowest range.

@@ -14,8 +14,8 @@
 
 class RecordingPrompt : public UserPrompt {
 public:
-    QStringList messages;  // every message, warnings included
-    QStringList warnings;  // the messages shown with the warning icon
+    QStringList messages; // every message, warnings included
+    QStringList warnings; // the messages shown with the warning icon
     // While a message box is "up", its event loop runs this long (0: not at all), as a real
     // box's does: queued events (a lost link, a time-out) are then delivered under the call
     // that showed the box.
