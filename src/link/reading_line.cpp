@@ -25,23 +25,26 @@ void SkipSign(QStringView text, qsizetype& at) {
         ++at;
 }
 
-// [+-]digits[.digits][(e|E)[+-]digits], and nothing else.
+// The monitor's exponent notation, "1.234e-003": [+-]digit[.digits](e|E)[+-]digits, and
+// nothing else. One digit before the point: junk that happens to be a digit in front of a
+// reading ("9" + "5.0e-001") then makes no number ten times the real one.
 bool IsMonitorNumber(QStringView text) {
     qsizetype at = 0;
     SkipSign(text, at);
-    if (!SkipDigits(text, at))
+    if (at >= text.size() || !IsDigit(text[at]))
         return false;
+    ++at;
     if (at < text.size() && text[at] == u'.') {
         ++at;
         if (!SkipDigits(text, at))
             return false;
     }
-    if (at < text.size() && (text[at] == u'e' || text[at] == u'E')) {
-        ++at;
-        SkipSign(text, at);
-        if (!SkipDigits(text, at))
-            return false;
-    }
+    if (at >= text.size() || (text[at] != u'e' && text[at] != u'E'))
+        return false;
+    ++at;
+    SkipSign(text, at);
+    if (!SkipDigits(text, at))
+        return false;
     return at == text.size();
 }
 

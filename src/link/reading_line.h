@@ -13,11 +13,12 @@ enum class LineKind {
 };
 
 // The rules, in the order they are tried (no line can meet two of the first three):
-//  - Reading: the whole line, less the blanks (spaces and tabs) around it, is one number:
-//    an optional sign (+ or -), one or more digits, optionally a point followed by one or
-//    more digits, optionally an exponent: e or E, an optional sign, one or more digits.
-//    "1.234e-003", "-5.000e+000", "0", "+12.5", "7E5" are readings; "1.", ".5", "1e",
-//    "4.0.1", "1.0e-003x", "0x1A", "nan", "1 000" are not. The monitor's largest float
+//  - Reading: the whole line, less the blanks (spaces and tabs) around it, is one number in
+//    the monitor's exponent notation: an optional sign (+ or -), one digit, optionally a
+//    point followed by one or more digits, then the exponent: e or E, an optional sign, one
+//    or more digits. "1.234e-003", "-5.000e+000", "7E5", "1.0E-3" are readings; "0",
+//    "12.5", "15.172e-001" (junk "1" in front of a reading), "1.", ".5", "1e", "4.0.1",
+//    "1.0e-003x", "0x1A", "nan", "1 000" are not. The monitor's largest float
 //    "3.40282e+038" is a number and so a Reading: it is how the monitor spells over range in
 //    text mode, but the Real Time page must receive it as it came, and the hand-off turns
 //    exactly that text into "OUT" for the other pages.

@@ -36,7 +36,7 @@ TEST(CliInfo, PrintsTheStatusDumpAsKeyValueLines) {
 TEST(CliStream, PrintsEveryReadingInOrder) {
     const QStringList sent = NumberedReadings(60);
     ScriptedMonitor::Script script = ThermalHead();
-    script.textStream = AsStream(sent + QStringList{"61.000e-003", "62.000e-003"});
+    script.textStream = AsStream(NumberedReadings(62));
     script.chunkSize = 7;
     script.chunkPauseMs = 1;
     ScriptedMonitor emulator(script);

@@ -6,12 +6,16 @@
 #include <QString>
 #include <QStringList>
 
-// "1.000e-003", "2.000e-003", ...: every reading different, so a loss, a repeat or a
-// fragment shows.
+// "0.001e-003", "0.002e-003", ... "9.999e-003": every reading different (up to 9999), so a
+// loss, a repeat or a fragment shows, and each one in the monitor's notation.
+inline QString NumberedReading(int n) {
+    return QString::asprintf("%d.%03de-003", n / 1000, n % 1000);
+}
+
 inline QStringList NumberedReadings(int count) {
     QStringList readings;
     for (int n = 1; n <= count; ++n)
-        readings << QString::asprintf("%d.000e-003", n);
+        readings << NumberedReading(n);
     return readings;
 }
 

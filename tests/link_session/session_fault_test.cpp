@@ -7,6 +7,7 @@
 
 #include "cmonitor.h"
 #include "host/pty_host.h"
+#include "reading_streams.h"
 #include "recording_listener.h"
 #include "recording_prompt.h"
 #include "scripted_monitor.h"
@@ -56,7 +57,7 @@ TEST(SessionFaults, ASilentMonitorTimesOutOnce) {
 TEST(SessionFaults, AnUnpluggedMonitorIsReportedOnceAndNothingSpins) {
     std::string stream;
     for (int n = 1; n <= 20; ++n)
-        stream += QString::asprintf("%d.000e-002\r\n", n).toStdString();
+        stream += NumberedReading(n).toStdString() + "\r\n";
 
     for (const bool simulator : {false, true}) {
         SCOPED_TRACE(simulator ? "simulator" : "scripted emulator");
@@ -223,7 +224,7 @@ TEST(SessionFaults, ABusyPortLeavesThePlaceholder) {
 TEST(SessionFaults, CloseLinkWhileMeasuringStopsTheStreamAndFreesThePort) {
     std::string stream;
     for (int n = 1; n <= 300; ++n)
-        stream += QString::asprintf("%d.000e-003\r\n", n).toStdString();
+        stream += NumberedReading(n).toStdString() + "\r\n";
     ScriptedMonitor::Script script = ThermalHeadScript();
     script.textStream = stream;
     script.chunkSize = 5;

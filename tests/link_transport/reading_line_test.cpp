@@ -38,19 +38,26 @@ LineKind Classify(const std::string& latin1) {
 TEST(ClassifyLine, TellsReadingsFromNoiseAndFromTheMonitorsOtherTexts) {
     using enum LineKind;
     const Case cases[] = {
-        // Numbers of every shape the notation allows.
+        // Numbers of every shape the monitor's exponent notation allows.
         {"1.234e-003", Reading},
         {"-5.000e+000", Reading},
-        {"0", Reading},
-        {"12.5", Reading},
-        {"+12.5", Reading},
-        {"-0", Reading},
+        {"+1.250e+001", Reading},
+        {"0.000e+000", Reading},
         {"7E5", Reading},
         {"7e+05", Reading},
         {"1.0E-3", Reading},
-        {"0000.0000e0000", Reading},
         {"1.000000e+000", Reading},
-        {"123456789012345678901234567890", Reading},
+
+        // Numbers, but not in the monitor's notation: a junk digit in front of a reading
+        // would make one ten times too large.
+        {"15.172e-001", Other},
+        {"95.0e-001", Other},
+        {"0", Other},
+        {"12.5", Other},
+        {"+12.5", Other},
+        {"-0", Other},
+        {"0000.0000e0000", Other},
+        {"123456789012345678901234567890", Other},
         {"3.40282e+038", Reading}, // the monitor's float maximum is a number
         {" 1.0e-003 ", Reading},
         {"\t1.0e-003\t ", Reading},
@@ -132,7 +139,7 @@ TEST(ClassifyLine, EveryTurboSampleTextIsAReading) {
 // Random lines made of the characters that matter, checked against the notation written
 // as a regular expression: the two must agree on every line.
 TEST(ClassifyLine, AgreesWithTheNotationOnRandomLines) {
-    const std::regex notation("[ \\t]*[+-]?[0-9]+(\\.[0-9]+)?([eE][+-]?[0-9]+)?[ \\t]*");
+    const std::regex notation("[ \\t]*[+-]?[0-9](\\.[0-9]+)?[eE][+-]?[0-9]+[ \\t]*");
     const std::string alphabet = "0123456789.eE+- \tx\x01";
     std::mt19937 rng(2024);
     std::uniform_int_distribution<std::size_t> length(0, 12);
@@ -148,7 +155,7 @@ TEST(ClassifyLine, AgreesWithTheNotationOnRandomLines) {
         readings += isNumber;
         ASSERT_EQ(Classify(line) == LineKind::Reading, isNumber) << '"' << line << '"';
     }
-    EXPECT_GT(readings, 10000) << "too few numbers among the random lines to test anything";
+    EXPECT_GT(readings, 1000) << "too few numbers among the random lines to test anything";
 }
 
 } // namespace
