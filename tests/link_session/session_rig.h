@@ -9,6 +9,8 @@
 
 #include <sys/resource.h>
 
+#include <gtest/gtest.h>
+
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QObject>
@@ -33,6 +35,15 @@ inline QCoreApplication& App() {
     static QCoreApplication app(argc, argv);
     return app;
 }
+
+// The application object exists before any test builds a session: the session's timers
+// (the silence check, the sweep of retired monitors) need it when a link opens.
+class AppEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override { App(); }
+};
+inline ::testing::Environment* const kAppEnvironment =
+    ::testing::AddGlobalTestEnvironment(new AppEnvironment);
 
 // Runs the event loop until `done` holds or `limit` has passed; returns `done()`.
 inline bool WaitUntil(const std::function<bool()>& done,
