@@ -15,7 +15,6 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QEvent>
-#include <QStandardPaths>
 #include <QThread>
 
 #include "bench_prompt.h"
@@ -100,12 +99,8 @@ private:
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    UseOffscreenUnlessSet();
     QApplication qtApp(argc, argv);
-    QStandardPaths::setTestModeEnabled(true);
-    QApplication::setOrganizationName(QStringLiteral("Corvanta-bench"));
-    QApplication::setApplicationName(QStringLiteral("PC-LUMETRA-bench"));
     const int cycles = argc > 1 ? std::max(20, std::atoi(argv[1])) : 200;
 
     SimProcess sim({QStringLiteral("--head"), QStringLiteral("thermal")});
@@ -114,11 +109,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     BenchPrompt prompt;
-    CPC_LUMETRAApp app(&prompt);
-    const QString port = sim.Port();
-    app.SetPortCandidates([port] { return QStringList{port}; });
-    app.InitInstance(false);
-    app.MainFrame()->show();
+    const std::unique_ptr<CPC_LUMETRAApp> program = StartProgram(prompt, sim.Port());
+    CPC_LUMETRAApp& app = *program;
     FirstValuePaint watch(*app.MainFrame()->RealTimePage());
     app.MainFrame()->RealTimePage()->installEventFilter(&watch);
     Pump(200);

@@ -18,7 +18,6 @@
 
 #include <QApplication>
 #include <QDeadlineTimer>
-#include <QStandardPaths>
 #include <QThread>
 #include <QTimer>
 
@@ -54,12 +53,8 @@ void Run(int ms) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    UseOffscreenUnlessSet();
     QApplication qtApp(argc, argv);
-    QStandardPaths::setTestModeEnabled(true);
-    QApplication::setOrganizationName(QStringLiteral("Corvanta-bench"));
-    QApplication::setApplicationName(QStringLiteral("PC-LUMETRA-bench"));
     const int seconds = argc > 1 ? std::max(2, std::atoi(argv[1])) : 10;
 
     const QString rate = QString::number(argc > 2 ? std::atoi(argv[2]) : kLineLimit);
@@ -75,11 +70,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     BenchPrompt prompt;
-    CPC_LUMETRAApp app(&prompt);
-    const QString port = sim.Port();
-    app.SetPortCandidates([port] { return QStringList{port}; });
-    app.InitInstance(false);
-    app.MainFrame()->show();
+    const std::unique_ptr<CPC_LUMETRAApp> program = StartProgram(prompt, sim.Port());
+    CPC_LUMETRAApp& app = *program;
     app.OnCommand(ID_RIBBON_AUTO_CONNECT);
     if (!app.Session().IsLinkOpen()) {
         std::fprintf(stderr, "bench_turbo: no connection\n");

@@ -47,5 +47,9 @@ WaitEnd RunWait(CWaitDialog* dialog, const WaitSteps& steps) {
     if (steps.satisfied)
         check.start();
     loop.exec();
+    // A Cancel counts even when what the wait was for arrived in the same pass of the loop
+    // (the loop handles what is already due before it returns).
+    if (cancelled())
+        return WaitEnd::Cancelled;
     return end;
 }

@@ -52,13 +52,8 @@ void CLumetraMonitor::SetMeasureMode(int mode) {
 void CLumetraMonitor::Disconnect() {
     WriteOrTell(Command("*CSU"),
                 "Stop communication command failed. Please connect and try again.");
-    Notify([](MonitorListener& listener) {
-        listener.ClearMeasuringFlag();
-        listener.ClearIdentifiedFlag();
-    });
-    ClosePort();
-    connected_ = false;
-    wavelengthOverride_ = false;
+    // Stopped (or told why not): the rest is what ends a link that is gone.
+    DropLink();
 }
 
 void CLumetraMonitor::SetWavelength(int nm) {
