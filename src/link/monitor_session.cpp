@@ -39,17 +39,19 @@ MonitorSession::~MonitorSession() {
 
 void MonitorSession::InstallPlaceholder() {
     monitor_ = std::make_unique<CMonitor>();
-    real_ = nullptr;
     modelName_ = kNotConnected;
     firmware_ = kNotConnected;
 }
 
+CLumetraMonitor* MonitorSession::Real() const {
+    return dynamic_cast<CLumetraMonitor*>(monitor_.get());
+}
+
 void MonitorSession::RetireMonitor() {
-    if (real_) {
-        real_->Retire();
-        [[maybe_unused]] CMonitor* released = monitor_.release();
-        retired_.emplace_back(real_);
-        real_ = nullptr;
+    if (CLumetraMonitor* real = Real()) {
+        real->Retire();
+        retired_.emplace_back(real);
+        [[maybe_unused]] CMonitor* released = monitor_.release(); // now owned by retired_
         // From the event loop: the caller that showed the box is still inside the monitor.
         retiredSweep_.start();
     }
@@ -72,24 +74,14 @@ bool MonitorSession::OpenLink(const QString& port) {
     env.prompt = prompt_ ? &gatedPrompt_ : nullptr;
     env.readerSink = this;
     env.readerContext = this;
+    // CloseLink has cleared every flag of the link before.
     auto monitor = std::make_unique<CLumetraMonitor>(env);
-    real_ = monitor.get();
-    real_->SetReaderIdleTimeout(idleTimeout_);
+    CLumetraMonitor* real = monitor.get();
+    real->SetReaderIdleTimeout(idleTimeout_);
     monitor_ = std::move(monitor);
-    identified_ = false;
-    measuring_ = false;
-    statusRereadPending_ = false;
-    turbo_ = false;
-    binaryActive_ = false;
-    autoRange_ = false;
-    rangeFixedForTurbo_ = false;
-    haveLatestValue_ = false;
-    silent_ = false;
-    deviceLost_ = false;
-    currentScale_ = 0;
-    if (!real_->Open(port)) {
-        openError_ = real_->LastOpenError().error;
-        openErrorText_ = real_->LastOpenError().text;
+    if (!real->Open(port)) {
+        openError_ = real->LastOpenError().error;
+        openErrorText_ = real->LastOpenError().text;
         RetireMonitor();
         return false;
     }
@@ -109,14 +101,14 @@ void MonitorSession::CloseLink() {
     linkOpen_ = false;
     ++linkGeneration_;
     silenceCheck_.stop();
-    if (real_) {
+    if (CLumetraMonitor* real = Real()) {
         if (deviceLost_) {
             // The port is gone: nothing is written to it, nothing is shown.
-            real_->DropLink();
-        } else if (real_->IsConnected()) {
-            real_->Disconnect();
+            real->DropLink();
+        } else if (real->IsConnected()) {
+            real->Disconnect();
         } else {
-            real_->ClosePort();
+            real->ClosePort();
         }
     }
     deviceLost_ = false;
@@ -128,6 +120,7 @@ void MonitorSession::CloseLink() {
     autoRange_ = false;
     rangeFixedForTurbo_ = false;
     haveLatestValue_ = false;
+    currentScale_ = 0;
     const bool wasSilent = silent_;
     silent_ = false;
     RetireMonitor();
@@ -142,11 +135,7 @@ void MonitorSession::SetTurbo(bool on) {
         ApplyBinaryMode(on);
 }
 
-int MonitorSession::ScaleForLatestReading() const {
-    int first = 0;
-    int lowest = 0;
-    int highest = 0;
-    monitor_->GetScaleLimits(first, lowest, highest);
+int MonitorSession::ScaleForLatestReading(int lowest, int highest) const {
     lowest = std::clamp(lowest, 0, kLastScale);
     highest = std::clamp(highest, lowest, kLastScale);
     if (!haveLatestValue_)
@@ -174,7 +163,7 @@ void MonitorSession::ApplyBinaryMode(bool on) {
         int lowest = 0;
         int highest = 0;
         monitor_->GetScaleLimits(first, lowest, highest);
-        const int scale = ScaleForLatestReading();
+        const int scale = ScaleForLatestReading(lowest, highest);
         fixingRange_ = true;
         const bool fixed = monitor_->SetScale(scale - lowest + 1);
         fixingRange_ = false;
@@ -242,10 +231,6 @@ void MonitorSession::OnStatusLine(const QString& line) {
     monitor_->StoreStatusLine(line);
 }
 
-bool MonitorSession::IsNoConnectorLine(const QString& line) {
-    return ::IsNoConnectorLine(line);
-}
-
 void MonitorSession::OnReaderUnits(const ReaderBatch& units) {
     const quint64 generation = linkGeneration_;
     sinceLastUnit_.start();
@@ -280,6 +265,10 @@ void MonitorSession::HandleSample(std::uint16_t sample) {
 }
 
 void MonitorSession::HandleLine(const QString& line) {
+    if (identified_ && measuring_) {
+        HandleReadingLine(line);
+        return;
+    }
     if (IsNoConnectorLine(line)) {
         // The receiver tells the user and closes the link. The line itself is no reading, no
         // identification and no status, whether or not the link was closed.
@@ -289,29 +278,34 @@ void MonitorSession::HandleLine(const QString& line) {
     if (!identified_) {
         if (line.contains(QLatin1String("Lumetra")))
             OnIdentificationLine(line);
-    } else if (!measuring_) {
-        OnStatusLine(line);
     } else {
-        switch (ClassifyLine(line)) {
-        case LineKind::Reading: {
-            const double value = line.trimmed().toDouble();
-            if (std::isfinite(value)) {
-                latestValue_ = value;
-                haveLatestValue_ = true;
-            }
-            emit readingReceived(line);
-            break;
+        OnStatusLine(line);
+    }
+}
+
+void MonitorSession::HandleReadingLine(const QString& line) {
+    switch (ClassifyLine(line)) {
+    case LineKind::Reading: {
+        const double value = line.toDouble(); // blanks around it are ignored
+        if (std::isfinite(value)) {
+            latestValue_ = value;
+            haveLatestValue_ = true;
         }
-        case LineKind::OverRange:
-            emit readingReceived(line);
-            break;
-        case LineKind::NoConnector: // handled above
-        case LineKind::Other:
-            // Noise on the line (a cut or garbled line) is no reading: a line of junk that
-            // happens to start with a digit would show as a value far from the real one.
-            ++noiseLines_;
-            break;
-        }
+        emit readingReceived(line);
+        break;
+    }
+    case LineKind::OverRange:
+        emit readingReceived(line);
+        break;
+    case LineKind::NoConnector:
+        // As above: the receiver tells the user and closes the link.
+        emit noConnector();
+        break;
+    case LineKind::Other:
+        // Noise on the line (a cut or garbled line) is no reading: a line of junk that
+        // happens to start with a digit would show as a value far from the real one.
+        ++noiseLines_;
+        break;
     }
 }
 

@@ -106,9 +106,6 @@ public:
     void ClearIdentifiedFlag() override;
     void InstallAcquisitionPage(bool energy) override;
 
-    // True when a line reports that no head is plugged into the monitor.
-    static bool IsNoConnectorLine(const QString& line);
-
 signals:
     void identified(const QString& model, const QString& firmware);
     // The status dump has ended; the settings pages rebuild themselves from the monitor
@@ -133,6 +130,10 @@ signals:
 
 private:
     void HandleLine(const QString& line);
+    // A line of the measuring monitor: a reading, over range, no head, or noise.
+    void HandleReadingLine(const QString& line);
+    // monitor_ when it is a real monitor, else null.
+    CLumetraMonitor* Real() const;
     void HandleSample(std::uint16_t sample);
     void InstallPlaceholder();
     void RetireMonitor();
@@ -140,7 +141,7 @@ private:
     // Puts the link into binary mode or back (while measuring), fixing or freeing the range.
     void ApplyBinaryMode(bool on);
     // The scale index that holds the latest reading within the head's ranges.
-    int ScaleForLatestReading() const;
+    int ScaleForLatestReading(int lowest, int highest) const;
     void CheckSilence();
 
     // The monitor's messages reach the user through here, so that taking down a link whose
@@ -166,7 +167,6 @@ private:
     GatedPrompt gatedPrompt_;
     MonitorListener* listener_ = nullptr;
     std::unique_ptr<CMonitor> monitor_;
-    CLumetraMonitor* real_ = nullptr; // monitor_ while it is a real monitor
     std::vector<std::unique_ptr<CLumetraMonitor>> retired_;
     QTimer retiredSweep_;
     bool linkOpen_ = false;
