@@ -101,7 +101,6 @@ public:
     // still be running under a message box: from now on it writes nothing, shows nothing and
     // runs no wait, so whatever call is still under way ends quickly and quietly.
     void Retire() { retired_ = true; }
-    bool IsRetired() const { return retired_; }
     // True while the monitor has called out (a message box, a wait, the listener) and the
     // call has not come back: the object must not be destroyed then.
     bool IsInCall() const { return callDepth_ > 0; }
