@@ -14,6 +14,9 @@ neutral='#2f4f6f' # most buttons, pages and group boxes
 go='#2e7d32'      # connect, start acquisition
 halt='#c62828'    # disconnect, stop
 power='#d98200'   # turbo
+light='#e6eef5'   # buttons on the dark display pages
+lightgo='#7ed67f'
+lighthalt='#ff7a7a'
 
 # role            lucide icon           colour
 icons=(
@@ -44,6 +47,10 @@ icons=(
   "group-trigger      square-activity       $neutral"
   "group-digits       decimals-arrow-right  $neutral"
   "group-file         file-text             $neutral"
+  "page-settings      settings              $light"
+  "page-restart       refresh-ccw           $light"
+  "page-start         circle-play           $lightgo"
+  "page-stop          circle-stop           $lighthalt"
 )
 
 mkdir -p "$dest"

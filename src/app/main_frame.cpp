@@ -15,7 +15,11 @@
 #include "ribbon_bar.h"
 #include "ribbon_images.h"
 #include "standard_ribbon.h"
+#include "tab_set_display_needle.h"
+#include "tab_set_display_scope.h"
+#include "tab_needle.h"
 #include "tab_real_time.h"
+#include "tab_scope.h"
 
 namespace {
 
@@ -58,6 +62,7 @@ CMainFrame::CMainFrame(CSettingsHost* settingsHost, QWidget* parent) : QMainWind
     // another.
     setMinimumSize(std::max(400, ribbon_->minimumSizeHint().width()), 400);
     resize(1280, 800);
+    SyncDisplaySettings();
 }
 
 CMainFrame::~CMainFrame() = default;
@@ -82,12 +87,24 @@ void CMainFrame::BuildStatusBar() {
 void CMainFrame::BuildNavigationBar() {
     navigation_ = new COutlookBar(this);
     addDockWidget(Qt::LeftDockWidgetArea, navigation_);
+    const QIcon settingsIcon = RoleIcon(QStringLiteral("page-settings"));
+    const QIcon restartIcon = RoleIcon(QStringLiteral("page-restart"));
     realTime_ = new CTabRealTime(this, this);
-    realTime_->SetSettingsIcon(RoleIcon(QStringLiteral("settings")));
+    realTime_->SetSettingsIcon(settingsIcon);
+    scope_ = new CTabScope(this, this);
+    scope_->SetSettingsIcon(settingsIcon);
+    scope_->SetSecondIcon(restartIcon);
+    needle_ = new CTabNeedle(this, this);
+    needle_->SetSettingsIcon(settingsIcon);
+    needle_->SetSecondIcon(restartIcon);
     navigation_->AddPage(realTime_, QStringLiteral("Real Time"), 0);
-    dispatch_.SetPages({realTime_});
+    navigation_->AddPage(scope_, QStringLiteral("Scope"), 1);
+    navigation_->AddPage(needle_, QStringLiteral("Needle"), 2);
+    dispatch_.SetPages({realTime_, scope_, needle_});
     // The pages sit in the navigation bar now: showing one may move the settings view.
     realTime_->SetReady(true);
+    scope_->SetReady(true);
+    needle_->SetReady(true);
     resizeDocks({navigation_}, {640}, Qt::Horizontal);
 }
 
@@ -104,6 +121,23 @@ void CMainFrame::SetSession(MonitorSession* session) {
 void CMainFrame::OnReading(const QString& reading) {
     // Only a text line is the last reading a time-based acquisition copies.
     dispatch_.HandOff(reading, session_ && !session_->IsBinaryActive());
+}
+
+void CMainFrame::SyncDisplaySettings() {
+    const auto* scopeSettings =
+        qobject_cast<const CTabSetDisplayScope*>(view_->DisplaySettingsPage(kDisplayScope));
+    const auto* needleSettings =
+        qobject_cast<const CTabSetDisplayNeedle*>(view_->DisplaySettingsPage(kDisplayNeedle));
+    if (const CSetDisplayPage* digits = view_->DisplaySettingsPage(kDisplayRealTime))
+        dispatch_.SetExtraDigits(digits->GetDigits());
+    if (scopeSettings != nullptr) {
+        scope_->SetTimeSpan(static_cast<unsigned>(scopeSettings->SpanSeconds()));
+        scope_->SetShowStatistics(scopeSettings->ShowsStatistics());
+    }
+    if (needleSettings != nullptr) {
+        needle_->SetShowMinimum(needleSettings->ShowsMinimum());
+        needle_->SetShowMaximum(needleSettings->ShowsMaximum());
+    }
 }
 
 void CMainFrame::StartDisplays() {

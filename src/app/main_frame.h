@@ -12,7 +12,9 @@ class CPC_LUMETRA_View;
 class CSettingsHost;
 class CRibbonBar;
 class COutlookBar;
+class CTabNeedle;
 class CTabRealTime;
+class CTabScope;
 class MonitorSession;
 class QLabel;
 
@@ -33,9 +35,16 @@ public:
     COutlookBar* NavigationBar() const { return navigation_; }
     CPC_LUMETRA_View* View() const { return view_; }
     CTabRealTime* RealTimePage() const { return realTime_; }
+    CTabScope* ScopePage() const { return scope_; }
+    CTabNeedle* NeedlePage() const { return needle_; }
     CMeasurementDispatch& Dispatch() { return dispatch_; }
 
     void StartDisplays();
+    // Hands every display page what its Set Display page shows (digits, span, statistics,
+    // markers). The settings pages announce their first values while the window is still
+    // being built, before there is a page to take them, so the window does this once it
+    // stands.
+    void SyncDisplaySettings();
     void OnMonitorConnected();
     void OnMonitorDisconnected();
     void SetAcquisitionButton(bool running);
@@ -86,6 +95,8 @@ private:
     COutlookBar* navigation_ = nullptr;
     CPC_LUMETRA_View* view_ = nullptr;
     CTabRealTime* realTime_ = nullptr;
+    CTabScope* scope_ = nullptr;
+    CTabNeedle* needle_ = nullptr;
     QLabel* statusPane_ = nullptr;
     QLabel* scalePane_ = nullptr;
     QAction* connectAction_ = nullptr;

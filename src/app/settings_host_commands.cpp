@@ -4,6 +4,8 @@
 #include "main_frame.h"
 #include "pc_lumetra_app.h"
 #include "pc_lumetra_view.h"
+#include "tab_needle.h"
+#include "tab_scope.h"
 
 void CPC_LUMETRAApp::ShowVirtualScale(bool on) {
     if (frame_)
@@ -61,13 +63,30 @@ void CPC_LUMETRAApp::OnDigitsChosen(int digits) {
     frame_->Dispatch().SetExtraDigits(digits);
 }
 
-// The Needle, Scope, Averaging and Histogram displays take these values once they are part
-// of the program; until then the settings pages keep them (and a settings file carries
-// them).
-void CPC_LUMETRAApp::OnNeedleShowMinimum(bool) {}
-void CPC_LUMETRAApp::OnNeedleShowMaximum(bool) {}
-void CPC_LUMETRAApp::OnScopeTimeSpan(unsigned) {}
-void CPC_LUMETRAApp::OnScopeShowStatistics(bool) {}
+// Before the main window stands there is no page to take a value; the window then syncs
+// every page from its settings page (CMainFrame::SyncDisplaySettings).
+void CPC_LUMETRAApp::OnNeedleShowMinimum(bool show) {
+    if (frame_)
+        frame_->NeedlePage()->SetShowMinimum(show);
+}
+
+void CPC_LUMETRAApp::OnNeedleShowMaximum(bool show) {
+    if (frame_)
+        frame_->NeedlePage()->SetShowMaximum(show);
+}
+
+void CPC_LUMETRAApp::OnScopeTimeSpan(unsigned seconds) {
+    if (frame_)
+        frame_->ScopePage()->SetTimeSpan(seconds);
+}
+
+void CPC_LUMETRAApp::OnScopeShowStatistics(bool show) {
+    if (frame_)
+        frame_->ScopePage()->SetShowStatistics(show);
+}
+
+// The Averaging and Histogram displays take these values once they are part of the
+// program; until then the settings pages keep them (and a settings file carries them).
 void CPC_LUMETRAApp::OnAveragingPeriod(int) {}
 void CPC_LUMETRAApp::OnHistogramPeriod(int) {}
 void CPC_LUMETRAApp::OnHistogramBars(int) {}

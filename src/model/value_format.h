@@ -27,3 +27,15 @@ QString FormatPlainValue(double v);
 
 // Power in watts to dBm; -100 for zero, negative or NaN.
 float ToDbm(float watts);
+
+// The first entry without a prefix (the "1" range).
+constexpr int kFirstPlainScale = 24;
+
+// The entry a readout formats v with: FindAutoScale in auto scale, else the fixed entry.
+// A dBm value never takes a prefix ("-300.0 mdBm" would be nonsense) and has no watt range,
+// so in dBm the search runs from the first entry without a prefix whatever the scale.
+int ReadoutScaleIndex(float v, bool autoScale, int fixedIndex, bool dbm);
+
+// An axis or marker label: FormatScaledValueFrom followed by the unit, without a prefix in
+// dBm.
+QString FormatAxisValue(int startIndex, float v, int extraDigits, const QString& unit);

@@ -71,3 +71,17 @@ float ToDbm(float watts) {
     const auto logRatio = static_cast<float>(std::log10(watts / 0.001));
     return 10.0f * logRatio;
 }
+
+int ReadoutScaleIndex(float v, bool autoScale, int fixedIndex, bool dbm) {
+    if (dbm)
+        return std::max(FindAutoScale(v), kFirstPlainScale);
+    return autoScale ? FindAutoScale(v) : std::clamp(fixedIndex, 0, kLastScale);
+}
+
+QString FormatAxisValue(int startIndex, float v, int extraDigits, const QString& unit) {
+    const bool dbm = unit == QLatin1String("dBm");
+    const QString text =
+        FormatScaledValueFrom(dbm ? std::max(startIndex, kFirstPlainScale) : startIndex, v,
+                              extraDigits);
+    return text == kOut ? text : text + unit;
+}

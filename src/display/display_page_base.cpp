@@ -1,0 +1,173 @@
+#include "display_page_base.h"
+
+#include <algorithm>
+
+#include <QAction>
+#include <QLayout>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QResizeEvent>
+#include <QShowEvent>
+#include <QToolButton>
+
+#include "colored_tool_bar.h"
+#include "settings_glyph.h"
+#include "value_format.h"
+
+CDisplayPageBase::CDisplayPageBase(int displayMode, CDisplayPageHost* host, Clock& clock,
+                                   QWidget* parent)
+    : QWidget(parent), m_displayMode(displayMode), m_host(host), m_clock(clock),
+      m_toolBar(new CColoredToolBar(this)), m_refreshTimer(new QTimer(this)) {
+    // The page paints every pixel itself, so nothing is erased before a paint (no flicker).
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    // Right clicks do nothing here, and are not passed on to the navigation bar either.
+    setContextMenuPolicy(Qt::PreventContextMenu);
+
+    m_toolBar->setMovable(false);
+    m_toolBar->setFloatable(false);
+    m_toolBar->setIconSize(QSize(kButtonSize, kButtonSize));
+    m_toolBar->setContentsMargins(0, 0, 0, 0);
+    m_toolBar->layout()->setContentsMargins(0, 0, 0, 0);
+    m_toolBar->layout()->setSpacing(0);
+    m_settingsAction = AddButton(SettingsGlyphIcon(kButtonSize),
+                                 QStringLiteral("displaySettingsAction"));
+    m_secondAction = AddButton(QIcon(), QStringLiteral("secondAction"));
+    connect(m_settingsAction, &QAction::triggered, this, [this] {
+        if (m_host != nullptr)
+            m_host->ActivateDisplaySettingsTab();
+    });
+    connect(m_secondAction, &QAction::triggered, this, [this] { OnSecondButton(); });
+
+    m_refreshTimer->setObjectName(QStringLiteral("refreshTimer"));
+    m_refreshTimer->setInterval(kRefreshMs);
+    connect(m_refreshTimer, &QTimer::timeout, this, [this] { RefreshTick(); });
+    PlaceToolBar();
+}
+
+QAction* CDisplayPageBase::AddButton(const QIcon& icon, const QString& objectName) {
+    QAction* action = m_toolBar->addAction(icon, QString());
+    action->setObjectName(objectName);
+    if (auto* button = qobject_cast<QToolButton*>(m_toolBar->widgetForAction(action))) {
+        button->setFixedSize(kButtonSize, kButtonSize);
+        button->setAutoRaise(true); // no border
+    }
+    return action;
+}
+
+void CDisplayPageBase::SetSettingsIcon(const QIcon& icon) {
+    // An icon that failed to load keeps the drawn gear rather than leaving a blank button.
+    m_settingsAction->setIcon(icon.isNull() ? SettingsGlyphIcon(kButtonSize) : icon);
+}
+
+void CDisplayPageBase::SetSecondIcon(const QIcon& icon) {
+    if (!icon.isNull())
+        m_secondAction->setIcon(icon);
+}
+
+void CDisplayPageBase::RefreshTick() {
+    update();
+}
+
+void CDisplayPageBase::SetMeasureMode(int mode) {
+    switch (mode) {
+    case 0:
+    case 2:
+    case 4:
+        m_unit = QStringLiteral("W");
+        break;
+    case 1:
+    case 3:
+        m_unit = QStringLiteral("J");
+        break;
+    case 5:
+        m_unit = QStringLiteral("dBm");
+        break;
+    case 6:
+        m_unit.clear();
+        break;
+    default:
+        return; // a mode this program does not know keeps the unit
+    }
+}
+
+void CDisplayPageBase::SetFixedScale(int scaleIndex) {
+    m_autoScale = false;
+    m_scaleIndex = std::clamp(scaleIndex, 0, kLastScale);
+}
+
+void CDisplayPageBase::SetAutoScale() {
+    m_autoScale = true;
+}
+
+void CDisplayPageBase::SetExtraDigits(int digits) {
+    m_extraDigits = std::clamp(digits, 0, 3);
+}
+
+void CDisplayPageBase::SetConnected(bool connected) {
+    m_connected = connected;
+    if (!connected)
+        StopRefresh();
+    update(); // with the timer stopped nothing else would show "Disconnected"
+}
+
+QString CDisplayPageBase::ReadoutText(float value) const {
+    const int entry = ReadoutScaleIndex(value, m_autoScale, m_scaleIndex, m_dbm);
+    const ScaledText scaled = FormatScaledValue(ScaleTable()[entry], value, m_extraDigits);
+    if (scaled.text == QLatin1String("Out"))
+        return scaled.text;
+    return scaled.text + scaled.prefix + m_unit;
+}
+
+QString CDisplayPageBase::DigitsText() const {
+    return m_connected ? ReadoutText(ShownValue()) : kDisconnected;
+}
+
+void CDisplayPageBase::PaintBackgroundAndReadout(QPainter& painter) const {
+    painter.fillRect(rect(), kBackground);
+    if (width() < kReadoutMinWidth)
+        return;
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSize(22);
+    painter.setFont(font);
+    painter.setPen(Qt::white);
+    painter.drawText(QRect(0, 0, width(), QFontMetrics(font).height()),
+                     Qt::AlignHCenter | Qt::AlignTop | Qt::TextDontClip, DigitsText());
+}
+
+void CDisplayPageBase::PlaceToolBar() {
+    // Top right corner with a two-pixel allowance. Placed on every size change rather than
+    // during the paint, where Qt does not allow moving child widgets.
+    const QSize size = m_toolBar->sizeHint();
+    m_toolBar->setGeometry(width() - size.width() - kToolBarOffset, kToolBarOffset,
+                           size.width() + 2, size.height() + 2);
+}
+
+void CDisplayPageBase::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    PlaceToolBar();
+    update();
+}
+
+void CDisplayPageBase::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // A show the window system sends (the main window restored) is not the page becoming
+    // the current one in the navigation bar; only the latter brings its settings forward.
+    if (!event->spontaneous() && m_ready && m_host != nullptr)
+        m_host->ShowDisplaySettings(m_displayMode);
+}
+
+void CDisplayPageBase::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::RightButton) {
+        event->accept();
+        return;
+    }
+    QWidget::mousePressEvent(event);
+}
+
+void CDisplayPageBase::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::RightButton) {
+        event->accept();
+        return;
+    }
+    QWidget::mouseReleaseEvent(event);
+}

@@ -1,0 +1,108 @@
+#pragma once
+
+#include <QIcon>
+#include <QTimer>
+#include <QWidget>
+
+#include "clock.h"
+#include "display_page.h"
+
+class QAction;
+class QPainter;
+class CColoredToolBar;
+
+// What the graph and gauge pages share: a dark page with a two-button toolbar in the top
+// right corner (the settings button and the page's own second button), the 500 ms refresh
+// timer, the ready flag that lets a shown page bring its settings forward, and the readout
+// line at the top ("Disconnected" while no monitor is connected). Each page keeps the
+// measurement settings it is given here and converts readings itself.
+class CDisplayPageBase : public QWidget, public CDisplayPage {
+    Q_OBJECT
+public:
+    static constexpr int kRefreshMs = 500;
+    static constexpr int kButtonSize = 50;
+    static constexpr int kToolBarOffset = 2; // from the page's top and right edges
+    // Narrower pages leave the readout line out and show only the chart.
+    static constexpr int kReadoutMinWidth = 376;
+    static inline const QColor kBackground{0, 13, 25};
+    static inline const QString kDisconnected = QStringLiteral("Disconnected");
+    // What an over-range reading shows as: beyond every scale, so the readout says "Out".
+    static constexpr float kOverRangeValue = 3.40282e38f;
+
+    CDisplayPageBase(int displayMode, CDisplayPageHost* host, Clock& clock, QWidget* parent);
+
+    void SetHost(CDisplayPageHost* host) { m_host = host; }
+    // Set by the main frame once the page sits in the navigation bar; from then on showing
+    // the page brings its settings into the "Set Display" tab.
+    void SetReady(bool ready) { m_ready = ready; }
+    bool IsReady() const { return m_ready; }
+
+    // The two buttons' images; a null icon keeps what the button shows.
+    void SetSettingsIcon(const QIcon& icon);
+    void SetSecondIcon(const QIcon& icon);
+    QAction* SettingsAction() const { return m_settingsAction; }
+    QAction* SecondAction() const { return m_secondAction; }
+    CColoredToolBar* ToolBar() const { return m_toolBar; }
+
+    bool IsRefreshing() const { return m_refreshTimer->isActive(); }
+    bool IsConnected() const { return m_connected; }
+    // One tick of the refresh timer; called by the timer, and by tests on a manual clock.
+    virtual void RefreshTick();
+
+    // CDisplayPage: the settings every page keeps alike.
+    void SetMeasureMode(int mode) override;
+    void SetFixedScale(int scaleIndex) override;
+    void SetAutoScale() override;
+    void SetDbm(bool on) override { m_dbm = on; }
+    void SetExtraDigits(int digits) override;
+    void SetConnected(bool connected) override;
+    QWidget* Widget() override { return this; }
+
+    const QString& Unit() const { return m_unit; }
+    bool IsAutoScale() const { return m_autoScale; }
+    int ScaleIndex() const { return m_scaleIndex; }
+    bool IsDbm() const { return m_dbm; }
+    int ExtraDigits() const { return m_extraDigits; }
+
+    // The readout line's text for a value in display units: "Out", or number, prefix and
+    // unit run together ("1.234 mW"); no prefix in dBm.
+    QString ReadoutText(float value) const;
+    // What the line at the top says: the readout of the shown value, or "Disconnected".
+    QString DigitsText() const;
+
+protected:
+    Clock& PageClock() const { return m_clock; }
+    void StartRefresh() { m_refreshTimer->start(); }
+    void StopRefresh() { m_refreshTimer->stop(); }
+    // The value the readout line shows, in display units (the largest float for "Out").
+    virtual float ShownValue() const = 0;
+    // Fills the page and writes the readout line (DigitsText) in 22-point Arial, centred at
+    // the top, when the page is wide enough.
+    void PaintBackgroundAndReadout(QPainter& painter) const;
+    // The second toolbar button.
+    virtual void OnSecondButton() = 0;
+
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void PlaceToolBar();
+    QAction* AddButton(const QIcon& icon, const QString& objectName);
+
+    int m_displayMode;
+    CDisplayPageHost* m_host;
+    Clock& m_clock;
+    CColoredToolBar* m_toolBar;
+    QAction* m_settingsAction;
+    QAction* m_secondAction;
+    QTimer* m_refreshTimer;
+    bool m_ready = false;
+    bool m_connected = false;
+    QString m_unit;
+    bool m_autoScale = true;
+    int m_scaleIndex = 0;
+    bool m_dbm = false;
+    int m_extraDigits = 0;
+};

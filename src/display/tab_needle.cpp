@@ -1,0 +1,113 @@
+#include "tab_needle.h"
+
+#include <cmath>
+
+#include <QPainter>
+#include <QResizeEvent>
+
+#include "custom_mem_dc.h"
+#include "reading_parse.h"
+#include "value_format.h"
+
+CTabNeedle::CTabNeedle(CDisplayPageHost* host, QWidget* parent, Clock& clock)
+    : CDisplayPageBase(kDisplayNeedle, host, clock, parent) {
+    setObjectName(QStringLiteral("needlePage"));
+    SecondAction()->setObjectName(QStringLiteral("resetMarkersAction"));
+    m_gauge.Layout(width(), height());
+}
+
+float CTabNeedle::ScaleMaximum() const {
+    const int entry = IsAutoScale() ? FindAutoScale(std::fabs(m_currentValue)) : ScaleIndex();
+    return ScaleTable()[entry].fullScale;
+}
+
+void CTabNeedle::AddReading(const QString& reading) {
+    const ParsedReading parsed = ParseReading(reading);
+    if (parsed.kind == ReadingKind::Ignore)
+        return;
+    if (parsed.kind == ReadingKind::OverRange) {
+        // The needle goes to the right end of the scale in use. The current value stays, so
+        // that in auto scale the scale does not step up a range for a reading it cannot hold.
+        m_overRange = true;
+        m_gauge.SetScaleMaximum(ScaleMaximum());
+        m_gauge.Update(ScaleMaximum(), true);
+        return;
+    }
+    m_overRange = false;
+    m_currentValue = IsDbm() ? ToDbm(parsed.value) : parsed.value;
+    // The gauge's scale follows the value at once, not only at the next paint.
+    m_gauge.SetScaleMaximum(ScaleMaximum());
+    m_gauge.Update(m_currentValue);
+}
+
+void CTabNeedle::SetFixedScale(int scaleIndex) {
+    CDisplayPageBase::SetFixedScale(scaleIndex);
+    m_gauge.SetFixedScale(ScaleIndex());
+}
+
+void CTabNeedle::SetAutoScale() {
+    CDisplayPageBase::SetAutoScale();
+    m_gauge.SetAutoScale();
+}
+
+void CTabNeedle::SetMeasureMode(int mode) {
+    CDisplayPageBase::SetMeasureMode(mode);
+    if (mode >= 0 && mode <= 6)
+        m_gauge.SetUnit(Unit());
+}
+
+void CTabNeedle::SetDbm(bool on) {
+    CDisplayPageBase::SetDbm(on);
+    m_gauge.SetDbm(on);
+}
+
+void CTabNeedle::SetExtraDigits(int digits) {
+    CDisplayPageBase::SetExtraDigits(digits);
+    m_gauge.SetExtraDigits(ExtraDigits());
+}
+
+void CTabNeedle::SetConnected(bool connected) {
+    m_currentValue = IsDbm() ? -100.0f : 0.0f;
+    m_overRange = false;
+    CDisplayPageBase::SetConnected(connected);
+}
+
+void CTabNeedle::StartDisplay() {
+    m_gauge.ResetTracking();
+    StartRefresh();
+}
+
+void CTabNeedle::SetShowMinimum(bool on) {
+    m_gauge.SetShowMinimum(on);
+    update();
+}
+
+void CTabNeedle::SetShowMaximum(bool on) {
+    m_gauge.SetShowMaximum(on);
+    update();
+}
+
+void CTabNeedle::ResetMarkers() {
+    m_gauge.ResetTracking();
+    update();
+}
+
+void CTabNeedle::resizeEvent(QResizeEvent* event) {
+    m_gauge.Layout(event->size().width(), event->size().height());
+    CDisplayPageBase::resizeEvent(event);
+}
+
+float CTabNeedle::ShownValue() const {
+    return m_overRange ? kOverRangeValue : m_currentValue;
+}
+
+void CTabNeedle::paintEvent(QPaintEvent*) {
+    CCustomMemDC surface(*this);
+    QPainter& painter = surface.Painter();
+    PaintBackgroundAndReadout(painter);
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(12.5);
+    painter.setFont(font);
+    m_gauge.SetScaleMaximum(ScaleMaximum());
+    m_gauge.Draw(painter);
+}

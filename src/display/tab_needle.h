@@ -1,0 +1,47 @@
+#pragma once
+
+#include "display_page_base.h"
+#include "needle_gauge.h"
+
+// The "Needle" display page: the latest reading as large text and as a white needle on a
+// quarter-circle gauge whose scale follows the monitor's range, with optional green and red
+// needles at the smallest and largest reading since the last reset.
+class CTabNeedle final : public CDisplayPageBase {
+    Q_OBJECT
+public:
+    explicit CTabNeedle(CDisplayPageHost* host = nullptr, QWidget* parent = nullptr,
+                        Clock& clock = SystemClock());
+
+    void AddReading(const QString& reading) override;
+    void SetFixedScale(int scaleIndex) override;
+    void SetAutoScale() override;
+    void SetMeasureMode(int mode) override;
+    void SetDbm(bool on) override;
+    void SetExtraDigits(int digits) override;
+    void SetConnected(bool connected) override;
+    // Measuring starts: the markers start empty and the refresh timer runs.
+    void StartDisplay() override;
+
+    // From the Set Display page.
+    void SetShowMinimum(bool on);
+    void SetShowMaximum(bool on);
+    // The second button: the markers start again from the next reading.
+    void ResetMarkers();
+
+    const CNeedleGauge& Gauge() const { return m_gauge; }
+    float CurrentValue() const { return m_currentValue; }
+    bool IsOverRange() const { return m_overRange; }
+    // The gauge's full scale for the current value and scale.
+    float ScaleMaximum() const;
+
+protected:
+    void OnSecondButton() override { ResetMarkers(); }
+    float ShownValue() const override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    CNeedleGauge m_gauge;
+    float m_currentValue = 0.0f;
+    bool m_overRange = false;
+};

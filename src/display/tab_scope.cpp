@@ -1,0 +1,125 @@
+#include "tab_scope.h"
+
+#include <QPainter>
+
+#include "custom_mem_dc.h"
+#include "reading_parse.h"
+#include "value_format.h"
+
+CTabScope::CTabScope(CDisplayPageHost* host, QWidget* parent, Clock& clock)
+    : CDisplayPageBase(kDisplayScope, host, clock, parent), m_graph(kDefaultSpanSeconds) {
+    setObjectName(QStringLiteral("scopePage"));
+    SecondAction()->setObjectName(QStringLiteral("restartTraceAction"));
+    m_startMs = PageClock().SteadyMs();
+}
+
+PlotRect CTabScope::Plot() const {
+    return {m_marginLeft, kMarginTop, width() - m_marginRight, height() - kMarginBottom};
+}
+
+void CTabScope::AddReading(const QString& reading) {
+    const ParsedReading parsed = ParseReading(reading);
+    if (parsed.kind == ReadingKind::Ignore)
+        return;
+    m_waiting = false;
+    if (parsed.kind == ReadingKind::OverRange) {
+        // The top of the graph, already in the page's units (dBm included).
+        m_out = true;
+        const float top = m_graph.YMax();
+        if (top != 0.0f)
+            AddValue(top, true);
+        return;
+    }
+    m_out = false;
+    AddValue(parsed.value, false);
+}
+
+void CTabScope::AddValue(float v, bool inDisplayUnits) {
+    if (!IsConnected())
+        return;
+    if (IsDbm() && !inDisplayUnits)
+        v = ToDbm(v);
+    m_lastValue = v;
+    const double t = static_cast<double>(PageClock().SteadyMs() - m_startMs) / 1000.0;
+    m_graph.AddPoint(t, v);
+    m_readingSinceTick = true;
+}
+
+void CTabScope::RefreshTick() {
+    if (m_waiting)
+        return;
+    // Only a silent interval repeats the last value: a full window keeps its point count
+    // while readings arrive, so the count cannot tell.
+    if (!m_readingSinceTick && m_lastValue != 0.0f)
+        AddValue(m_lastValue, true);
+    m_readingSinceTick = false;
+    m_graph.UpdateRange();
+    update();
+}
+
+void CTabScope::SetMeasureMode(int mode) {
+    CDisplayPageBase::SetMeasureMode(mode);
+    if (mode >= 0 && mode <= 6)
+        m_graph.SetUnit(Unit());
+}
+
+void CTabScope::SetFixedScale(int scaleIndex) {
+    CDisplayPageBase::SetFixedScale(scaleIndex);
+    m_graph.SetAutoY(false);
+    m_graph.SetYRange(0.0f, ScaleTable()[ScaleIndex()].fullScale);
+}
+
+void CTabScope::SetAutoScale() {
+    CDisplayPageBase::SetAutoScale();
+    m_graph.SetAutoY(true);
+    m_graph.SetYRange(0.0f, ScaleTable()[0].fullScale); // until the next refresh
+}
+
+void CTabScope::SetConnected(bool connected) {
+    // What the page showed belongs to the last connection.
+    m_lastValue = IsDbm() ? -100.0f : 0.0f;
+    m_out = false;
+    if (!connected)
+        m_waiting = true;
+    m_marginLeft = kMarginLeftConnected;
+    m_marginRight = m_graph.ShowStatistics() ? kMarginRightStatistics : kMarginRight;
+    CDisplayPageBase::SetConnected(connected);
+}
+
+void CTabScope::StartDisplay() {
+    RestartTrace();
+    m_readingSinceTick = false;
+    StartRefresh();
+}
+
+void CTabScope::RestartTrace() {
+    m_startMs = PageClock().SteadyMs();
+    m_graph.Clear();
+    update();
+}
+
+void CTabScope::SetTimeSpan(unsigned seconds) {
+    m_graph.SetTimeSpan(static_cast<double>(seconds));
+}
+
+void CTabScope::SetShowStatistics(bool on) {
+    m_graph.SetShowStatistics(on);
+    m_marginRight = on ? kMarginRightStatistics : kMarginRight;
+    if (on)
+        m_graph.UpdateRange(); // the lines show what is held, not zeros until the next tick
+    update();
+}
+
+float CTabScope::ShownValue() const {
+    return m_out ? kOverRangeValue : m_lastValue;
+}
+
+void CTabScope::paintEvent(QPaintEvent*) {
+    CCustomMemDC surface(*this);
+    QPainter& painter = surface.Painter();
+    PaintBackgroundAndReadout(painter);
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSize(10);
+    painter.setFont(font);
+    DrawXYGraph(painter, m_graph, Plot());
+}

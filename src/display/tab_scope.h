@@ -1,0 +1,63 @@
+#pragma once
+
+#include "display_page_base.h"
+#include "xy_graph.h"
+#include "xy_graph_painter.h"
+
+// The "Scope" display page: the readings of the last N seconds (60 by default) as a moving
+// trace, the latest reading in digits above it, and on request lines for the minimum,
+// average and maximum of what is shown. When no reading arrives between two refreshes, the
+// last value is repeated so that the trace keeps moving with time.
+class CTabScope final : public CDisplayPageBase {
+    Q_OBJECT
+public:
+    static constexpr double kDefaultSpanSeconds = 60.0;
+    static constexpr int kMarginLeft = 35;
+    static constexpr int kMarginLeftConnected = 75; // room for the value labels
+    static constexpr int kMarginTop = 80;
+    static constexpr int kMarginRight = 35;
+    static constexpr int kMarginRightStatistics = 75; // room for the statistics labels
+    static constexpr int kMarginBottom = 35;
+
+    explicit CTabScope(CDisplayPageHost* host = nullptr, QWidget* parent = nullptr,
+                       Clock& clock = SystemClock());
+
+    void AddReading(const QString& reading) override;
+    void SetMeasureMode(int mode) override;
+    void SetFixedScale(int scaleIndex) override;
+    void SetAutoScale() override;
+    void SetConnected(bool connected) override;
+    // Starts a new trace and the refresh timer (a connection begins).
+    void StartDisplay() override;
+    void RefreshTick() override;
+
+    // From the Set Display page.
+    void SetTimeSpan(unsigned seconds);
+    void SetShowStatistics(bool on);
+    // The second button: a new trace from now on (the timer keeps running).
+    void RestartTrace();
+
+    const CXYGraph& Graph() const { return m_graph; }
+    PlotRect Plot() const;
+    float LastValue() const { return m_lastValue; }
+    bool IsOut() const { return m_out; }
+    bool IsWaiting() const { return m_waiting; }
+
+protected:
+    void OnSecondButton() override { RestartTrace(); }
+    float ShownValue() const override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    // v in the page's units when `inDisplayUnits`, else a reading still to be converted.
+    void AddValue(float v, bool inDisplayUnits);
+
+    CXYGraph m_graph;
+    float m_lastValue = 0.0f;
+    bool m_out = false;
+    bool m_waiting = true; // no reading since construction or the last disconnection
+    bool m_readingSinceTick = false;
+    std::int64_t m_startMs = 0;
+    int m_marginLeft = kMarginLeft;
+    int m_marginRight = kMarginRight;
+};

@@ -1,0 +1,21 @@
+#include "clock.h"
+
+#include <chrono>
+
+namespace {
+
+class SteadySystemClock final : public Clock {
+public:
+    std::int64_t SteadyMs() const override {
+        using namespace std::chrono;
+        return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+    }
+    QDateTime Now() const override { return QDateTime::currentDateTime(); }
+};
+
+} // namespace
+
+Clock& SystemClock() {
+    static SteadySystemClock clock;
+    return clock;
+}

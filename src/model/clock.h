@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+
+#include <QDateTime>
+
+// Where every time-based rule of the program reads the time: steady milliseconds for
+// intervals (never jumps with the wall clock) and the calendar time for what is written
+// down. Tests drive a ManualClock instead of waiting.
+class Clock {
+public:
+    virtual ~Clock() = default;
+    // Milliseconds from an arbitrary start; never decreases.
+    virtual std::int64_t SteadyMs() const = 0;
+    virtual QDateTime Now() const = 0;
+};
+
+// The real clocks; one per process, safe to use from any thread.
+Clock& SystemClock();
+
+// A clock that moves only when told to. Not thread-safe: drive it from the thread that
+// reads it.
+class ManualClock : public Clock {
+public:
+    explicit ManualClock(std::int64_t steadyMs = 0,
+                         QDateTime now = QDateTime(QDate(2026, 1, 1), QTime(0, 0)))
+        : steadyMs_(steadyMs), now_(std::move(now)) {}
+
+    std::int64_t SteadyMs() const override { return steadyMs_; }
+    QDateTime Now() const override { return now_; }
+
+    // Moves both clocks forward; a negative step is ignored (steady time never goes back).
+    void Advance(std::int64_t ms) {
+        if (ms <= 0)
+            return;
+        steadyMs_ += ms;
+        now_ = now_.addMSecs(ms);
+    }
+    void SetNow(const QDateTime& now) { now_ = now; }
+
+private:
+    std::int64_t steadyMs_;
+    QDateTime now_;
+};

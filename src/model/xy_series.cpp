@@ -1,0 +1,193 @@
+#include "xy_series.h"
+
+#include <algorithm>
+#include <cmath>
+
+template <bool kMax>
+void CXYSeries::SlidingExtreme<kMax>::Push(std::int64_t id, float v) {
+    // An older entry that the new one dominates can never be the extreme again.
+    while (!entries_.empty() && Dominates(v, entries_.back().v))
+        entries_.pop_back();
+    entries_.push_back({id, v});
+}
+
+template <bool kMax>
+void CXYSeries::SlidingExtreme<kMax>::Widen(std::int64_t id, float v) {
+    if (!entries_.empty() && entries_.back().id == id)
+        entries_.pop_back();
+    Push(id, v);
+}
+
+template <bool kMax>
+void CXYSeries::SlidingExtreme<kMax>::Expire(std::int64_t firstValidId) {
+    while (!entries_.empty() && entries_.front().id < firstValidId)
+        entries_.pop_front();
+}
+
+CXYSeries::CXYSeries(double spanSeconds, std::size_t exactCapacity, std::size_t bucketsPerSpan)
+    : span_(spanSeconds), exactCapacity_(std::max<std::size_t>(exactCapacity, 1)),
+      bucketsPerSpan_(std::max<std::size_t>(bucketsPerSpan, 1)) {}
+
+void CXYSeries::SetTimeSpan(double seconds) {
+    span_ = seconds;
+}
+
+double CXYSeries::BucketWidth() const {
+    return span_ > 0.0 ? span_ / static_cast<double>(bucketsPerSpan_) : 1.0;
+}
+
+void CXYSeries::Add(double t, float y) {
+    // What the new reading pushes out of the span goes first, so a short span never folds
+    // anything; then the oldest exact reading makes room if the ring is at its cap (the
+    // ring therefore never grows past it).
+    while (!Empty() && t - FirstTime() > span_)
+        DropOldest();
+    if (exact_.size() >= exactCapacity_)
+        FoldOldestExact();
+    const std::int64_t id = nextExactId_++;
+    exact_.push_back({t, y});
+    exactMax_.Push(id, y);
+    exactMin_.Push(id, y);
+    sum_ += y;
+    ++count_;
+}
+
+void CXYSeries::DropOldest() {
+    if (!buckets_.empty()) {
+        const Bucket& oldest = buckets_.front();
+        sum_ -= oldest.sum;
+        count_ -= oldest.count;
+        buckets_.pop_front();
+        ++firstBucketId_;
+        bucketMax_.Expire(firstBucketId_);
+        bucketMin_.Expire(firstBucketId_);
+    } else {
+        sum_ -= exact_.front().y;
+        --count_;
+        exact_.pop_front();
+        ++firstExactId_;
+        exactMax_.Expire(firstExactId_);
+        exactMin_.Expire(firstExactId_);
+    }
+    if (count_ == 0)
+        sum_ = 0.0; // what subtraction lost in rounding is not carried on
+}
+
+void CXYSeries::FoldOldestExact() {
+    const Point p = exact_.front();
+    exact_.pop_front();
+    ++firstExactId_;
+    exactMax_.Expire(firstExactId_);
+    exactMin_.Expire(firstExactId_);
+
+    if (!buckets_.empty() && p.t < buckets_.back().end) {
+        Bucket& b = buckets_.back();
+        const std::int64_t id = nextBucketId_ - 1;
+        b.sum += p.y;
+        ++b.count;
+        b.last = p.y;
+        if (p.y > b.max) {
+            b.max = p.y;
+            bucketMax_.Widen(id, p.y);
+        }
+        if (p.y < b.min) {
+            b.min = p.y;
+            bucketMin_.Widen(id, p.y);
+        }
+        return;
+    }
+    const double width = BucketWidth();
+    Bucket b;
+    b.firstT = p.t;
+    b.end = (std::floor(p.t / width) + 1.0) * width;
+    if (!(b.end > p.t))
+        b.end = p.t + width; // rounding at a boundary must not give an empty bucket
+    b.sum = p.y;
+    b.count = 1;
+    b.min = b.max = b.first = b.last = p.y;
+    buckets_.push_back(b);
+    const std::int64_t id = nextBucketId_++;
+    bucketMax_.Push(id, p.y);
+    bucketMin_.Push(id, p.y);
+}
+
+void CXYSeries::Clear() {
+    exact_.clear();
+    buckets_.clear();
+    exactMax_.Clear();
+    exactMin_.Clear();
+    bucketMax_.Clear();
+    bucketMin_.Clear();
+    firstExactId_ = nextExactId_;
+    firstBucketId_ = nextBucketId_;
+    count_ = 0;
+    sum_ = 0.0;
+}
+
+double CXYSeries::FirstTime() const {
+    if (!buckets_.empty())
+        return buckets_.front().firstT;
+    return exact_.empty() ? 0.0 : exact_.front().t;
+}
+
+double CXYSeries::LastTime() const {
+    return exact_.empty() ? 0.0 : exact_.back().t;
+}
+
+float CXYSeries::Last() const {
+    return exact_.empty() ? 0.0f : exact_.back().y;
+}
+
+float CXYSeries::Max() const {
+    if (Empty())
+        return 0.0f;
+    if (bucketMax_.Empty())
+        return exactMax_.Front();
+    return std::max(exactMax_.Front(), bucketMax_.Front());
+}
+
+float CXYSeries::Min() const {
+    if (Empty())
+        return 0.0f;
+    if (bucketMin_.Empty())
+        return exactMin_.Front();
+    return std::min(exactMin_.Front(), bucketMin_.Front());
+}
+
+void CXYSeries::Columns(int columns, bool skipNewest, std::vector<SeriesColumn>& out) const {
+    out.assign(static_cast<std::size_t>(std::max(columns, 0)), SeriesColumn{});
+    if (columns <= 0 || Empty())
+        return;
+    const double first = FirstTime();
+    const double range = LastTime() - first;
+    // Points sharing one time (a turbo batch within a millisecond) all sit at the left edge.
+    const double scale = range > 0.0 ? columns / range : 0.0;
+    auto columnOf = [&](double t) {
+        const double c = (t - first) * scale;
+        return c >= columns ? columns - 1 : std::max(0, static_cast<int>(c));
+    };
+    auto addTo = [](SeriesColumn& c, float lo, float hi, float head, float tail) {
+        if (!c.any) {
+            c = {true, lo, hi, head, tail};
+            return;
+        }
+        c.min = std::min(c.min, lo);
+        c.max = std::max(c.max, hi);
+        c.last = tail;
+    };
+    for (std::size_t i = 0; i < buckets_.size(); ++i) {
+        const Bucket& b = buckets_[i];
+        addTo(out[static_cast<std::size_t>(columnOf(b.firstT))], b.min, b.max, b.first, b.last);
+    }
+    const std::size_t exactEnd = exact_.size() - (skipNewest ? 1 : 0);
+    for (std::size_t i = 0; i < exactEnd; ++i) {
+        const Point& p = exact_[i];
+        addTo(out[static_cast<std::size_t>(columnOf(p.t))], p.y, p.y, p.y, p.y);
+    }
+}
+
+std::size_t CXYSeries::MemoryBytes() const {
+    return exact_.capacity() * sizeof(Point) + buckets_.capacity() * sizeof(Bucket) +
+           exactMax_.MemoryBytes() + exactMin_.MemoryBytes() + bucketMax_.MemoryBytes() +
+           bucketMin_.MemoryBytes();
+}

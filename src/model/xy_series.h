@@ -1,0 +1,130 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "ring_buffer.h"
+
+// What one pixel column of a trace shows: the extremes of the readings that fall in it, and
+// the first and last of them, to join the column to its neighbours.
+struct SeriesColumn {
+    bool any = false;
+    float min = 0.0f;
+    float max = 0.0f;
+    float first = 0.0f;
+    float last = 0.0f;
+};
+
+// The readings of a scope trace against time, oldest first, for spans from seconds to a
+// month at the full turbo rate with bounded memory.
+//
+// The newest readings are kept exactly, up to `exactCapacity`. Older ones are folded into
+// fixed time buckets (the span cut into `bucketsPerSpan`), each keeping the minimum,
+// maximum, sum, count, first and last of its readings: enough to draw every pixel column
+// and to keep the statistics exact. Adding a reading and dropping the oldest are O(1)
+// (amortised); the minimum, maximum and average of everything held are kept as readings
+// come and go, in double precision for the sum.
+class CXYSeries {
+public:
+    static constexpr std::size_t kDefaultExactCapacity = std::size_t{1} << 20;
+    static constexpr std::size_t kDefaultBucketsPerSpan = std::size_t{1} << 16;
+
+    explicit CXYSeries(double spanSeconds = 200.0,
+                       std::size_t exactCapacity = kDefaultExactCapacity,
+                       std::size_t bucketsPerSpan = kDefaultBucketsPerSpan);
+
+    // Readings older than this, measured from the newest, are dropped by the next Add.
+    void SetTimeSpan(double seconds);
+    double TimeSpan() const { return span_; }
+
+    // Appends a reading at time t (seconds; never before the previous one) and drops from
+    // the front while the newest time minus the oldest exceeds the span, so the newest
+    // reading always stays. A whole bucket goes when its first reading is too old.
+    void Add(double t, float y);
+    void Clear();
+
+    bool Empty() const { return count_ == 0; }
+    std::int64_t Count() const { return count_; } // readings held, exact and folded
+    double FirstTime() const;
+    double LastTime() const;
+    float Last() const;
+    // Statistics of every reading held; 0 when empty.
+    float Min() const;
+    float Max() const;
+    double Sum() const { return sum_; }
+    double Average() const { return count_ > 0 ? sum_ / static_cast<double>(count_) : 0.0; }
+
+    // The readings cut into `columns` columns over [FirstTime, LastTime] (all in column 0
+    // when they share one time), a reading at time t in column
+    // int((t - first) / (last - first) x columns), at most the last. A bucket counts at the
+    // time of its first reading. With `skipNewest` the newest reading is left out (the
+    // trace joins it only once a newer one arrives). Cost: one pass over what is held.
+    void Columns(int columns, bool skipNewest, std::vector<SeriesColumn>& out) const;
+
+    // Bytes held by the series' storage, for the memory bound.
+    std::size_t MemoryBytes() const;
+    std::size_t ExactCount() const { return exact_.size(); }
+    std::size_t BucketCount() const { return buckets_.size(); }
+
+private:
+    struct Point {
+        double t = 0.0;
+        float y = 0.0f;
+    };
+    struct Bucket {
+        double firstT = 0.0;
+        double end = 0.0; // readings before this time join the bucket
+        double sum = 0.0;
+        std::int64_t count = 0;
+        float min = 0.0f;
+        float max = 0.0f;
+        float first = 0.0f;
+        float last = 0.0f;
+    };
+    // Sliding-window extreme (the classic monotonic queue): the front is the extreme of
+    // the entries whose id is at least the oldest id still held.
+    template <bool kMax>
+    class SlidingExtreme {
+    public:
+        void Push(std::int64_t id, float v);
+        // The newest entry (id) widened to v.
+        void Widen(std::int64_t id, float v);
+        void Expire(std::int64_t firstValidId);
+        bool Empty() const { return entries_.empty(); }
+        float Front() const { return entries_.front().v; }
+        void Clear() { entries_.clear(); }
+        void Release() { entries_.release(); }
+        std::size_t MemoryBytes() const { return entries_.capacity() * sizeof(Entry); }
+
+    private:
+        struct Entry {
+            std::int64_t id = 0;
+            float v = 0.0f;
+        };
+        static bool Dominates(float a, float b) { return kMax ? a >= b : a <= b; }
+        RingBuffer<Entry> entries_;
+    };
+
+    void DropOldest();
+    void FoldOldestExact();
+    double BucketWidth() const;
+
+    double span_;
+    std::size_t exactCapacity_;
+    std::size_t bucketsPerSpan_;
+
+    RingBuffer<Point> exact_;
+    RingBuffer<Bucket> buckets_;
+    std::int64_t nextExactId_ = 0;  // id of the next reading added
+    std::int64_t firstExactId_ = 0; // id of exact_.front()
+    std::int64_t nextBucketId_ = 0;
+    std::int64_t firstBucketId_ = 0;
+    SlidingExtreme<true> exactMax_;
+    SlidingExtreme<false> exactMin_;
+    SlidingExtreme<true> bucketMax_;
+    SlidingExtreme<false> bucketMin_;
+
+    std::int64_t count_ = 0;
+    double sum_ = 0.0;
+};

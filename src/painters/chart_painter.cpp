@@ -1,0 +1,121 @@
+#include "chart_painter.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <QFontMetrics>
+#include <QPainter>
+
+#include "value_format.h"
+
+namespace ChartPainter {
+
+namespace {
+
+// Text drawn with its horizontal centre at x and its top at y, never clipped.
+void DrawCentredAbove(QPainter& painter, int x, int top, const QString& text) {
+    const QFontMetrics metrics(painter.font());
+    const int width = metrics.horizontalAdvance(text);
+    painter.drawText(QRect(x - width / 2, top, width + 1, metrics.height()),
+                     Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, text);
+}
+
+// Text with its left (alignRight = false) or right end at x, vertically centred on y.
+void DrawBesideRow(QPainter& painter, int x, int y, const QString& text, bool alignRight) {
+    const QFontMetrics metrics(painter.font());
+    const int width = metrics.horizontalAdvance(text);
+    const int height = metrics.height();
+    const int left = alignRight ? x - width : x;
+    painter.drawText(QRect(left, y - height / 2, width + 1, height),
+                     Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, text);
+}
+
+int FifthOf(int origin, int extent, int k) {
+    return origin + static_cast<int>(static_cast<double>(k) * extent / 5.0);
+}
+
+} // namespace
+
+void DrawFrame(QPainter& painter, const PlotRect& plot) {
+    if (plot.Width() <= 0 || plot.Height() <= 0)
+        return;
+    painter.fillRect(QRect(plot.left, plot.top, plot.Width(), plot.Height()), ChartColours::kPlot);
+    painter.setPen(QPen(Qt::white, 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRect(plot.left, plot.top, plot.Width() - 1, plot.Height() - 1));
+}
+
+void DrawGrid(QPainter& painter, const PlotRect& plot) {
+    if (plot.Width() <= 0 || plot.Height() <= 0)
+        return;
+    QPen dotted(Qt::white, 1, Qt::DotLine);
+    painter.setPen(dotted);
+    for (int k = 1; k <= 4; ++k) {
+        const int x = FifthOf(plot.left, plot.Width(), k);
+        painter.drawLine(x, plot.bottom - 1, x, plot.top);
+        const int y = FifthOf(plot.top, plot.Height(), k);
+        painter.drawLine(plot.left, y, plot.right - 1, y);
+    }
+}
+
+void DrawTimeLabels(QPainter& painter, const PlotRect& plot, double first, double last) {
+    painter.setPen(Qt::white);
+    const int top = plot.bottom + 6;
+    for (int k = 0; k <= 5; ++k) {
+        const double t = k == 5 ? last : k * (last - first) / 5.0 + first;
+        const int x = k == 5 ? plot.right : FifthOf(plot.left, plot.Width(), k);
+        DrawCentredAbove(painter, x, top, QString::asprintf("%.1f sec", t));
+    }
+}
+
+void DrawValueLabels(QPainter& painter, const PlotRect& plot, float yMin, float yMax,
+                     int firstScaleIndex, const QString& unit) {
+    if (firstScaleIndex < 0)
+        return;
+    painter.setPen(Qt::white);
+    const float range = yMax - yMin;
+    for (int k = 0; k <= 5; ++k) {
+        const float value = k == 5 ? yMin : yMax - static_cast<float>(k) * range / 5.0f;
+        const int y = k == 5 ? plot.bottom : FifthOf(plot.top, plot.Height(), k);
+        DrawBesideRow(painter, plot.left - 3, y,
+                      FormatAxisValue(firstScaleIndex, value, 1, unit), true);
+    }
+}
+
+int ValueRow(const PlotRect& plot, float v, float yMin, float yMax) {
+    const double range = static_cast<double>(yMax) - yMin;
+    if (!(range != 0.0) || !std::isfinite(range) || !std::isfinite(v))
+        return plot.top + plot.Height() / 2;
+    const double row = (plot.bottom - 1) - (v - static_cast<double>(yMin)) / range * plot.Height();
+    // Far outside the plot a double would not fit an int; the callers clamp anyway.
+    return static_cast<int>(std::clamp(row, -1.0e6, 1.0e6));
+}
+
+void DrawStatisticsLines(QPainter& painter, const PlotRect& plot, float yMin, float yMax,
+                         float minimum, float average, float maximum, int firstScaleIndex,
+                         const QString& unit) {
+    const struct {
+        float value;
+        QColor colour;
+    } lines[] = {{maximum, ChartColours::kMaximum},
+                 {minimum, ChartColours::kMinimum},
+                 {average, ChartColours::kAverage}};
+    auto rowOf = [&](float v) {
+        return std::clamp(ValueRow(plot, v, yMin, yMax), plot.top, plot.bottom);
+    };
+    // Lines minimum, average, maximum (the maximum on top where they meet); labels maximum,
+    // minimum, average.
+    for (const int i : {1, 2, 0}) {
+        painter.setPen(QPen(lines[i].colour, 2));
+        const int y = rowOf(lines[i].value);
+        painter.drawLine(plot.left, y, plot.right - 1, y);
+    }
+    for (const auto& line : lines) {
+        painter.setPen(line.colour);
+        DrawBesideRow(painter, plot.right + 3, rowOf(line.value),
+                      FormatAxisValue(std::max(firstScaleIndex, 0), line.value, 1, unit), false);
+    }
+    painter.setPen(Qt::white);
+}
+
+} // namespace ChartPainter

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+
+class QPainter;
+
+// A chart's plot rectangle in the page's pixels: left and top inside, right and bottom just
+// outside (width = right - left).
+struct PlotRect {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+    int Width() const { return right - left; }
+    int Height() const { return bottom - top; }
+};
+
+// The colours every chart uses.
+namespace ChartColours {
+inline const QColor kPlot{0, 13, 25};
+inline const QColor kTrace{0, 174, 239};
+inline const QColor kMinimum{57, 181, 74};
+inline const QColor kAverage{255, 226, 38};
+inline const QColor kMaximum{237, 28, 36};
+} // namespace ChartColours
+
+// What the scope, averaging and histogram charts share. The caller selects the label font;
+// text is drawn white.
+namespace ChartPainter {
+
+// The plot filled dark blue inside a one-pixel white border.
+void DrawFrame(QPainter& painter, const PlotRect& plot);
+// Four dotted white lines across and four down, at the fifths of the plot.
+void DrawGrid(QPainter& painter, const PlotRect& plot);
+// Six labels "%.1f sec" under the bottom edge, from `first` at the left to `last` at the
+// right.
+void DrawTimeLabels(QPainter& painter, const PlotRect& plot, double first, double last);
+// Six value labels at the left edge from yMax at the top to yMin at the bottom, formatted
+// from `firstScaleIndex` (none below 0) with one extra digit, followed by the unit.
+void DrawValueLabels(QPainter& painter, const PlotRect& plot, float yMin, float yMax,
+                     int firstScaleIndex, const QString& unit);
+
+// The pixel row of value v on a Y axis from yMin (bottom) to yMax (top); the middle of the
+// plot when the range is empty. Not clamped.
+int ValueRow(const PlotRect& plot, float v, float yMin, float yMax);
+
+// Lines two pixels wide across the plot for the minimum (green), average (yellow) and
+// maximum (red), kept inside the plot's top and bottom, and their labels right of the plot.
+void DrawStatisticsLines(QPainter& painter, const PlotRect& plot, float yMin, float yMax,
+                         float minimum, float average, float maximum, int firstScaleIndex,
+                         const QString& unit);
+
+} // namespace ChartPainter

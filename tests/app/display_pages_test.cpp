@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QImage>
+#include <QLineEdit>
+#include <QTest>
+
+#include "app_rig.h"
+#include "cmonitor.h"
+#include "colored_tab_ctrl.h"
+#include "custom_mem_dc.h"
+#include "outlook_bar.h"
+#include "pc_lumetra_view.h"
+#include "recording_settings_host.h"
+#include "settings_record.h"
+#include "tab_needle.h"
+#include "tab_real_time.h"
+#include "tab_scope.h"
+#include "tab_set_display_needle.h"
+#include "tab_set_display_scope.h"
+
+namespace {
+
+TEST(DisplayPages, TheNavigationBarHoldsThePagesInOrder) {
+    AppRig rig;
+    COutlookBar& bar = *rig.Frame().NavigationBar();
+    ASSERT_GE(bar.PageCount(), 3);
+    EXPECT_EQ(bar.PageText(0), QStringLiteral("Real Time"));
+    EXPECT_EQ(bar.PageText(1), QStringLiteral("Scope"));
+    EXPECT_EQ(bar.PageText(2), QStringLiteral("Needle"));
+    EXPECT_EQ(bar.Page(1), rig.Frame().ScopePage());
+    EXPECT_EQ(bar.Page(2), rig.Frame().NeedlePage());
+    for (int i = 0; i < 3; ++i)
+        EXPECT_FALSE(bar.PageButton(i)->icon().isNull()) << i;
+    // Showing a page brings its settings page forward.
+    rig.Frame().show();
+    bar.SetCurrentPage(1);
+    EXPECT_EQ(rig.app->CurrentDisplayMode(), kDisplayScope);
+    bar.SetCurrentPage(2);
+    EXPECT_EQ(rig.app->CurrentDisplayMode(), kDisplayNeedle);
+    // The pages' settings buttons open the "Set Display" tab.
+    rig.Frame().View()->SetActiveTab(0);
+    rig.Frame().ScopePage()->SettingsAction()->trigger();
+    EXPECT_EQ(rig.Frame().View()->TabControl()->currentIndex(), 1);
+}
+
+TEST(DisplayPages, SetDisplayValuesReachThePages) {
+    AppRig rig;
+    CPC_LUMETRA_View& view = *rig.Frame().View();
+    auto* scopeSettings =
+        qobject_cast<CTabSetDisplayScope*>(view.DisplaySettingsPage(kDisplayScope));
+    auto* needleSettings =
+        qobject_cast<CTabSetDisplayNeedle*>(view.DisplaySettingsPage(kDisplayNeedle));
+    ASSERT_NE(scopeSettings, nullptr);
+    ASSERT_NE(needleSettings, nullptr);
+
+    auto* span = scopeSettings->findChild<QLineEdit*>(QStringLiteral("edit1124"));
+    ASSERT_NE(span, nullptr);
+    span->setText(QStringLiteral("120"));
+    QTest::keyClick(span, Qt::Key_Return);
+    EXPECT_EQ(scopeSettings->SpanSeconds(), 120);
+    EXPECT_EQ(rig.Frame().ScopePage()->Graph().TimeSpan(), 120.0);
+
+    auto* statistics = scopeSettings->findChild<QCheckBox*>(QStringLiteral("check1113"));
+    ASSERT_NE(statistics, nullptr);
+    statistics->click();
+    EXPECT_EQ(rig.Frame().ScopePage()->Graph().ShowStatistics(), statistics->isChecked());
+
+    for (const char* name : {"check1123", "check1114"}) {
+        auto* box = needleSettings->findChild<QCheckBox*>(QString::fromLatin1(name));
+        ASSERT_NE(box, nullptr) << name;
+        box->click();
+    }
+    EXPECT_EQ(rig.Frame().NeedlePage()->Gauge().ShowsMinimum(), needleSettings->ShowsMinimum());
+    EXPECT_EQ(rig.Frame().NeedlePage()->Gauge().ShowsMaximum(), needleSettings->ShowsMaximum());
+    EXPECT_TRUE(needleSettings->ShowsMinimum());
+}
+
+TEST(DisplayPages, PagesStartWithWhatTheirSettingsPagesShow) {
+    // A host that passes nothing on: the values the settings pages announce while the window
+    // is built are lost, as they were before the window stood. Only the sync can bring them.
+    CMonitor monitor;
+    RecordingPrompt prompt;
+    RecordingSettingsHost host(&monitor, &prompt);
+    CMainFrame frame(&host);
+    CPC_LUMETRA_View& view = *frame.View();
+    CSettingsRecord record;
+    view.DisplaySettingsPage(kDisplayScope)->CaptureSettings(record);
+    record.scopeSpanSeconds = 300;
+    record.scopeShowStatistics = true;
+    record.needleShowMinimum = true;
+    record.needleShowMaximum = true;
+    view.DisplaySettingsPage(kDisplayScope)->ApplySettings(record);
+    view.DisplaySettingsPage(kDisplayNeedle)->ApplySettings(record);
+    view.DisplaySettingsPage(kDisplayRealTime)->SetDigits(2);
+    ASSERT_EQ(frame.ScopePage()->Graph().TimeSpan(), CTabScope::kDefaultSpanSeconds);
+
+    frame.SyncDisplaySettings();
+    EXPECT_EQ(frame.ScopePage()->Graph().TimeSpan(), 300.0);
+    EXPECT_TRUE(frame.ScopePage()->Graph().ShowStatistics());
+    EXPECT_TRUE(frame.NeedlePage()->Gauge().ShowsMinimum());
+    EXPECT_TRUE(frame.NeedlePage()->Gauge().ShowsMaximum());
+    EXPECT_EQ(frame.ScopePage()->ExtraDigits(), 2);
+    EXPECT_EQ(frame.NeedlePage()->ExtraDigits(), 2);
+    EXPECT_EQ(frame.RealTimePage()->Readout().ExtraDigits(), 2);
+
+    // And at start-up the window does this itself: a fresh window's pages show what its
+    // settings pages show.
+    CMainFrame fresh(&host);
+    auto* scopeSettings =
+        qobject_cast<CTabSetDisplayScope*>(fresh.View()->DisplaySettingsPage(kDisplayScope));
+    EXPECT_EQ(fresh.ScopePage()->Graph().TimeSpan(), scopeSettings->SpanSeconds());
+    EXPECT_EQ(fresh.ScopePage()->Graph().ShowStatistics(), scopeSettings->ShowsStatistics());
+}
+
+TEST(DisplayPages, ReadingsFromTheMonitorReachEveryPageThroughTheWindow) {
+    AppRig rig; // thermal head, 0.25 W
+    ASSERT_TRUE(rig.Connect());
+    CTabScope& scope = *rig.Frame().ScopePage();
+    CTabNeedle& needle = *rig.Frame().NeedlePage();
+    scope.resize(900, 500);
+    needle.resize(640, 600);
+    ASSERT_TRUE(PumpUntil([&] { return scope.Graph().DrawnCount() >= 3; }, 8000));
+    EXPECT_NEAR(scope.LastValue(), 0.25f, 0.01f);
+    EXPECT_NEAR(needle.CurrentValue(), 0.25f, 0.01f);
+    EXPECT_TRUE(scope.IsRefreshing());
+    EXPECT_TRUE(needle.IsRefreshing());
+    EXPECT_EQ(scope.Graph().Unit(), QStringLiteral("W"));
+    EXPECT_TRUE(scope.DigitsText().endsWith(QStringLiteral("mW"))) << scope.DigitsText().toStdString();
+
+    // Switching pages while readings stream.
+    COutlookBar& bar = *rig.Frame().NavigationBar();
+    for (int round = 0; round < 3; ++round) {
+        for (int page = 0; page < 3; ++page) {
+            bar.SetCurrentPage(page);
+            PumpFor(60);
+            EXPECT_FALSE(CCustomMemDC::RenderToImage(*bar.Page(page)).isNull());
+        }
+    }
+
+    // Unplugged: every page says so, and a new connection starts them again.
+    rig.host->Unplug();
+    ASSERT_TRUE(PumpUntil([&] { return !scope.IsConnected() && !needle.IsConnected(); }));
+    EXPECT_EQ(scope.DigitsText(), QStringLiteral("Disconnected"));
+    EXPECT_EQ(needle.DigitsText(), QStringLiteral("Disconnected"));
+    EXPECT_FALSE(scope.IsRefreshing());
+    EXPECT_FALSE(CCustomMemDC::RenderToImage(scope).isNull());
+    EXPECT_FALSE(CCustomMemDC::RenderToImage(needle).isNull());
+}
+
+TEST(DisplayPages, DisconnectingAndReconnectingStartsANewTrace) {
+    AppRig rig;
+    ASSERT_TRUE(rig.Connect());
+    CTabScope& scope = *rig.Frame().ScopePage();
+    ASSERT_TRUE(PumpUntil([&] { return scope.Graph().DrawnCount() >= 2; }, 8000));
+    rig.app->OnCommand(ID_RIBBON_AUTO_CONNECT); // disconnect
+    ASSERT_TRUE(PumpUntil([&] { return !scope.IsConnected(); }));
+    const std::int64_t kept = scope.Graph().PointCount();
+    EXPECT_GT(kept, 0); // the trace stays until the next one starts
+    ASSERT_TRUE(rig.Connect());
+    EXPECT_LT(scope.Graph().Series().FirstTime(), 1.0); // a trace from the new start
+    ASSERT_TRUE(PumpUntil([&] { return scope.Graph().DrawnCount() >= 2; }, 8000));
+    EXPECT_TRUE(rig.Frame().NeedlePage()->Gauge().HasTracked());
+}
+
+} // namespace

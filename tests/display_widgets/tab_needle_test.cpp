@@ -1,0 +1,135 @@
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QImage>
+
+#include "clock.h"
+#include "custom_mem_dc.h"
+#include "qt_printers.h"
+#include "tab_needle.h"
+
+namespace {
+
+// A connected Needle page measuring power on a fixed 3 W scale, measuring started.
+struct NeedleFixture {
+    CTabNeedle page;
+
+    NeedleFixture() {
+        page.resize(640, 600);
+        page.SetMeasureMode(0);
+        page.SetFixedScale(25); // 3 W
+        page.SetConnected(true);
+        page.StartDisplay();
+    }
+    float Angle() const {
+        return CNeedleGauge::NeedleAngle(page.Gauge().Value(), 0.0f, page.ScaleMaximum());
+    }
+};
+
+TEST(TabNeedle, ReadingsToNeedleAnglesAndDigits) {
+    const struct {
+        const char* reading;
+        float angle;
+        const char* digits;
+    } cases[] = {
+        {"3.000E+00", 0.7854f, "3.00 W"},          // full scale: the right end
+        {"1.500E+00", 1.5708f, "1.50 W"},          // half: straight up
+        {"4.000E+00", 0.7854f, "Out"},             // above the scale: pinned right
+        {"-1.000E+00", 2.3562f, "-1.00 W"},        // below the scale minimum: pinned left
+        {"OUT", 0.7854f, "Out"},                   // over range
+        {"#INF", 0.7854f, "Out"},
+        {"7e41", 0.7854f, "Out"},                  // not a float: over range, never a number
+    };
+    for (const auto& c : cases) {
+        NeedleFixture f;
+        f.page.AddReading(QString::fromLatin1(c.reading));
+        EXPECT_NEAR(f.Angle(), c.angle, 2e-4f) << c.reading;
+        EXPECT_EQ(f.page.DigitsText(), QString::fromUtf8(c.digits)) << c.reading;
+    }
+}
+
+TEST(TabNeedle, IgnoredReadingsKeepTheNeedle) {
+    for (const char* text : {"No Connector", "0.000E+00", "garbage", ""}) {
+        NeedleFixture f;
+        f.page.AddReading(QStringLiteral("1.500E+00"));
+        f.page.AddReading(QString::fromLatin1(text));
+        EXPECT_EQ(f.page.CurrentValue(), 1.5f) << text;
+        EXPECT_EQ(f.page.Gauge().Value(), 1.5f) << text;
+    }
+}
+
+TEST(TabNeedle, MarkersStartEmptyAndFollowTheReadings) {
+    NeedleFixture f;
+    f.page.SetShowMinimum(true);
+    f.page.SetShowMaximum(true);
+    EXPECT_FALSE(f.page.Gauge().HasTracked()); // not 0, not the last connection's value
+    f.page.AddReading(QStringLiteral("1.000E+00"));
+    EXPECT_EQ(f.page.Gauge().TrackedMinimum(), 1.0f);
+    EXPECT_EQ(f.page.Gauge().TrackedMaximum(), 1.0f);
+    f.page.AddReading(QStringLiteral("2.000E+00"));
+    f.page.AddReading(QStringLiteral("5.000E-01"));
+    EXPECT_EQ(f.page.Gauge().TrackedMinimum(), 0.5f);
+    EXPECT_EQ(f.page.Gauge().TrackedMaximum(), 2.0f);
+    f.page.AddReading(QStringLiteral("OUT"));
+    EXPECT_TRUE(f.page.Gauge().MaximumIsOut());
+    EXPECT_EQ(f.page.Gauge().TrackedMinimum(), 0.5f);
+    // The reset button: empty again until the next reading.
+    f.page.SecondAction()->trigger();
+    EXPECT_FALSE(f.page.Gauge().HasTracked());
+    EXPECT_FALSE(f.page.Gauge().MaximumIsOut());
+    f.page.AddReading(QStringLiteral("1.200E+00"));
+    EXPECT_EQ(f.page.Gauge().TrackedMinimum(), 1.2f);
+    EXPECT_EQ(f.page.Gauge().TrackedMaximum(), 1.2f);
+    // A new connection starts empty too.
+    f.page.SetConnected(false);
+    f.page.SetConnected(true);
+    f.page.StartDisplay();
+    EXPECT_FALSE(f.page.Gauge().HasTracked());
+}
+
+TEST(TabNeedle, DbmReadingsAreConvertedOnceAndShownWithoutPrefix) {
+    NeedleFixture f;
+    f.page.SetAutoScale();
+    f.page.SetDbm(true);
+    f.page.SetMeasureMode(5);
+    f.page.AddReading(QStringLiteral("8.913E-04")); // -0.5 dBm
+    EXPECT_NEAR(f.page.CurrentValue(), -0.5f, 1e-3f);
+    EXPECT_EQ(f.page.DigitsText(), QStringLiteral("-0.500 dBm"));
+    EXPECT_EQ(f.page.Gauge().UnitText(), QStringLiteral("dBm"));
+    // Negative values lie below the scale minimum: the needle rests at the left end.
+    EXPECT_NEAR(f.Angle(), 2.3562f, 1e-4f);
+    f.page.SetConnected(false);
+    f.page.SetConnected(true);
+    EXPECT_EQ(f.page.CurrentValue(), -100.0f);
+}
+
+TEST(TabNeedle, PaintsTheGaugeAndTheDigits) {
+    NeedleFixture f;
+    f.page.SetShowMinimum(true);
+    f.page.SetShowMaximum(true);
+    f.page.AddReading(QStringLiteral("1.000E+00"));
+    f.page.AddReading(QStringLiteral("2.000E+00"));
+    const QImage image = CCustomMemDC::RenderToImage(f.page);
+    auto count = [&](QColor colour) {
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                n += image.pixelColor(x, y) == colour ? 1 : 0;
+        return n;
+    };
+    EXPECT_GT(count(QColor(57, 181, 74)), 200);  // minimum needle and text
+    EXPECT_GT(count(QColor(237, 28, 36)), 200);  // maximum needle and text
+    EXPECT_GT(count(Qt::white), 1000);           // ticks, labels, needle, digits
+    f.page.SetConnected(false);
+    EXPECT_EQ(f.page.DigitsText(), QStringLiteral("Disconnected"));
+    EXPECT_FALSE(f.page.IsRefreshing());
+    // Any size lays the gauge out again without fault.
+    for (const QSize size : {QSize(1, 1), QSize(375, 300), QSize(1600, 1200)}) {
+        f.page.resize(size);
+        EXPECT_FALSE(CCustomMemDC::RenderToImage(f.page).isNull());
+    }
+}
+
+} // namespace

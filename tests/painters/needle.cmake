@@ -1,0 +1,2 @@
+lumetra_add_test(test_needle_gauge SOURCES needle_gauge_test.cpp
+  LIBS lumetra_gui_test_main lumetra_painters lumetra_test_common Qt6::Gui)
