@@ -46,6 +46,17 @@ void CXYSeries::Add(double t, float y) {
         FoldOldestExact();
     const std::int64_t id = nextExactId_++;
     exact_.push_back({t, y});
+    const std::int64_t block = id / kBlock;
+    if (blocks_.empty() || block != lastBlockIndex_) {
+        if (blocks_.empty())
+            firstBlockIndex_ = block;
+        blocks_.push_back({y, y});
+        lastBlockIndex_ = block;
+    } else {
+        Block& last = blocks_.back();
+        last.min = std::min(last.min, y);
+        last.max = std::max(last.max, y);
+    }
     exactMax_.Push(id, y);
     exactMin_.Push(id, y);
     sum_ += y;
@@ -64,21 +75,28 @@ void CXYSeries::DropOldest() {
     } else {
         sum_ -= exact_.front().y;
         --count_;
-        exact_.pop_front();
-        ++firstExactId_;
-        exactMax_.Expire(firstExactId_);
-        exactMin_.Expire(firstExactId_);
+        PopExactFront();
     }
     if (count_ == 0)
         sum_ = 0.0; // what subtraction lost in rounding is not carried on
 }
 
-void CXYSeries::FoldOldestExact() {
-    const Point p = exact_.front();
+void CXYSeries::PopExactFront() {
     exact_.pop_front();
     ++firstExactId_;
     exactMax_.Expire(firstExactId_);
     exactMin_.Expire(firstExactId_);
+    if (exact_.empty()) {
+        blocks_.clear();
+    } else if (firstExactId_ / kBlock > firstBlockIndex_) {
+        blocks_.pop_front();
+        ++firstBlockIndex_;
+    }
+}
+
+void CXYSeries::FoldOldestExact() {
+    const Point p = exact_.front();
+    PopExactFront();
 
     if (!buckets_.empty() && p.t < buckets_.back().end) {
         Bucket& b = buckets_.back();
@@ -114,6 +132,7 @@ void CXYSeries::FoldOldestExact() {
 void CXYSeries::Clear() {
     exact_.clear();
     buckets_.clear();
+    blocks_.clear();
     exactMax_.Clear();
     exactMin_.Clear();
     bucketMax_.Clear();
@@ -179,15 +198,34 @@ void CXYSeries::Columns(int columns, bool skipNewest, std::vector<SeriesColumn>&
         const Bucket& b = buckets_[i];
         addTo(out[static_cast<std::size_t>(columnOf(b.firstT))], b.min, b.max, b.first, b.last);
     }
-    const std::size_t exactEnd = exact_.size() - (skipNewest ? 1 : 0);
-    for (std::size_t i = 0; i < exactEnd; ++i) {
+    // The exact readings are most of the work (a million at a long span): a whole block
+    // whose first and last readings fall in one column is taken from its extremes; only
+    // the blocks that straddle a column edge, and the partial ones at both ends, are read
+    // reading by reading.
+    const std::size_t end = exact_.size() - (skipNewest ? 1 : 0);
+    std::size_t i = 0;
+    while (i < end) {
+        const std::int64_t id = firstExactId_ + static_cast<std::int64_t>(i);
+        if (id % kBlock == 0 && i + static_cast<std::size_t>(kBlock) <= end) {
+            const Point& head = exact_[i];
+            const Point& tail = exact_[i + static_cast<std::size_t>(kBlock) - 1];
+            const int c = columnOf(head.t);
+            if (c == columnOf(tail.t)) {
+                const Block& block = blocks_[static_cast<std::size_t>(id / kBlock - firstBlockIndex_)];
+                addTo(out[static_cast<std::size_t>(c)], block.min, block.max, head.y, tail.y);
+                i += static_cast<std::size_t>(kBlock);
+                continue;
+            }
+        }
         const Point& p = exact_[i];
         addTo(out[static_cast<std::size_t>(columnOf(p.t))], p.y, p.y, p.y, p.y);
+        ++i;
     }
 }
 
 std::size_t CXYSeries::MemoryBytes() const {
     return exact_.capacity() * sizeof(Point) + buckets_.capacity() * sizeof(Bucket) +
+           blocks_.capacity() * sizeof(Block) +
            exactMax_.MemoryBytes() + exactMin_.MemoryBytes() + bucketMax_.MemoryBytes() +
            bucketMin_.MemoryBytes();
 }

@@ -106,8 +106,18 @@ private:
         RingBuffer<Entry> entries_;
     };
 
+    // Extremes of each run of kBlock exact readings with consecutive ids (aligned on
+    // multiples of kBlock), so that drawing can take a whole run that falls in one column
+    // at once instead of reading each of its readings.
+    static constexpr std::int64_t kBlock = 32;
+    struct Block {
+        float min = 0.0f;
+        float max = 0.0f;
+    };
+
     void DropOldest();
     void FoldOldestExact();
+    void PopExactFront();
     double BucketWidth() const;
 
     double span_;
@@ -116,6 +126,9 @@ private:
 
     RingBuffer<Point> exact_;
     RingBuffer<Bucket> buckets_;
+    RingBuffer<Block> blocks_;         // blocks of the exact readings, oldest first
+    std::int64_t firstBlockIndex_ = 0; // id / kBlock of blocks_.front()
+    std::int64_t lastBlockIndex_ = 0;  // id / kBlock of blocks_.back()
     std::int64_t nextExactId_ = 0;  // id of the next reading added
     std::int64_t firstExactId_ = 0; // id of exact_.front()
     std::int64_t nextBucketId_ = 0;

@@ -46,7 +46,7 @@ void DrawTrace(QPainter& painter, const CXYGraph& graph, const PlotRect& plot) {
     }
     if (segments.empty())
         return;
-    painter.setPen(QPen(ChartColours::kTrace, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setPen(QPen(ChartColours::kTrace, 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     painter.drawLines(segments.data(), static_cast<int>(segments.size()));
 }
 

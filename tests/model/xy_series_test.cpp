@@ -237,14 +237,15 @@ TEST(XYSeries, MatchesABruteForceReferenceOnRandomSeries) {
     std::mt19937 random(20261215);
     for (int trial = 0; trial < 40; ++trial) {
         const double span = std::uniform_real_distribution<double>(1.0, 50.0)(random);
-        const std::size_t exactCapacity = 1 + random() % 40;
+        // Caps below and above the 64-reading blocks the drawing takes whole.
+        const std::size_t exactCapacity = 1 + random() % (trial % 4 == 0 ? 40 : 400);
         const std::size_t buckets = 1 + random() % 16;
         CXYSeries series(span, exactCapacity, buckets);
         ReferenceSeries reference(span, exactCapacity, buckets);
         std::exponential_distribution<double> gap(trial % 2 == 0 ? 20.0 : 2.0);
         std::normal_distribution<float> noise(0.0f, 5.0f);
         double t = 0.0;
-        for (int i = 0; i < 600; ++i) {
+        for (int i = 0; i < 1500; ++i) {
             if (random() % 7 != 0) // some readings share a time
                 t += gap(random);
             const float y = noise(random);
@@ -256,7 +257,7 @@ TEST(XYSeries, MatchesABruteForceReferenceOnRandomSeries) {
             ASSERT_NEAR(series.Average(), reference.Average(), 1e-9);
             ASSERT_DOUBLE_EQ(series.FirstTime(), reference.FirstTime());
             if (i % 50 == 49) {
-                for (int width : {1, 7, 64}) {
+                for (int width : {1, 7, 64, 1000}) {
                     for (bool skipNewest : {false, true}) {
                         std::vector<SeriesColumn> got;
                         std::vector<SeriesColumn> want;
