@@ -52,7 +52,8 @@ void CTabNeedle::SetAutoScale() {
 
 void CTabNeedle::SetMeasureMode(int mode) {
     CDisplayPageBase::SetMeasureMode(mode);
-    if (mode >= 0 && mode <= 6)
+    // Mode 6 is "not connected": the resting gauge keeps the unit it had.
+    if (mode >= 0 && mode <= 5)
         m_gauge.SetUnit(Unit());
 }
 
@@ -69,6 +70,10 @@ void CTabNeedle::SetExtraDigits(int digits) {
 void CTabNeedle::SetConnected(bool connected) {
     m_currentValue = IsDbm() ? -100.0f : 0.0f;
     m_overRange = false;
+    // The gauge comes to rest with the shown value; its scale follows the value, so a
+    // needle or marker of the last connection would stand on a scale that no longer fits.
+    m_gauge.ResetValue();
+    m_gauge.ResetTracking();
     CDisplayPageBase::SetConnected(connected);
 }
 

@@ -59,7 +59,8 @@ void CTabScope::RefreshTick() {
 
 void CTabScope::SetMeasureMode(int mode) {
     CDisplayPageBase::SetMeasureMode(mode);
-    if (mode >= 0 && mode <= 6)
+    // Mode 6 is "not connected": the trace kept after a disconnection stays in its unit.
+    if (mode >= 0 && mode <= 5)
         m_graph.SetUnit(Unit());
 }
 
@@ -72,7 +73,12 @@ void CTabScope::SetFixedScale(int scaleIndex) {
 void CTabScope::SetAutoScale() {
     CDisplayPageBase::SetAutoScale();
     m_graph.SetAutoY(true);
-    m_graph.SetYRange(0.0f, ScaleTable()[0].fullScale); // until the next refresh
+    // A trace kept after a disconnection gets no more refreshes: its range is taken from
+    // its points at once rather than left at 1 pW.
+    if (m_graph.PointCount() > 0)
+        m_graph.UpdateRange();
+    else
+        m_graph.SetYRange(0.0f, ScaleTable()[0].fullScale); // until the next refresh
 }
 
 void CTabScope::SetConnected(bool connected) {

@@ -112,6 +112,11 @@ void CNeedleGauge::ResetTracking() {
     m_maximum = 0.0f;
 }
 
+void CNeedleGauge::ResetValue() {
+    m_value = 0.0f;
+    m_overRange = false;
+}
+
 void CNeedleGauge::SetScaleMaximum(float smax) {
     if (std::isfinite(smax))
         m_scaleMaximum = smax;

@@ -42,6 +42,8 @@ public:
     void Update(float value, bool overRange = false);
     // Both markers become empty: the next reading sets them again.
     void ResetTracking();
+    // The needle rests at zero (a connection begins or ends).
+    void ResetValue();
 
     void SetScaleMaximum(float smax); // non-finite values are ignored
     void SetUnit(const QString& unit);

@@ -82,8 +82,12 @@ TEST(TabNeedle, MarkersStartEmptyAndFollowTheReadings) {
     f.page.AddReading(QStringLiteral("1.200E+00"));
     EXPECT_EQ(f.page.Gauge().TrackedMinimum(), 1.2f);
     EXPECT_EQ(f.page.Gauge().TrackedMaximum(), 1.2f);
-    // A new connection starts empty too.
+    // A disconnection brings the gauge to rest: no needle or marker of a scale gone.
     f.page.SetConnected(false);
+    EXPECT_FALSE(f.page.Gauge().HasTracked());
+    EXPECT_EQ(f.page.Gauge().Value(), 0.0f);
+    f.page.SetMeasureMode(6);
+    EXPECT_EQ(f.page.Gauge().UnitText(), QStringLiteral("W")); // fixed 3 W scale, unit kept
     f.page.SetConnected(true);
     f.page.StartDisplay();
     EXPECT_FALSE(f.page.Gauge().HasTracked());

@@ -141,6 +141,21 @@ TEST(TabScope, DigitsInDbmHaveNoPrefix) {
     EXPECT_EQ(f.page.DigitsText(), QStringLiteral("-0.500 dBm"));
 }
 
+TEST(TabScope, ATraceKeptAfterADisconnectionKeepsItsUnitAndRange) {
+    ScopeFixture f;
+    f.Stream(QStringLiteral("2.000E-01"), 100, 1000);
+    f.Stream(QStringLiteral("3.000E-01"), 100, 1000);
+    // What the window does when the link goes: dBm off, "not connected", auto scale.
+    f.page.SetDbm(false);
+    f.page.SetMeasureMode(6);
+    f.page.SetAutoScale();
+    f.page.SetConnected(false);
+    EXPECT_EQ(f.page.Graph().Unit(), QStringLiteral("W"));
+    EXPECT_EQ(f.page.Graph().YMin(), 0.2f); // not 0 to 1 pW
+    EXPECT_EQ(f.page.Graph().YMax(), 0.3f);
+    EXPECT_TRUE(f.page.Graph().HasTrace());
+}
+
 TEST(TabScope, AFixedScaleFixesTheAxisAndAutoFollowsThePoints) {
     ScopeFixture f;
     f.page.SetFixedScale(25); // 3 W
