@@ -9,7 +9,7 @@
 
 #include "colored_tool_bar.h"
 #include "custom_mem_dc.h"
-#include "reading_text.h"
+#include "reading_parse.h"
 #include "settings_glyph.h"
 
 CTabRealTime::CTabRealTime(CDisplayPageHost* host, QWidget* parent)
@@ -48,13 +48,13 @@ void CTabRealTime::SetSettingsIcon(const QIcon& icon) {
 }
 
 void CTabRealTime::AddReading(const QString& reading) {
-    if (reading == QLatin1String("No Connector") || reading == QLatin1String("OUT") ||
-        reading == QLatin1String("#INF"))
+    // Over-range texts ("OUT", "#INF", a number beyond a float) leave the readout on its
+    // last value; the monitor's own over-range number, the largest float, is a value and
+    // shows as "Out". No number, or a reading of zero: keep showing the last one too.
+    const ParsedReading parsed = ParseReading(reading);
+    if (parsed.kind != ReadingKind::Value)
         return;
-    const auto value = static_cast<float>(ReadingToDouble(reading));
-    if (value == 0.0f)
-        return; // no number, or a reading of zero: keep showing the last one
-    m_readout.SetValue(value);
+    m_readout.SetValue(parsed.value);
     // The first value of a connection is drawn at once, not at the next refresh.
     if (m_firstReadingPending) {
         m_firstReadingPending = false;

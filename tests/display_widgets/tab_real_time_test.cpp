@@ -46,7 +46,8 @@ struct PageFixture {
 };
 
 TEST(TabRealTime, ReadingsThatLeaveTheValueUnchanged) {
-    const char* ignored[] = {"OUT", "No Connector", "#INF", "0.000E+00", "abc", "", "-0.0"};
+    const char* ignored[] = {"OUT", "No Connector", "#INF", "0.000E+00", "abc", "", "-0.0",
+                             "7e41", "nan"};
     for (const char* text : ignored) {
         PageFixture f;
         f.page.AddReading(QString::fromLatin1(text));
