@@ -45,21 +45,8 @@ QSize LabelSize(const QFont& font, const QPaintDevice* device, const QString& te
 } // namespace
 
 void CDigitalReadout::SetMeasureMode(int mode) {
-    switch (mode) {
-    case 1:
-    case 3:
-        m_unit = QStringLiteral("J");
-        break;
-    case 5:
-        m_unit = QStringLiteral("dBm");
-        break;
-    case 6:
-        m_unit.clear();
-        break;
-    default:
+    if (!MeasureModeUnit(mode, m_unit))
         m_unit = QStringLiteral("W");
-        break;
-    }
 }
 
 void CDigitalReadout::SetValue(float value) {

@@ -15,8 +15,9 @@
 #include "value_format.h"
 
 CDisplayPageBase::CDisplayPageBase(int displayMode, CDisplayPageHost* host, Clock& clock,
-                                   QWidget* parent)
-    : QWidget(parent), m_displayMode(displayMode), m_host(host), m_clock(clock),
+                                   QWidget* parent, bool secondButton, int toolBarOffset)
+    : QWidget(parent), m_displayMode(displayMode), m_toolBarOffset(toolBarOffset), m_host(host),
+      m_clock(clock),
       m_toolBar(new CColoredToolBar(this)), m_refreshTimer(new QTimer(this)) {
     // The page paints every pixel itself, so nothing is erased before a paint (no flicker).
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -31,12 +32,14 @@ CDisplayPageBase::CDisplayPageBase(int displayMode, CDisplayPageHost* host, Cloc
     m_toolBar->layout()->setSpacing(0);
     m_settingsAction = AddButton(SettingsGlyphIcon(kButtonSize),
                                  QStringLiteral("displaySettingsAction"));
-    m_secondAction = AddButton(QIcon(), QStringLiteral("secondAction"));
     connect(m_settingsAction, &QAction::triggered, this, [this] {
         if (m_host != nullptr)
             m_host->ActivateDisplaySettingsTab();
     });
-    connect(m_secondAction, &QAction::triggered, this, [this] { OnSecondButton(); });
+    if (secondButton) {
+        m_secondAction = AddButton(QIcon(), QStringLiteral("secondAction"));
+        connect(m_secondAction, &QAction::triggered, this, [this] { OnSecondButton(); });
+    }
 
     m_refreshTimer->setObjectName(QStringLiteral("refreshTimer"));
     m_refreshTimer->setInterval(kRefreshMs);
@@ -60,7 +63,7 @@ void CDisplayPageBase::SetSettingsIcon(const QIcon& icon) {
 }
 
 void CDisplayPageBase::SetSecondIcon(const QIcon& icon) {
-    if (!icon.isNull())
+    if (m_secondAction != nullptr && !icon.isNull())
         m_secondAction->setIcon(icon);
 }
 
@@ -69,25 +72,7 @@ void CDisplayPageBase::RefreshTick() {
 }
 
 void CDisplayPageBase::SetMeasureMode(int mode) {
-    switch (mode) {
-    case 0:
-    case 2:
-    case 4:
-        m_unit = QStringLiteral("W");
-        break;
-    case 1:
-    case 3:
-        m_unit = QStringLiteral("J");
-        break;
-    case 5:
-        m_unit = QStringLiteral("dBm");
-        break;
-    case 6:
-        m_unit.clear();
-        break;
-    default:
-        return; // a mode this program does not know keeps the unit
-    }
+    MeasureModeUnit(mode, m_unit); // a mode this program does not know keeps the unit
 }
 
 void CDisplayPageBase::SetFixedScale(int scaleIndex) {
@@ -138,7 +123,7 @@ void CDisplayPageBase::PlaceToolBar() {
     // Top right corner with a two-pixel allowance. Placed on every size change rather than
     // during the paint, where Qt does not allow moving child widgets.
     const QSize size = m_toolBar->sizeHint();
-    m_toolBar->setGeometry(width() - size.width() - kToolBarOffset, kToolBarOffset,
+    m_toolBar->setGeometry(width() - size.width() - m_toolBarOffset, m_toolBarOffset,
                            size.width() + 2, size.height() + 2);
 }
 

@@ -21,7 +21,7 @@ class CDisplayPageBase : public QWidget, public CDisplayPage {
 public:
     static constexpr int kRefreshMs = 500;
     static constexpr int kButtonSize = 50;
-    static constexpr int kToolBarOffset = 2; // from the page's top and right edges
+    static constexpr int kDefaultToolBarOffset = 2; // from the page's top and right edges
     // Narrower pages leave the readout line out and show only the chart.
     static constexpr int kReadoutMinWidth = 376;
     static inline const QColor kBackground{0, 13, 25};
@@ -29,7 +29,10 @@ public:
     // What an over-range reading shows as: beyond every scale, so the readout says "Out".
     static constexpr float kOverRangeValue = 3.40282e38f;
 
-    CDisplayPageBase(int displayMode, CDisplayPageHost* host, Clock& clock, QWidget* parent);
+    // `secondButton`: whether the toolbar has the page's own second button beside the
+    // settings button.
+    CDisplayPageBase(int displayMode, CDisplayPageHost* host, Clock& clock, QWidget* parent,
+                     bool secondButton = true, int toolBarOffset = kDefaultToolBarOffset);
 
     void SetHost(CDisplayPageHost* host) { m_host = host; }
     // Set by the main frame once the page sits in the navigation bar; from then on showing
@@ -41,7 +44,7 @@ public:
     void SetSettingsIcon(const QIcon& icon);
     void SetSecondIcon(const QIcon& icon);
     QAction* SettingsAction() const { return m_settingsAction; }
-    QAction* SecondAction() const { return m_secondAction; }
+    QAction* SecondAction() const { return m_secondAction; } // nullptr without one
     CColoredToolBar* ToolBar() const { return m_toolBar; }
 
     bool IsRefreshing() const { return m_refreshTimer->isActive(); }
@@ -80,7 +83,7 @@ protected:
     // the top, when the page is wide enough.
     void PaintBackgroundAndReadout(QPainter& painter) const;
     // The second toolbar button.
-    virtual void OnSecondButton() = 0;
+    virtual void OnSecondButton() {}
 
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -92,11 +95,12 @@ private:
     QAction* AddButton(const QIcon& icon, const QString& objectName);
 
     int m_displayMode;
+    int m_toolBarOffset;
     CDisplayPageHost* m_host;
     Clock& m_clock;
     CColoredToolBar* m_toolBar;
     QAction* m_settingsAction;
-    QAction* m_secondAction;
+    QAction* m_secondAction = nullptr;
     QTimer* m_refreshTimer;
     bool m_ready = false;
     bool m_connected = false;

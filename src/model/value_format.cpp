@@ -73,8 +73,11 @@ float ToDbm(float watts) {
 }
 
 int ReadoutScaleIndex(float v, bool autoScale, int fixedIndex, bool dbm) {
-    if (dbm)
+    if (dbm) {
+        if (!autoScale && fixedIndex >= kFirstPlainScale && fixedIndex < kFirstPlainScale + 6)
+            return fixedIndex;
         return std::max(FindAutoScale(v), kFirstPlainScale);
+    }
     return autoScale ? FindAutoScale(v) : std::clamp(fixedIndex, 0, kLastScale);
 }
 
@@ -84,4 +87,26 @@ QString FormatAxisValue(int startIndex, float v, int extraDigits, const QString&
         FormatScaledValueFrom(dbm ? std::max(startIndex, kFirstPlainScale) : startIndex, v,
                               extraDigits);
     return text == kOut ? text : text + unit;
+}
+
+bool MeasureModeUnit(int mode, QString& unit) {
+    switch (mode) {
+    case 0:
+    case 2:
+    case 4:
+        unit = QStringLiteral("W");
+        return true;
+    case 1:
+    case 3:
+        unit = QStringLiteral("J");
+        return true;
+    case 5:
+        unit = QStringLiteral("dBm");
+        return true;
+    case 6:
+        unit.clear();
+        return true;
+    default:
+        return false;
+    }
 }

@@ -32,9 +32,14 @@ float ToDbm(float watts);
 constexpr int kFirstPlainScale = 24;
 
 // The entry a readout formats v with: FindAutoScale in auto scale, else the fixed entry.
-// A dBm value never takes a prefix ("-300.0 mdBm" would be nonsense) and has no watt range,
-// so in dBm the search runs from the first entry without a prefix whatever the scale.
+// A dBm value never takes a prefix ("-300.0 mdBm" would be nonsense): in dBm a fixed entry
+// without a prefix (the monitor's dBm ranges) is kept, and otherwise the search runs from
+// the first entry without a prefix.
 int ReadoutScaleIndex(float v, bool autoScale, int fixedIndex, bool dbm);
+
+// The unit a measure mode reads in: "W" for 0, 2 and 4, "J" for 1 and 3, "dBm" for 5 and
+// none for 6 ("not connected"); false for any other mode.
+bool MeasureModeUnit(int mode, QString& unit);
 
 // An axis or marker label: FormatScaledValueFrom followed by the unit, without a prefix in
 // dBm.

@@ -160,3 +160,42 @@ TEST(ValueFormat, ToDbm) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(ReadoutScale, DbmNeverTakesAPrefix) {
+    const struct {
+        float value;
+        bool autoScale;
+        int fixed;
+        bool dbm;
+        int entry;
+    } cases[] = {
+        {2.5e-3f, true, 0, false, 19},   // 3 m
+        {2.5e-3f, false, 25, false, 25}, // the fixed 3 W entry
+        {-0.5f, true, 0, true, 24},      // auto: "1", never "1 m"
+        {-30.0f, true, 0, true, 28},     // "100"
+        {-0.5f, false, 28, true, 28},    // the monitor's dBm range is kept
+        {-0.5f, false, 10, true, 24},    // a watt range with a prefix is not
+        {-100.0f, false, 12, true, 29},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ReadoutScaleIndex(c.value, c.autoScale, c.fixed, c.dbm), c.entry)
+            << c.value << " auto " << c.autoScale << " fixed " << c.fixed << " dbm " << c.dbm;
+}
+
+TEST(ReadoutScale, UnitsOfTheMeasureModes) {
+    const char* units[] = {"W", "J", "W", "J", "W", "dBm", ""};
+    for (int mode = 0; mode <= 6; ++mode) {
+        QString unit = QStringLiteral("kept");
+        EXPECT_TRUE(MeasureModeUnit(mode, unit)) << mode;
+        EXPECT_EQ(unit, QString::fromLatin1(units[mode])) << mode;
+    }
+    for (int mode : {-1, 7, 100}) {
+        QString unit = QStringLiteral("kept");
+        EXPECT_FALSE(MeasureModeUnit(mode, unit)) << mode;
+        EXPECT_EQ(unit, QStringLiteral("kept"));
+    }
+}
+
+} // namespace
