@@ -15,11 +15,11 @@
 #include "ribbon_bar.h"
 #include "ribbon_images.h"
 #include "standard_ribbon.h"
-#include "tab_set_display_needle.h"
-#include "tab_set_display_scope.h"
 #include "tab_needle.h"
 #include "tab_real_time.h"
 #include "tab_scope.h"
+#include "tab_set_display_needle.h"
+#include "tab_set_display_scope.h"
 
 namespace {
 

@@ -30,14 +30,10 @@ public:
         --size_;
     }
     void pop_back() { --size_; }
+    // Keeps the memory for the next trace.
     void clear() {
         head_ = 0;
         size_ = 0;
-    }
-    // Gives the memory back (clear keeps it for the next trace).
-    void release() {
-        clear();
-        std::vector<T>().swap(slots_);
     }
 
 private:

@@ -94,7 +94,6 @@ private:
         bool Empty() const { return entries_.empty(); }
         float Front() const { return entries_.front().v; }
         void Clear() { entries_.clear(); }
-        void Release() { entries_.release(); }
         std::size_t MemoryBytes() const { return entries_.capacity() * sizeof(Entry); }
 
     private:
