@@ -26,13 +26,13 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using Steady = std::chrono::steady_clock;
 
 constexpr double kConnectGoalMs = 300;
 constexpr double kFirstReadingGoalMs = 400;
 constexpr double kMemoryGoalKb = 1024;
 
-double Ms(Clock::duration d) {
+double Ms(Steady::duration d) {
     return std::chrono::duration<double, std::milli>(d).count();
 }
 
@@ -81,19 +81,19 @@ class FirstValuePaint : public QObject {
 public:
     explicit FirstValuePaint(const CTabRealTime& page) : page_(page) {}
     void Arm() { painted_.reset(); }
-    std::optional<Clock::time_point> Painted() const { return painted_; }
+    std::optional<Steady::time_point> Painted() const { return painted_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Paint && !painted_ && page_.Readout().IsConnected() &&
             page_.Readout().Value() != 0.0f)
-            painted_ = Clock::now();
+            painted_ = Steady::now();
         return QObject::eventFilter(watched, event);
     }
 
 private:
     const CTabRealTime& page_;
-    std::optional<Clock::time_point> painted_;
+    std::optional<Steady::time_point> painted_;
 };
 
 } // namespace
@@ -118,9 +118,9 @@ int main(int argc, char** argv) {
     std::vector<double> connected, firstReading;
     for (int run = 0; run < 10; ++run) {
         watch.Arm();
-        const auto start = Clock::now();
+        const auto start = Steady::now();
         app.OnCommand(ID_RIBBON_AUTO_CONNECT); // returns once the connection wait has ended
-        const auto done = Clock::now();
+        const auto done = Steady::now();
         if (!app.Session().IsLinkOpen() ||
             !PumpUntil([&] { return watch.Painted().has_value(); }, 3000)) {
             std::fprintf(stderr, "bench_connection: connection %d failed\n", run + 1);
