@@ -1,0 +1,134 @@
+#include "statistics.h"
+
+#include "value_format.h"
+
+#include <algorithm>
+#include <cmath>
+
+StatisticsKind StatisticsKindOfMode(int mode) {
+    switch (mode) {
+    case 1:
+    case 3:
+        return StatisticsKind::Energy;
+    case 5:
+        return StatisticsKind::Dbm;
+    default:
+        return StatisticsKind::Power;
+    }
+}
+
+CStatistics::CStatistics(const Clock& clock) : clock_(clock), startMs_(clock.SteadyMs()) {}
+
+void CStatistics::SetKind(StatisticsKind kind) {
+    kind_ = kind;
+}
+
+QString CStatistics::UnitText() const {
+    switch (kind_) {
+    case StatisticsKind::Power:
+        return QStringLiteral("W");
+    case StatisticsKind::Dbm:
+        return QStringLiteral("dBm");
+    case StatisticsKind::Energy:
+        break;
+    }
+    return QStringLiteral("J");
+}
+
+void CStatistics::Reset() {
+    count_ = 0;
+    pulses_ = 0;
+    mean_ = 0.0;
+    m2_ = 0.0;
+    max_ = kNoMaximum;
+    min_ = kNoMinimum;
+    startMs_ = clock_.SteadyMs();
+}
+
+void CStatistics::Start() {
+    Reset();
+    running_ = true;
+}
+
+void CStatistics::Stop() {
+    running_ = false;
+    pulses_ = 0;
+}
+
+void CStatistics::AddSample(float x) {
+    if (!running_)
+        return;
+    ++count_;
+    last_ = x;
+    if (kind_ == StatisticsKind::Energy)
+        ++pulses_;
+    if (x < min_)
+        min_ = x;
+    if (max_ < x)
+        max_ = x;
+    // Welford: the mean and the sum of squared deviations, both in double.
+    const double value = x;
+    const double delta = value - mean_;
+    mean_ += delta / static_cast<double>(count_);
+    m2_ += delta * (value - mean_);
+    const std::int64_t elapsedMs = ElapsedMs();
+    rate_ = elapsedMs > 0 ? static_cast<double>(count_) * 1000.0 / static_cast<double>(elapsedMs)
+                          : 0.0;
+    averagePower_ = rate_ * mean_;
+}
+
+double CStatistics::StandardDeviation() const {
+    if (count_ < 2)
+        return 0.0;
+    // m2 never goes below 0 in exact arithmetic; rounding must not make a root of it NaN.
+    return std::sqrt(std::max(m2_, 0.0) / static_cast<double>(count_));
+}
+
+double CStatistics::PeakToPeakStability() const {
+    if (count_ == 0)
+        return 0.0;
+    return std::fabs((static_cast<double>(max_) - static_cast<double>(min_)) / mean_ * 100.0);
+}
+
+double CStatistics::RmsStability() const {
+    if (count_ == 0)
+        return 0.0;
+    return std::fabs(StandardDeviation() / mean_ * 100.0);
+}
+
+std::int64_t CStatistics::ElapsedMs() const {
+    return clock_.SteadyMs() - startMs_;
+}
+
+QString StatisticsStatusText(const CStatistics& statistics) {
+    if (!statistics.IsRunning())
+        return QStringLiteral("Ready");
+    if (statistics.Kind() == StatisticsKind::Energy)
+        return QStringLiteral("Running %1 pulses").arg(statistics.PulseCount());
+    const std::int64_t seconds = std::max<std::int64_t>(statistics.ElapsedMs(), 0) / 1000;
+    return QString::asprintf("Running since %lld:%02lld:%02lld:%02lld",
+                             static_cast<long long>(seconds / 86400),
+                             static_cast<long long>(seconds / 3600 % 24),
+                             static_cast<long long>(seconds / 60 % 60),
+                             static_cast<long long>(seconds % 60));
+}
+
+bool IsMeasuredValue(double v) {
+    constexpr double kLargestReading = 3e8;
+    return std::isfinite(v) && std::fabs(v) <= kLargestReading;
+}
+
+std::optional<float> StatisticsSample(const ParsedReading& reading, const CStatistics& statistics,
+                                      bool dbm) {
+    switch (reading.kind) {
+    case ReadingKind::Ignore:
+        return std::nullopt;
+    case ReadingKind::OverRange:
+        if (statistics.Maximum() == 0.0f)
+            return std::nullopt; // a zero is never a sample
+        return statistics.Maximum();
+    case ReadingKind::Value:
+        break;
+    }
+    return dbm ? ToDbm(reading.value) : reading.value;
+}

@@ -1,0 +1,104 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include <QString>
+
+#include "clock.h"
+#include "reading_parse.h"
+
+// What a statistics run measures, from the monitor's measure mode.
+enum class StatisticsKind {
+    Power = 1,  // modes 0, 2, 4 and 6: "W"
+    Energy = 2, // modes 1 and 3: "J", one sample per pulse
+    Dbm = 3,    // mode 5: "dBm"
+};
+
+// The kind a measure mode gives (any mode but 1, 3 and 5 measures power).
+StatisticsKind StatisticsKindOfMode(int mode);
+
+// The statistics of a measurement run: average, extremes, standard deviation, stabilities,
+// repetition rate and average power, updated in constant time per sample without keeping
+// the samples, so a run may last a year at the full turbo rate.
+//
+// The mean and the spread are kept with Welford's method in double precision: the textbook
+// square root of (mean square - squared mean) cancels for a stable laser (a relative
+// deviation of 1e-4 gives 0 or several times the true value in single precision). Values
+// are rounded to float only where they are shown. The deviation is the population one
+// (divisor n): samples 1, 2, 3 give 0.8165.
+class CStatistics {
+public:
+    // Minimum and maximum before the first sample: the extremes of a float.
+    static constexpr float kNoMaximum = -3.4028235e38f;
+    static constexpr float kNoMinimum = 3.4028235e38f;
+
+    explicit CStatistics(const Clock& clock = SystemClock());
+
+    void SetKind(StatisticsKind kind);
+    StatisticsKind Kind() const { return kind_; }
+    // "W", "dBm" or "J".
+    QString UnitText() const;
+
+    // Clears the accumulators and restarts the rate clock; running stays as it is, and so
+    // do the last sample, the repetition rate and the average power shown.
+    void Reset();
+    // Reset, then samples are accepted.
+    void Start();
+    // No more samples; the results stay on view. The pulse count returns to 0.
+    void Stop();
+    bool IsRunning() const { return running_; }
+
+    // Adds one sample while running; ignored otherwise.
+    void AddSample(float x);
+
+    std::int64_t SampleCount() const { return count_; }
+    std::int64_t PulseCount() const { return pulses_; }
+    float LastSample() const { return last_; }
+    double Average() const { return mean_; }
+    float Maximum() const { return max_; }
+    float Minimum() const { return min_; }
+    // Population standard deviation; 0 before two samples.
+    double StandardDeviation() const;
+    // |(maximum - minimum) / average| x 100 and |deviation / average| x 100, in percent;
+    // 0 without samples, infinite or not a number for a zero average.
+    double PeakToPeakStability() const;
+    double RmsStability() const;
+    // Samples per second from the start of the run to the last sample (0 until time has
+    // passed), and that rate times the average: watts when the samples are joules.
+    double RepetitionRate() const { return rate_; }
+    double AveragePower() const { return averagePower_; }
+    // Steady milliseconds since the run (or the last reset) started.
+    std::int64_t ElapsedMs() const;
+
+private:
+    const Clock& clock_;
+    StatisticsKind kind_ = StatisticsKind::Power;
+    bool running_ = false;
+    std::int64_t count_ = 0;
+    std::int64_t pulses_ = 0;
+    float last_ = 0.0f;
+    double mean_ = 0.0;
+    double m2_ = 0.0; // sum of squared deviations from the mean (Welford)
+    float max_ = kNoMaximum;
+    float min_ = kNoMinimum;
+    double rate_ = 0.0;
+    double averagePower_ = 0.0;
+    std::int64_t startMs_ = 0;
+};
+
+// The status line of the Statistics page: "Ready" while no run is in progress; during an
+// energy run "Running 12 pulses"; during any other run the time since its start,
+// "Running since 1:01:01:01" (days unpadded, then hours, minutes and seconds).
+QString StatisticsStatusText(const CStatistics& statistics);
+
+// Whether a statistic is a measured value: finite and within the meter's largest range
+// (300 MW or MJ). Beyond that it comes from an over-range stand-in, and is shown "Out".
+bool IsMeasuredValue(double v);
+
+// The sample a reading gives a run, as the Statistics page and lumetra-cli take it: nothing
+// for an ignored reading; for an over-range one the run's largest sample so far, already in
+// display units (the largest negative float before the first sample, which every value text
+// shows as "Out"); a value converted to dBm when `dbm` is on.
+std::optional<float> StatisticsSample(const ParsedReading& reading, const CStatistics& statistics,
+                                      bool dbm);

@@ -1,0 +1,71 @@
+#include "statistics_report.h"
+
+#include <cmath>
+
+#include <QFile>
+
+#include "statistics.h"
+
+namespace {
+
+const char* const kUnderscores = "___________________________";
+
+// "\nLabel: %.12f unit", or "\nLabel: OUT".
+QString ValueLine(const char* label, float value, const QString& unit) {
+    const double shown = static_cast<double>(value);
+    if (!IsMeasuredValue(shown))
+        return QStringLiteral("\n%1: OUT").arg(QLatin1String(label));
+    return QString::asprintf("\n%s: %.12f ", label, shown) + unit;
+}
+
+// "\nLabel: %.<decimals>f<suffix>", or "\nLabel: OUT" for an infinite or undefined value.
+QString NumberLine(const char* label, double value, int decimals, const char* suffix) {
+    if (!std::isfinite(value))
+        return QStringLiteral("\n%1: OUT").arg(QLatin1String(label));
+    return QString::asprintf("\n%s: %.*f%s", label, decimals, value, suffix);
+}
+
+} // namespace
+
+QByteArray StatisticsReportText(const CStatistics& statistics) {
+    const QString unit = statistics.UnitText();
+    const bool empty = statistics.SampleCount() == 0;
+    // Shown values are single precision, and the report shows them as they are shown.
+    const auto average = static_cast<float>(statistics.Average());
+    const float none = CStatistics::kNoMaximum;
+    QString text = QStringLiteral("\r\n") + QLatin1String(kUnderscores);
+    text += ValueLine("Average Value", empty ? none : average, unit);
+    text += ValueLine("Maximum Value", empty ? none : statistics.Maximum(), unit);
+    text += ValueLine("Minimum Value", empty ? none : statistics.Minimum(), unit);
+    text += NumberLine("RMS Stability", static_cast<float>(statistics.RmsStability()), 6, " %");
+    text += NumberLine("PTP Stability", static_cast<float>(statistics.PeakToPeakStability()), 6,
+                       " %");
+    text += ValueLine("STD Deviation", static_cast<float>(statistics.StandardDeviation()), unit);
+    if (statistics.Kind() == StatisticsKind::Energy) {
+        text += NumberLine("Repetition Rate", static_cast<float>(statistics.RepetitionRate()), 4,
+                           " Hz");
+        text += NumberLine("Average Power", static_cast<float>(statistics.AveragePower()), 6,
+                           " W");
+    }
+    text += QLatin1Char('\n') + QLatin1String(kUnderscores);
+    // Written as the text file it always was: every line feed as CR LF.
+    text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    return text.toLatin1();
+}
+
+QString AppendStatisticsReport(const QString& path, const CStatistics& statistics) {
+    QFile file(path);
+    auto failure = [&](const char* what) {
+        return QStringLiteral("The statistics report could not be %1 \"%2\": %3.")
+            .arg(QLatin1String(what), path, file.errorString());
+    };
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
+        return failure("written to");
+    const QByteArray text = StatisticsReportText(statistics);
+    if (file.write(text) != text.size() || !file.flush())
+        return failure("written completely to");
+    file.close();
+    if (file.error() != QFileDevice::NoError)
+        return failure("written completely to");
+    return {};
+}
