@@ -1,0 +1,116 @@
+#include "tab_statistics.h"
+
+#include <QAction>
+#include <QPainter>
+#include <QPixmap>
+#include <QPolygon>
+
+#include "custom_mem_dc.h"
+#include "reading_parse.h"
+#include "statistics_panel.h"
+#include "value_format.h"
+
+namespace {
+
+constexpr int kMaxMeasureMode = 6;
+
+// The drawn run images until the icon set provides its own: a green triangle pointing
+// right (start) and a red square (stop).
+QIcon DrawnStartIcon(int size) {
+    QPixmap pixmap(size, size);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(57, 181, 74));
+    const int inset = size / 4;
+    painter.drawPolygon(QPolygon({QPoint(inset, inset), QPoint(size - inset, size / 2),
+                                  QPoint(inset, size - inset)}));
+    painter.end();
+    return QIcon(pixmap);
+}
+
+QIcon DrawnStopIcon(int size) {
+    QPixmap pixmap(size, size);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    const int inset = size / 4;
+    painter.fillRect(QRect(inset, inset, size - 2 * inset, size - 2 * inset),
+                     QColor(237, 28, 36));
+    painter.end();
+    return QIcon(pixmap);
+}
+
+} // namespace
+
+CTabStatistics::CTabStatistics(CDisplayPageHost* host, QWidget* parent, Clock& clock)
+    : CDisplayPageBase(kDisplayStatistics, host, clock, parent), m_statistics(clock),
+      m_startIcon(DrawnStartIcon(kButtonSize)), m_stopIcon(DrawnStopIcon(kButtonSize)) {
+    setObjectName(QStringLiteral("statisticsPage"));
+    SecondAction()->setObjectName(QStringLiteral("startStopStatisticsAction"));
+    ShowRunIcon();
+}
+
+void CTabStatistics::AddReading(const QString& reading) {
+    const ParsedReading parsed = ParseReading(reading);
+    const std::optional<float> sample = StatisticsSample(parsed, m_statistics, IsDbm());
+    if (!sample)
+        return; // "No Connector", no number, or zero
+    m_overRange = parsed.kind == ReadingKind::OverRange;
+    m_currentValue = *sample;
+    m_statistics.AddSample(*sample);
+}
+
+void CTabStatistics::SetMeasureMode(int mode) {
+    if (mode < 0 || mode > kMaxMeasureMode)
+        return;
+    CDisplayPageBase::SetMeasureMode(mode);
+    m_statistics.SetKind(StatisticsKindOfMode(mode));
+    update();
+}
+
+void CTabStatistics::SetExtraDigits(int digits) {
+    CDisplayPageBase::SetExtraDigits(digits);
+    update();
+}
+
+void CTabStatistics::SetConnected(bool connected) {
+    m_currentValue = IsDbm() ? -100.0f : 0.0f;
+    m_overRange = false;
+    CDisplayPageBase::SetConnected(connected);
+}
+
+void CTabStatistics::StartDisplay() {
+    StartRefresh();
+}
+
+void CTabStatistics::SetRunning(bool running) {
+    m_running = running;
+    ShowRunIcon();
+    update();
+}
+
+void CTabStatistics::SetRunIcons(const QIcon& start, const QIcon& stop) {
+    if (!start.isNull())
+        m_startIcon = start;
+    if (!stop.isNull())
+        m_stopIcon = stop;
+    ShowRunIcon();
+}
+
+void CTabStatistics::ShowRunIcon() {
+    SetSecondIcon(m_running ? m_stopIcon : m_startIcon);
+}
+
+void CTabStatistics::OnSecondButton() {
+    // Without a monitor there is nothing to measure: the button does nothing.
+    if (IsConnected())
+        emit startStopRequested();
+}
+
+void CTabStatistics::paintEvent(QPaintEvent*) {
+    CCustomMemDC surface(*this);
+    QPainter& painter = surface.Painter();
+    PaintBackgroundAndReadout(painter);
+    DrawStatisticsPanel(painter, m_statistics, width(), height(), ExtraDigits());
+}

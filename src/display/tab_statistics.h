@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QIcon>
+
+#include "display_page_base.h"
+#include "statistics.h"
+
+// The "Statistics" display page: the latest reading at the top, the statistics of the run
+// below it (average, extremes, stabilities, standard deviation), the run's progress in the
+// bottom-right corner, and a button that starts or stops the run. The page feeds every
+// accepted reading to its engine, which keeps it only while a run is in progress; starting
+// and stopping belong to the application (startStopRequested), which tells the page back
+// through SetRunning.
+class CTabStatistics final : public CDisplayPageBase {
+    Q_OBJECT
+public:
+    explicit CTabStatistics(CDisplayPageHost* host = nullptr, QWidget* parent = nullptr,
+                            Clock& clock = SystemClock());
+
+    CStatistics& Statistics() { return m_statistics; }
+    const CStatistics& Statistics() const { return m_statistics; }
+
+    void AddReading(const QString& reading) override;
+    // The unit of the readout and the kind of statistics; modes above 6 are ignored. Mode 6
+    // (no monitor) shows the readout without a unit and keeps power statistics in "W".
+    void SetMeasureMode(int mode) override;
+    void SetExtraDigits(int digits) override; // the readout and the panel's values
+    // The shown value returns to 0 (-100 with dBm). No sample reaches the engine: a
+    // disconnection during a run must not count as a reading of 0.
+    void SetConnected(bool connected) override;
+    void StartDisplay() override;
+
+    // The button shows "stop" while a run is in progress, else "start".
+    void SetRunning(bool running);
+    bool IsRunning() const { return m_running; }
+    // The button's two images; a null icon keeps the drawn one.
+    void SetRunIcons(const QIcon& start, const QIcon& stop);
+    QIcon StartIcon() const { return m_startIcon; }
+    QIcon StopIcon() const { return m_stopIcon; }
+
+    float CurrentValue() const { return m_currentValue; }
+
+signals:
+    // The start/stop button was pressed while connected.
+    void startStopRequested();
+
+protected:
+    void OnSecondButton() override;
+    // An over-range reading shows "Out", as on the other pages, whatever stands in for it
+    // in the run.
+    float ShownValue() const override { return m_overRange ? kOverRangeValue : m_currentValue; }
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void ShowRunIcon();
+
+    CStatistics m_statistics;
+    float m_currentValue = 0.0f;
+    bool m_running = false;
+    bool m_overRange = false;
+    QIcon m_startIcon;
+    QIcon m_stopIcon;
+};

@@ -1,0 +1,118 @@
+#include "statistics_panel.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include <QFontMetrics>
+#include <QPainter>
+
+#include "value_format.h"
+
+namespace {
+
+const QString kOut = QStringLiteral("Out");
+const QString kNotAvailable = QStringLiteral("N/A");
+
+// The values are kept in double and shown in single precision, as every reading is. A
+// double beyond a float's range becomes infinite (and shows as "Out") instead of undefined.
+float ToShown(double v) {
+    if (std::fabs(v) > static_cast<double>(std::numeric_limits<float>::max()))
+        return v > 0 ? std::numeric_limits<float>::infinity()
+                     : -std::numeric_limits<float>::infinity();
+    return static_cast<float>(v);
+}
+
+// "1.234 mW", or "Out" without a unit.
+QString ValueText(float v, int startIndex, int extraDigits, const QString& unit) {
+    const QString text = FormatScaledValueFrom(startIndex, v, extraDigits);
+    return text == kOut ? text : text + unit;
+}
+
+// A zero average makes a stability infinite (or not a number): neither is a percentage.
+QString StabilityText(double v) {
+    return (std::isinf(v) ? kOut : FormatPlainValue(v)) + QStringLiteral(" %");
+}
+
+} // namespace
+
+int StatisticsPanelFontTenths(int width, int height) {
+    // ceil(0.4 w) and ceil(0.7 h) in whole numbers: in floating point 0.4 x 600 may round
+    // to just above 240 and give 241.
+    const long long w = std::max(width, 0);
+    const long long h = std::max(height, 0);
+    const long long tenths = std::min((4 * w + 9) / 10, (7 * h + 9) / 10);
+    return static_cast<int>(std::max(tenths, 1LL));
+}
+
+QFont StatisticsPanelFont(int width, int height) {
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(StatisticsPanelFontTenths(width, height) / 10.0);
+    return font;
+}
+
+QStringList StatisticsPanelLabels(StatisticsKind kind) {
+    QStringList labels{QStringLiteral("Average Value:"), QStringLiteral("Maximum Value:"),
+                       QStringLiteral("Minimum Value:"), QStringLiteral("RMS Stability:"),
+                       QStringLiteral("PTP Stability:")};
+    if (kind == StatisticsKind::Energy)
+        labels << QStringLiteral("Repetition Rate:") << QStringLiteral("Average Power:");
+    labels << QStringLiteral("Std Deviation:");
+    return labels;
+}
+
+QStringList StatisticsPanelValues(const CStatistics& statistics, int extraDigits) {
+    const QString unit = statistics.UnitText();
+    // A logarithmic unit takes no prefix: "-0.500 dBm", not "-500.0 mdBm".
+    const int startIndex = statistics.Kind() == StatisticsKind::Dbm ? kFirstPlainScale : 0;
+    QStringList values{
+        ValueText(ToShown(statistics.Average()), startIndex, extraDigits, unit),
+        ValueText(statistics.Maximum(), startIndex, extraDigits, unit),
+        ValueText(statistics.Minimum(), startIndex, extraDigits, unit),
+        StabilityText(statistics.RmsStability()),
+        StabilityText(statistics.PeakToPeakStability()),
+    };
+    if (statistics.Kind() == StatisticsKind::Energy)
+        values << kNotAvailable << kNotAvailable;
+    values << ValueText(ToShown(statistics.StandardDeviation()), startIndex, extraDigits, unit);
+    return values;
+}
+
+int StatisticsPanelStripeCount(StatisticsKind kind) {
+    return kind == StatisticsKind::Energy ? 4 : 3;
+}
+
+void DrawStatisticsPanel(QPainter& painter, const CStatistics& statistics, int width, int height,
+                         int extraDigits) {
+    using namespace StatisticsPanel;
+    if (width <= 0 || height <= 0)
+        return;
+    painter.save();
+    painter.setFont(StatisticsPanelFont(width, height));
+    // One row of text in the panel's font, measured on the surface drawn on.
+    const int lineHeight = painter.fontMetrics().height();
+    const int columnWidth = std::max(width - 2 * kMargin, 0);
+
+    for (int k = 0; k < StatisticsPanelStripeCount(statistics.Kind()); ++k)
+        painter.fillRect(QRect(kMargin, kValuesTop + 2 * k * lineHeight, columnWidth, lineHeight),
+                         kStripe);
+
+    painter.setBackgroundMode(Qt::TransparentMode);
+    painter.setPen(Qt::white);
+    // Row by row rather than as one block, so every row lies exactly on its stripe.
+    const QStringList labels = StatisticsPanelLabels(statistics.Kind());
+    for (int row = 0; row < labels.size(); ++row)
+        painter.drawText(QRect(kMargin, kLabelsTop + row * lineHeight, columnWidth, lineHeight),
+                         Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip | Qt::TextSingleLine,
+                         labels[row]);
+    const QStringList values = StatisticsPanelValues(statistics, extraDigits);
+    for (int row = 0; row < values.size(); ++row)
+        painter.drawText(QRect(kMargin, kValuesTop + row * lineHeight, columnWidth, lineHeight),
+                         Qt::AlignRight | Qt::AlignTop | Qt::TextDontClip | Qt::TextSingleLine,
+                         values[row]);
+
+    painter.drawText(QRect(0, 0, width, height),
+                     Qt::AlignRight | Qt::AlignBottom | Qt::TextDontClip | Qt::TextSingleLine,
+                     StatisticsStatusText(statistics));
+    painter.restore();
+}

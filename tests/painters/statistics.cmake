@@ -1,0 +1,2 @@
+lumetra_add_test(test_statistics_panel SOURCES statistics_panel_test.cpp
+  LIBS lumetra_gui_test_main lumetra_painters lumetra_test_common Qt6::Gui)
