@@ -14,12 +14,16 @@
 #include "pc_lumetra_view.h"
 #include "ribbon_bar.h"
 #include "ribbon_images.h"
+#include "settings_host.h"
 #include "standard_ribbon.h"
+#include "statistics.h"
+#include "statistics_control.h"
 #include "tab_needle.h"
 #include "tab_real_time.h"
 #include "tab_scope.h"
 #include "tab_set_display_needle.h"
 #include "tab_set_display_scope.h"
+#include "tab_statistics.h"
 
 namespace {
 
@@ -56,6 +60,10 @@ CMainFrame::CMainFrame(CSettingsHost* settingsHost, QWidget* parent) : QMainWind
     view_ = new CPC_LUMETRA_View(settingsHost, this);
     setCentralWidget(view_);
     BuildNavigationBar();
+    statisticsControl_ =
+        new CStatisticsControl(*statistics_, *view_, settingsHost->Prompt(), SystemClock(), this);
+    connect(statisticsControl_, &CStatisticsControl::runningChanged, this,
+            &CMainFrame::SetStatisticsButton);
 
     ribbon_->SetButtonText(ID_RIBBON_AUTO_CONNECT, kConnectText, 6);
     // Never narrower than the ribbon with every panel collapsed, so no button is drawn over
@@ -97,14 +105,23 @@ void CMainFrame::BuildNavigationBar() {
     needle_ = new CTabNeedle(this, this);
     needle_->SetSettingsIcon(settingsIcon);
     needle_->SetSecondIcon(restartIcon);
+    statistics_ = new CTabStatistics(this, this);
+    statistics_->SetSettingsIcon(settingsIcon);
+    statistics_->SetRunIcons(RoleIcon(QStringLiteral("page-start")),
+                             RoleIcon(QStringLiteral("page-stop")));
+    // The page's start/stop button is the ribbon's command, with its checks.
+    connect(statistics_, &CTabStatistics::startStopRequested, this,
+            [this] { emit commandTriggered(ID_RIBBON_RUN); });
     navigation_->AddPage(realTime_, QStringLiteral("Real Time"), 0);
     navigation_->AddPage(scope_, QStringLiteral("Scope"), 1);
     navigation_->AddPage(needle_, QStringLiteral("Needle"), 2);
-    dispatch_.SetPages({realTime_, scope_, needle_});
+    navigation_->AddPage(statistics_, QStringLiteral("Statistics"), 5);
+    dispatch_.SetPages({realTime_, scope_, needle_, statistics_});
     // The pages sit in the navigation bar now: showing one may move the settings view.
     realTime_->SetReady(true);
     scope_->SetReady(true);
     needle_->SetReady(true);
+    statistics_->SetReady(true);
     resizeDocks({navigation_}, {640}, Qt::Horizontal);
 }
 
@@ -121,6 +138,9 @@ void CMainFrame::SetSession(MonitorSession* session) {
 void CMainFrame::OnReading(const QString& reading) {
     // Only a text line is the last reading a time-based acquisition copies.
     dispatch_.HandOff(reading, session_ && !session_->IsBinaryActive());
+    // The statistics bound comes after the pages: the reading that ends a pulse-bounded run
+    // is part of its statistics.
+    statisticsControl_->AfterReading();
 }
 
 void CMainFrame::SyncDisplaySettings() {
@@ -150,6 +170,8 @@ void CMainFrame::OnMonitorConnected() {
 }
 
 void CMainFrame::OnMonitorDisconnected() {
+    // Before the pages hear of it: a disconnection adds nothing to a run and ends it.
+    statisticsControl_->Stop();
     ribbon_->SetButtonText(ID_RIBBON_AUTO_CONNECT, kConnectText, 6);
     // Nothing of this connection's unit, dBm state or range may carry over to the next
     // monitor, whose head may have no dBm at all.
@@ -236,10 +258,15 @@ void CMainFrame::OnAutoScaleSelected() {
 }
 
 void CMainFrame::OnMeasureModeChanged(int mode) {
+    // A run in W must not go on in J: stopped before a sample in the new unit arrives.
+    if (mode >= 0 && mode <= 6 && StatisticsKindOfMode(mode) != statistics_->Statistics().Kind())
+        statisticsControl_->OnMeasurementChanged();
     dispatch_.OnMeasureModeChanged(mode);
 }
 
 void CMainFrame::OnDbmChanged(bool dbm) {
+    if (dbm != statistics_->IsDbm())
+        statisticsControl_->OnMeasurementChanged();
     dispatch_.OnDbmChanged(dbm);
 }
 

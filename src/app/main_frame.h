@@ -15,6 +15,8 @@ class COutlookBar;
 class CTabNeedle;
 class CTabRealTime;
 class CTabScope;
+class CTabStatistics;
+class CStatisticsControl;
 class MonitorSession;
 class QLabel;
 
@@ -37,6 +39,9 @@ public:
     CTabRealTime* RealTimePage() const { return realTime_; }
     CTabScope* ScopePage() const { return scope_; }
     CTabNeedle* NeedlePage() const { return needle_; }
+    CTabStatistics* StatisticsPage() const { return statistics_; }
+    // The statistics run of the Statistics page (command 32772).
+    CStatisticsControl& Statistics() { return *statisticsControl_; }
     CMeasurementDispatch& Dispatch() { return dispatch_; }
 
     void StartDisplays();
@@ -97,6 +102,8 @@ private:
     CTabRealTime* realTime_ = nullptr;
     CTabScope* scope_ = nullptr;
     CTabNeedle* needle_ = nullptr;
+    CTabStatistics* statistics_ = nullptr;
+    CStatisticsControl* statisticsControl_ = nullptr;
     QLabel* statusPane_ = nullptr;
     QLabel* scalePane_ = nullptr;
     QAction* connectAction_ = nullptr;

@@ -12,6 +12,7 @@
 #include "pc_lumetra_view.h"
 #include "port_candidates.h"
 #include "ribbon_bar.h"
+#include "statistics_control.h"
 #include "tab_set_measure.h"
 #include "user_prompt.h"
 
@@ -62,6 +63,8 @@ void CPC_LUMETRAApp::InitInstance(bool showWindow) {
 }
 
 void CPC_LUMETRAApp::ExitInstance() {
+    if (frame_)
+        frame_->Statistics().Stop();
     // "*CSU" when streaming, the port closed and the reader joined.
     session_.CloseLink();
 }
@@ -100,8 +103,11 @@ void CPC_LUMETRAApp::OnCommand(int commandId) {
         if (frame_)
             frame_->close();
         break;
-    case ID_RIBBON_ACQ:
     case ID_RIBBON_RUN:
+        if (frame_)
+            frame_->Statistics().OnCommand(session_.Monitor().GetMeasureMode());
+        break;
+    case ID_RIBBON_ACQ:
     case ID_RIBBON_SAVESETTINGS:
     case ID_RIBBON_LOADSETTINGS:
     case ID_RIBBON_DEFAULTSETTINGS:

@@ -1,0 +1,110 @@
+#include "statistics_control.h"
+
+#include "pc_lumetra_view.h"
+#include "statistics.h"
+#include "statistics_report.h"
+#include "tab_set_display_stats.h"
+#include "tab_set_display_stats_e.h"
+#include "tab_statistics.h"
+#include "user_prompt.h"
+
+namespace {
+
+bool IsEnergyMode(int mode) {
+    return StatisticsKindOfMode(mode) == StatisticsKind::Energy;
+}
+
+} // namespace
+
+CStatisticsControl::CStatisticsControl(CTabStatistics& page, CPC_LUMETRA_View& view,
+                                       UserPrompt& prompt, const Clock& clock, QObject* parent)
+    : QObject(parent), page_(page), view_(view), prompt_(prompt), run_(clock) {
+    tick_.setObjectName(QStringLiteral("statisticsTick"));
+    tick_.setInterval(kTickMs);
+    connect(&tick_, &QTimer::timeout, this, [this] { OnCheck(run_.OnTick(page_.Statistics())); });
+}
+
+CStatisticsSettingsPage* CStatisticsControl::SettingsPage(int mode) const {
+    if (IsEnergyMode(mode))
+        return view_.EnergyStatisticsPage();
+    return view_.StatisticsPage();
+}
+
+void CStatisticsControl::OnCommand(int mode) {
+    const CStatisticsSettingsPage* settings = SettingsPage(mode);
+    if (settings != nullptr && settings->IsSaveStatisticsChecked() &&
+        settings->FileNameText().isEmpty()) {
+        prompt_.ShowMessage(kNoFileName);
+        return;
+    }
+    if (run_.IsRunning())
+        Stop();
+    else
+        Start(mode);
+}
+
+void CStatisticsControl::Start(int mode) {
+    StatisticsRunSettings settings;
+    settings.pulseBounded = IsEnergyMode(mode);
+    if (settings.pulseBounded) {
+        const CTabSetDisplayStatsE* energy = view_.EnergyStatisticsPage();
+        settings.pulseLimit = energy->PulseLimit();
+        settings.continuous = energy->IsContinuousRun();
+        settings.saveToFile = energy->IsSaveStatisticsChecked();
+        settings.reportPath = energy->FileNameText();
+    } else {
+        const CTabSetDisplayStats* power = view_.StatisticsPage();
+        settings.durationSeconds = power->DurationSeconds();
+        settings.continuous = power->IsContinuousRun();
+        settings.saveToFile = power->IsSaveStatisticsChecked();
+        settings.reportPath = power->FileNameText();
+    }
+    run_.Start(settings, page_.Statistics());
+    tick_.start();
+    ShowStopped();
+}
+
+void CStatisticsControl::Stop() {
+    if (!run_.IsRunning())
+        return;
+    run_.Stop(page_.Statistics());
+    ShowStopped();
+}
+
+void CStatisticsControl::ShowStopped() {
+    const bool running = run_.IsRunning();
+    if (!running)
+        tick_.stop();
+    page_.SetRunning(running);
+    // The report's file is fixed for the run.
+    view_.StatisticsPage()->SetSaveStatisticsEnabled(!running);
+    view_.EnergyStatisticsPage()->SetSaveStatisticsEnabled(!running);
+    page_.update();
+    emit runningChanged(running);
+}
+
+void CStatisticsControl::AfterReading() {
+    if (run_.IsRunning())
+        OnCheck(run_.OnReading(page_.Statistics()));
+}
+
+void CStatisticsControl::OnCheck(CStatisticsRun::Check check) {
+    if (check != CStatisticsRun::Check::Ended)
+        return;
+    // The run has stopped itself (engine stopped); the window follows, then the report.
+    ShowStopped();
+    const StatisticsRunSettings& settings = run_.Settings();
+    if (!settings.saveToFile)
+        return;
+    const QString failure = AppendStatisticsReport(settings.reportPath, page_.Statistics());
+    if (!failure.isEmpty())
+        prompt_.ShowWarning(failure + QStringLiteral(" The results are still shown on the "
+                                                     "Statistics page."));
+}
+
+void CStatisticsControl::OnMeasurementChanged() {
+    if (!run_.IsRunning())
+        return;
+    Stop();
+    prompt_.ShowWarning(kStoppedByChange);
+}
