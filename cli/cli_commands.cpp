@@ -9,6 +9,7 @@
 #include "monitor_scan.h"
 #include "port_candidates.h"
 #include "reading_output.h"
+#include "stats_command.h"
 
 namespace {
 
@@ -114,8 +115,36 @@ int RunStream(const CliOptions& options, std::FILE* out, std::FILE* err) {
     if (code != kExitOk || !connection.Session().IsMeasuring())
         return code;
     MonitorSession& session = connection.Session();
-    CMonitor& monitor = session.Monitor();
+    if (const int applied = ApplyReadingOptions(options, connection, err); applied != kExitOk)
+        return applied;
 
+    IdleWatch idle(connection, options.idleSeconds);
+    long long printed = 0;
+    QObject::connect(&session, &MonitorSession::readingReceived, [&](const QString& reading) {
+        if (connection.Failure() != kExitOk || !session.IsLinkOpen())
+            return;
+        idle.Restart();
+        if (options.count >= 0 && printed >= options.count)
+            return;
+        output.Print(reading);
+        if (options.count >= 0 && ++printed >= options.count)
+            connection.Loop().quit();
+    });
+    idle.Restart();
+    if (options.count != 0)
+        connection.Wait(options.seconds >= 0 ? static_cast<int>(options.seconds * 1000) : -1);
+    idle.Stop();
+    if (connection.Failure() != kExitOk)
+        return connection.Failure();
+    session.CloseLink();
+    return kExitOk;
+}
+
+} // namespace
+
+int ApplyReadingOptions(const CliOptions& options, CliConnection& connection, std::FILE* err) {
+    MonitorSession& session = connection.Session();
+    CMonitor& monitor = session.Monitor();
     // Turbo samples are fractions of the current range: give them a known range.
     int scale = options.scale;
     int first = 0, lowest = 0, highest = 0;
@@ -135,41 +164,21 @@ int RunStream(const CliOptions& options, std::FILE* out, std::FILE* err) {
     }
     if (options.turbo)
         session.SetTurbo(true);
-
-    // The reader only notices a monitor that never sent anything; one that falls silent in
-    // the middle of a stream is noticed here.
-    QTimer idle;
-    idle.setSingleShot(true);
-    QObject::connect(&idle, &QTimer::timeout,
-                     [&] { connection.Fail(ConnectionMessages::kTimeout, kExitTimeout); });
-    const int idleMs = static_cast<int>(options.idleSeconds * 1000);
-    auto restartIdle = [&] {
-        if (idleMs > 0)
-            idle.start(idleMs);
-    };
-
-    long long printed = 0;
-    QObject::connect(&session, &MonitorSession::readingReceived, [&](const QString& reading) {
-        if (connection.Failure() != kExitOk || !session.IsLinkOpen())
-            return;
-        restartIdle();
-        if (options.count >= 0 && printed >= options.count)
-            return;
-        output.Print(reading);
-        if (options.count >= 0 && ++printed >= options.count)
-            connection.Loop().quit();
-    });
-    restartIdle();
-    if (options.count != 0)
-        connection.Wait(options.seconds >= 0 ? static_cast<int>(options.seconds * 1000) : -1);
-    idle.stop();
-    if (connection.Failure() != kExitOk)
-        return connection.Failure();
-    session.CloseLink();
     return kExitOk;
 }
 
-} // namespace
+IdleWatch::IdleWatch(CliConnection& connection, double idleSeconds)
+    : idleMs_(static_cast<int>(idleSeconds * 1000)) {
+    timer_.setSingleShot(true);
+    QObject::connect(&timer_, &QTimer::timeout, [&connection] {
+        connection.Fail(ConnectionMessages::kTimeout, kExitTimeout);
+    });
+}
+
+void IdleWatch::Restart() {
+    if (idleMs_ > 0)
+        timer_.start(idleMs_);
+}
 
 int RunCliCommand(const CliOptions& options, std::FILE* out, std::FILE* err) {
     InstallCliInterruptHandlers();
@@ -178,6 +187,8 @@ int RunCliCommand(const CliOptions& options, std::FILE* out, std::FILE* err) {
         code = RunScan(out, err);
     else if (options.command == QLatin1String("info"))
         code = RunInfo(options, out, err);
+    else if (options.command == QLatin1String("stats"))
+        code = RunStats(options, out, err);
     else
         code = RunStream(options, out, err);
     std::fflush(out);

@@ -2,8 +2,33 @@
 
 #include <cstdio>
 
+#include <QTimer>
+
 #include "cli_options.h"
+
+class CliConnection;
 
 // Runs one command; needs a QCoreApplication. Readings and key: value lines go to `out`,
 // messages to `err`. `out` is flushed before the command returns, whatever its end.
 int RunCliCommand(const CliOptions& options, std::FILE* out, std::FILE* err);
+
+// What the commands that take readings (stream, stats) share once the stream has started.
+
+// Fixes the range --scale asks for (in turbo, the head's highest by default) and switches
+// turbo on when asked. A scale the head does not have prints its message, closes the link
+// and returns kExitUsage; otherwise kExitOk.
+int ApplyReadingOptions(const CliOptions& options, CliConnection& connection, std::FILE* err);
+
+// The reader only notices a monitor that never sent anything; one that falls silent in the
+// middle of a stream is noticed here: without a reading for the idle time (0: no limit) the
+// connection fails with the time-out message and exit code 5. Restart on every reading.
+class IdleWatch {
+public:
+    IdleWatch(CliConnection& connection, double idleSeconds);
+    void Restart();
+    void Stop() { timer_.stop(); }
+
+private:
+    QTimer timer_;
+    int idleMs_;
+};

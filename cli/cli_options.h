@@ -12,16 +12,18 @@ enum CliExit {
     kExitTimeout = 5,
     kExitDeviceLost = 6,
     kExitNoConnector = 7,
+    kExitReportFailed = 8, // stats: the statistics were printed, the report not written
 };
 
 struct CliOptions {
-    QString command;         // scan, info or stream
+    QString command;         // scan, info, stream or stats
     QString port;            // empty: scan for the monitor
-    long long count = -1;    // stream: stop after this many readings
-    double seconds = -1;     // stream: stop after this time
-    double idleSeconds = 10; // stream: give up after this long without a reading; 0: never
+    long long count = -1;    // stream, stats: stop after this many readings
+    double seconds = -1;     // stream, stats: stop after this time
+    double idleSeconds = 10; // stream, stats: give up after this long without a reading; 0: never
     bool turbo = false;
-    int scale = -1; // stream: fixed scale index; -1: the head's highest in turbo, else none
+    int scale = -1; // stream, stats: fixed scale index; -1: the head's highest in turbo, else none
+    QString reportPath; // stats: append the statistics report to this file; empty: none
 };
 
 // Parses the arguments after the program name; on failure returns false with a message.
