@@ -37,10 +37,14 @@ void CStatisticsControl::OnCommand(int mode) {
         prompt_.ShowMessage(kNoFileName);
         return;
     }
-    if (run_.IsRunning())
-        Stop();
-    else
+    if (!run_.IsRunning()) {
         Start(mode);
+        return;
+    }
+    // A run the user ends keeps its results too: with "Save statistics" they go to the
+    // file, as they do when the bound ends the run.
+    Stop();
+    WriteReportIfAsked();
 }
 
 void CStatisticsControl::Start(int mode) {
@@ -93,6 +97,10 @@ void CStatisticsControl::OnCheck(CStatisticsRun::Check check) {
         return;
     // The run has stopped itself (engine stopped); the window follows, then the report.
     ShowStopped();
+    WriteReportIfAsked();
+}
+
+void CStatisticsControl::WriteReportIfAsked() {
     const StatisticsRunSettings& settings = run_.Settings();
     if (!settings.saveToFile)
         return;

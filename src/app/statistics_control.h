@@ -14,8 +14,8 @@ class UserPrompt;
 // The statistics run of the Statistics page, between the "Start Statistics" command and the
 // run's end: it takes the bound from the statistics settings page of the measure mode,
 // checks it after every reading and on a 500 ms tick, stops the run on disconnection, at
-// exit and when the measurement changes under it, and appends the report when a bounded run
-// that saves its statistics ends by itself.
+// exit and when the measurement changes under it, and appends the report of a run that
+// saves its statistics when its bound ends it or the user stops it.
 class CStatisticsControl : public QObject {
     Q_OBJECT
 public:
@@ -30,7 +30,8 @@ public:
                        const Clock& clock = SystemClock(), QObject* parent = nullptr);
 
     // Command 32772 in measure mode `mode`: with "Save statistics" checked the file name must
-    // not be empty; then a running run stops and a stopped one starts.
+    // not be empty; then a running run stops (and writes its report when it saves) and a
+    // stopped one starts.
     void OnCommand(int mode);
     void Start(int mode);
     // Stops a run (nothing happens when none runs); the results stay on the page.
@@ -56,6 +57,7 @@ private:
     CStatisticsSettingsPage* SettingsPage(int mode) const;
     void OnCheck(CStatisticsRun::Check check);
     void ShowStopped();
+    void WriteReportIfAsked();
 
     CTabStatistics& page_;
     CPC_LUMETRA_View& view_;

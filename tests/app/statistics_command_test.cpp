@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "app_rig.h"
@@ -118,6 +119,28 @@ TEST(StatisticsCommand, AContinuousRunNeverEndsNorWrites) {
     EXPECT_FALSE(QFile::exists(file));
     // Reset at each bound: about a second of readings at most.
     EXPECT_LE(rig.Frame().StatisticsPage()->Statistics().SampleCount(), 15);
+}
+
+TEST(StatisticsCommand, AUserStoppingARunThatSavesGetsTheReport) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("stopped.txt"));
+    AppRig rig;
+    ASSERT_TRUE(rig.Connect());
+    SetPowerRun(rig, 1, false, true, file); // continuous: no bound ever ends it
+    rig.app->OnCommand(ID_RIBBON_RUN);
+    CTabStatistics& page = *rig.Frame().StatisticsPage();
+    ASSERT_TRUE(PumpUntil([&] { return page.Statistics().SampleCount() >= 3; }));
+    rig.app->OnCommand(ID_RIBBON_RUN);
+    QFile report(file);
+    ASSERT_TRUE(report.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(report.readAll().contains("\r\nAverage Value: 0.2"));
+    // A disconnection is no user's stop: nothing more is written.
+    rig.app->OnCommand(ID_RIBBON_RUN);
+    ASSERT_TRUE(rig.Frame().Statistics().IsRunning());
+    const qint64 size = QFileInfo(file).size();
+    rig.host->Unplug();
+    ASSERT_TRUE(PumpUntil([&] { return !rig.Frame().Statistics().IsRunning(); }));
+    EXPECT_EQ(QFileInfo(file).size(), size);
 }
 
 TEST(StatisticsCommand, AnUnwritableReportSaysSoAndKeepsTheResults) {
