@@ -23,12 +23,6 @@ float ToShown(double v) {
     return static_cast<float>(v);
 }
 
-// "1.234 mW", or "Out" without a unit.
-QString ValueText(float v, int startIndex, int extraDigits, const QString& unit) {
-    const QString text = FormatScaledValueFrom(startIndex, v, extraDigits);
-    return text == kOut ? text : text + unit;
-}
-
 // A zero average makes a stability infinite (or not a number): neither is a percentage.
 QString StabilityText(double v) {
     return (std::isinf(v) ? kOut : FormatPlainValue(v)) + QStringLiteral(" %");
@@ -63,18 +57,18 @@ QStringList StatisticsPanelLabels(StatisticsKind kind) {
 
 QStringList StatisticsPanelValues(const CStatistics& statistics, int extraDigits) {
     const QString unit = statistics.UnitText();
-    // A logarithmic unit takes no prefix: "-0.500 dBm", not "-500.0 mdBm".
-    const int startIndex = statistics.Kind() == StatisticsKind::Dbm ? kFirstPlainScale : 0;
+    // "1.234 mW", or "Out" without a unit; a logarithmic unit takes no prefix ("-0.500 dBm").
+    auto valueText = [&](float v) { return FormatAxisValue(0, v, extraDigits, unit); };
     QStringList values{
-        ValueText(ToShown(statistics.Average()), startIndex, extraDigits, unit),
-        ValueText(statistics.Maximum(), startIndex, extraDigits, unit),
-        ValueText(statistics.Minimum(), startIndex, extraDigits, unit),
+        valueText(ToShown(statistics.Average())),
+        valueText(statistics.Maximum()),
+        valueText(statistics.Minimum()),
         StabilityText(statistics.RmsStability()),
         StabilityText(statistics.PeakToPeakStability()),
     };
     if (statistics.Kind() == StatisticsKind::Energy)
         values << kNotAvailable << kNotAvailable;
-    values << ValueText(ToShown(statistics.StandardDeviation()), startIndex, extraDigits, unit);
+    values << valueText(ToShown(statistics.StandardDeviation()));
     return values;
 }
 
