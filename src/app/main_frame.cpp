@@ -18,9 +18,11 @@
 #include "standard_ribbon.h"
 #include "statistics.h"
 #include "statistics_control.h"
+#include "tab_averaging.h"
 #include "tab_needle.h"
 #include "tab_real_time.h"
 #include "tab_scope.h"
+#include "tab_set_display_averaging.h"
 #include "tab_set_display_needle.h"
 #include "tab_set_display_scope.h"
 #include "tab_statistics.h"
@@ -105,6 +107,9 @@ void CMainFrame::BuildNavigationBar() {
     needle_ = new CTabNeedle(this, this);
     needle_->SetSettingsIcon(settingsIcon);
     needle_->SetSecondIcon(restartIcon);
+    averaging_ = new CTabAveraging(this, this);
+    averaging_->SetSettingsIcon(settingsIcon);
+    averaging_->SetSecondIcon(restartIcon);
     statistics_ = new CTabStatistics(this, this);
     statistics_->SetSettingsIcon(settingsIcon);
     statistics_->SetRunIcons(RoleIcon(QStringLiteral("page-start")),
@@ -115,12 +120,14 @@ void CMainFrame::BuildNavigationBar() {
     navigation_->AddPage(realTime_, QStringLiteral("Real Time"), 0);
     navigation_->AddPage(scope_, QStringLiteral("Scope"), 1);
     navigation_->AddPage(needle_, QStringLiteral("Needle"), 2);
+    navigation_->AddPage(averaging_, QStringLiteral("Averaging"), 3);
     navigation_->AddPage(statistics_, QStringLiteral("Statistics"), 5);
-    dispatch_.SetPages({realTime_, scope_, needle_, statistics_});
+    dispatch_.SetPages({realTime_, scope_, needle_, averaging_, statistics_});
     // The pages sit in the navigation bar now: showing one may move the settings view.
     realTime_->SetReady(true);
     scope_->SetReady(true);
     needle_->SetReady(true);
+    averaging_->SetReady(true);
     statistics_->SetReady(true);
     resizeDocks({navigation_}, {640}, Qt::Horizontal);
 }
@@ -158,6 +165,9 @@ void CMainFrame::SyncDisplaySettings() {
         needle_->SetShowMinimum(needleSettings->ShowsMinimum());
         needle_->SetShowMaximum(needleSettings->ShowsMaximum());
     }
+    if (const auto* averagingSettings = qobject_cast<const CTabSetDisplayAveraging*>(
+            view_->DisplaySettingsPage(kDisplayAveraging)))
+        averaging_->SetAveragingPeriod(averagingSettings->PeriodSeconds());
 }
 
 void CMainFrame::StartDisplays() {

@@ -12,6 +12,7 @@ class CPC_LUMETRA_View;
 class CSettingsHost;
 class CRibbonBar;
 class COutlookBar;
+class CTabAveraging;
 class CTabNeedle;
 class CTabRealTime;
 class CTabScope;
@@ -39,6 +40,7 @@ public:
     CTabRealTime* RealTimePage() const { return realTime_; }
     CTabScope* ScopePage() const { return scope_; }
     CTabNeedle* NeedlePage() const { return needle_; }
+    CTabAveraging* AveragingPage() const { return averaging_; }
     CTabStatistics* StatisticsPage() const { return statistics_; }
     // The statistics run of the Statistics page (command 32772).
     CStatisticsControl& Statistics() { return *statisticsControl_; }
@@ -102,6 +104,7 @@ private:
     CTabRealTime* realTime_ = nullptr;
     CTabScope* scope_ = nullptr;
     CTabNeedle* needle_ = nullptr;
+    CTabAveraging* averaging_ = nullptr;
     CTabStatistics* statistics_ = nullptr;
     CStatisticsControl* statisticsControl_ = nullptr;
     QLabel* statusPane_ = nullptr;

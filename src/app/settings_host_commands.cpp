@@ -4,6 +4,7 @@
 #include "main_frame.h"
 #include "pc_lumetra_app.h"
 #include "pc_lumetra_view.h"
+#include "tab_averaging.h"
 #include "tab_needle.h"
 #include "tab_scope.h"
 
@@ -85,9 +86,13 @@ void CPC_LUMETRAApp::OnScopeShowStatistics(bool show) {
         frame_->ScopePage()->SetShowStatistics(show);
 }
 
-// The Averaging and Histogram displays take these values once they are part of the
-// program; until then the settings pages keep them (and a settings file carries them).
-void CPC_LUMETRAApp::OnAveragingPeriod(int) {}
+void CPC_LUMETRAApp::OnAveragingPeriod(int seconds) {
+    if (frame_)
+        frame_->AveragingPage()->SetAveragingPeriod(seconds);
+}
+
+// The Histogram display takes these values once it is part of the program; until then the
+// settings page keeps them (and a settings file carries them).
 void CPC_LUMETRAApp::OnHistogramPeriod(int) {}
 void CPC_LUMETRAApp::OnHistogramBars(int) {}
 

@@ -14,6 +14,7 @@
 #include "pc_lumetra_view.h"
 #include "recording_settings_host.h"
 #include "settings_record.h"
+#include "tab_averaging.h"
 #include "tab_needle.h"
 #include "tab_real_time.h"
 #include "tab_scope.h"
@@ -31,7 +32,9 @@ TEST(DisplayPages, TheNavigationBarHoldsThePagesInOrder) {
     EXPECT_EQ(bar.PageText(2), QStringLiteral("Needle"));
     EXPECT_EQ(bar.Page(1), rig.Frame().ScopePage());
     EXPECT_EQ(bar.Page(2), rig.Frame().NeedlePage());
-    for (int i = 0; i < 3; ++i)
+    EXPECT_EQ(bar.PageText(3), QStringLiteral("Averaging"));
+    EXPECT_EQ(bar.Page(3), rig.Frame().AveragingPage());
+    for (int i = 0; i < bar.PageCount(); ++i)
         EXPECT_FALSE(bar.PageButton(i)->icon().isNull()) << i;
     // Showing a page brings its settings page forward.
     rig.Frame().show();
@@ -39,6 +42,8 @@ TEST(DisplayPages, TheNavigationBarHoldsThePagesInOrder) {
     EXPECT_EQ(rig.app->CurrentDisplayMode(), kDisplayScope);
     bar.SetCurrentPage(2);
     EXPECT_EQ(rig.app->CurrentDisplayMode(), kDisplayNeedle);
+    bar.SetCurrentPage(3);
+    EXPECT_EQ(rig.app->CurrentDisplayMode(), kDisplayAveraging);
     // The pages' settings buttons open the "Set Display" tab.
     rig.Frame().View()->SetActiveTab(0);
     rig.Frame().ScopePage()->SettingsAction()->trigger();
@@ -75,6 +80,13 @@ TEST(DisplayPages, SetDisplayValuesReachThePages) {
     EXPECT_EQ(rig.Frame().NeedlePage()->Gauge().ShowsMinimum(), needleSettings->ShowsMinimum());
     EXPECT_EQ(rig.Frame().NeedlePage()->Gauge().ShowsMaximum(), needleSettings->ShowsMaximum());
     EXPECT_TRUE(needleSettings->ShowsMinimum());
+
+    auto* period = view.DisplaySettingsPage(kDisplayAveraging)
+                       ->findChild<QLineEdit*>(QStringLiteral("edit1141"));
+    ASSERT_NE(period, nullptr);
+    period->setText(QStringLiteral("30"));
+    QTest::keyClick(period, Qt::Key_Return);
+    EXPECT_EQ(rig.Frame().AveragingPage()->Model().Period(), 30);
 }
 
 TEST(DisplayPages, PagesStartWithWhatTheirSettingsPagesShow) {
@@ -93,6 +105,8 @@ TEST(DisplayPages, PagesStartWithWhatTheirSettingsPagesShow) {
     record.needleShowMaximum = true;
     view.DisplaySettingsPage(kDisplayScope)->ApplySettings(record);
     view.DisplaySettingsPage(kDisplayNeedle)->ApplySettings(record);
+    record.averagingPeriod = 45;
+    view.DisplaySettingsPage(kDisplayAveraging)->ApplySettings(record);
     view.DisplaySettingsPage(kDisplayRealTime)->SetDigits(2);
     ASSERT_EQ(frame.ScopePage()->Graph().TimeSpan(), CTabScope::kDefaultSpanSeconds);
 
@@ -103,6 +117,7 @@ TEST(DisplayPages, PagesStartWithWhatTheirSettingsPagesShow) {
     EXPECT_TRUE(frame.NeedlePage()->Gauge().ShowsMaximum());
     EXPECT_EQ(frame.ScopePage()->ExtraDigits(), 2);
     EXPECT_EQ(frame.NeedlePage()->ExtraDigits(), 2);
+    EXPECT_EQ(frame.AveragingPage()->Model().Period(), 45);
     EXPECT_EQ(frame.RealTimePage()->Readout().ExtraDigits(), 2);
 
     // And at start-up the window does this itself: a fresh window's pages show what its
@@ -112,6 +127,7 @@ TEST(DisplayPages, PagesStartWithWhatTheirSettingsPagesShow) {
         qobject_cast<CTabSetDisplayScope*>(fresh.View()->DisplaySettingsPage(kDisplayScope));
     EXPECT_EQ(fresh.ScopePage()->Graph().TimeSpan(), scopeSettings->SpanSeconds());
     EXPECT_EQ(fresh.ScopePage()->Graph().ShowStatistics(), scopeSettings->ShowsStatistics());
+    EXPECT_EQ(fresh.AveragingPage()->Model().Period(), 10);
 }
 
 TEST(DisplayPages, ReadingsFromTheMonitorReachEveryPageThroughTheWindow) {
@@ -124,6 +140,8 @@ TEST(DisplayPages, ReadingsFromTheMonitorReachEveryPageThroughTheWindow) {
     ASSERT_TRUE(PumpUntil([&] { return scope.Graph().DrawnCount() >= 3; }, 8000));
     EXPECT_NEAR(scope.LastValue(), 0.25f, 0.01f);
     EXPECT_NEAR(needle.CurrentValue(), 0.25f, 0.01f);
+    EXPECT_NEAR(rig.Frame().AveragingPage()->CurrentValue(), 0.25f, 0.01f);
+    EXPECT_GT(rig.Frame().AveragingPage()->Model().CurrentPeriod().SampleCount(), 0);
     EXPECT_TRUE(scope.IsRefreshing());
     EXPECT_TRUE(needle.IsRefreshing());
     EXPECT_EQ(scope.Graph().Unit(), QStringLiteral("W"));
@@ -132,7 +150,7 @@ TEST(DisplayPages, ReadingsFromTheMonitorReachEveryPageThroughTheWindow) {
     // Switching pages while readings stream.
     COutlookBar& bar = *rig.Frame().NavigationBar();
     for (int round = 0; round < 3; ++round) {
-        for (int page = 0; page < 3; ++page) {
+        for (int page = 0; page < bar.PageCount(); ++page) {
             bar.SetCurrentPage(page);
             PumpFor(60);
             EXPECT_FALSE(CCustomMemDC::RenderToImage(*bar.Page(page)).isNull());

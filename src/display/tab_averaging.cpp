@@ -1,0 +1,111 @@
+#include "tab_averaging.h"
+
+#include <QPainter>
+
+#include "averaging_painter.h"
+#include "custom_mem_dc.h"
+#include "reading_parse.h"
+#include "statistics.h"
+#include "value_format.h"
+
+CTabAveraging::CTabAveraging(CDisplayPageHost* host, QWidget* parent, Clock& clock)
+    : CDisplayPageBase(kDisplayAveraging, host, clock, parent), m_model(clock) {
+    setObjectName(QStringLiteral("averagingPage"));
+    SecondAction()->setObjectName(QStringLiteral("restartChartAction"));
+}
+
+PlotRect CTabAveraging::Plot() const {
+    return {m_marginLeft, kMarginTop, width() - kMarginRight, height() - kMarginBottom};
+}
+
+void CTabAveraging::AddReading(const QString& reading) {
+    const ParsedReading parsed = ParseReading(reading);
+    if (parsed.kind == ReadingKind::Ignore)
+        return;
+    m_noReading = false;
+    if (parsed.kind == ReadingKind::OverRange) {
+        // The period's largest value stands in, already in the page's units; in a period
+        // without one there is nothing to stand in.
+        const float maximum = m_model.CurrentPeriod().Maximum();
+        if (maximum == CStatistics::kNoMaximum || maximum == 0.0f)
+            return;
+        m_overRange = true;
+        AddValue(maximum);
+        return;
+    }
+    m_overRange = false;
+    AddValue(IsDbm() ? ToDbm(parsed.value) : parsed.value);
+}
+
+void CTabAveraging::AddValue(float v) {
+    if (!IsConnected())
+        return;
+    m_currentValue = v;
+    m_model.Add(v);
+    m_readingSinceTick = true;
+}
+
+void CTabAveraging::RefreshTick() {
+    if (m_noReading)
+        return;
+    // Only a silent interval repeats the last value: the record count stays the same for a
+    // whole period while readings arrive, so it cannot tell.
+    if (!m_readingSinceTick && m_currentValue != 0.0f)
+        AddValue(m_currentValue);
+    m_readingSinceTick = false;
+    m_recordsSeen = m_model.RecordCount() > 0;
+    update();
+}
+
+void CTabAveraging::SetMeasureMode(int mode) {
+    QString unit;
+    // A chart holds one unit: a mode of another unit starts a new one ("not connected"
+    // leaves the chart of the last connection as it is, in its unit).
+    if (mode >= 0 && mode <= 5 && MeasureModeUnit(mode, unit) && unit != m_chartUnit) {
+        RestartChart();
+        m_chartUnit = unit;
+    }
+    CDisplayPageBase::SetMeasureMode(mode);
+}
+
+void CTabAveraging::SetDbm(bool on) {
+    if (on != IsDbm() && IsConnected())
+        RestartChart();
+    CDisplayPageBase::SetDbm(on);
+}
+
+void CTabAveraging::SetConnected(bool connected) {
+    // A connection change adds nothing to the chart: a 0 (or -100 dBm) is no reading.
+    m_currentValue = IsDbm() ? -100.0f : 0.0f;
+    m_overRange = false;
+    if (!connected)
+        m_noReading = true;
+    m_marginLeft = kMarginLeftConnected;
+    CDisplayPageBase::SetConnected(connected);
+}
+
+void CTabAveraging::StartDisplay() {
+    RestartChart();
+    m_readingSinceTick = false;
+    StartRefresh();
+}
+
+void CTabAveraging::SetAveragingPeriod(int seconds) {
+    m_model.SetPeriod(seconds);
+}
+
+void CTabAveraging::RestartChart() {
+    m_model.Restart();
+    m_recordsSeen = false;
+    update();
+}
+
+void CTabAveraging::paintEvent(QPaintEvent*) {
+    CCustomMemDC surface(*this);
+    QPainter& painter = surface.Painter();
+    PaintBackgroundAndReadout(painter);
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSize(10);
+    painter.setFont(font);
+    DrawAveragingChart(painter, m_model, Plot(), m_chartUnit, m_recordsSeen);
+}

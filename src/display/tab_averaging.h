@@ -1,0 +1,57 @@
+#pragma once
+
+#include "averaging_model.h"
+#include "chart_painter.h"
+#include "display_page_base.h"
+
+// The "Averaging" display page: the latest reading at the top and, below it, the last 50
+// averaging periods as columns from each period's minimum to its maximum with a line through
+// the period averages. When no reading arrives between two refreshes the last value is added
+// again, so the chart keeps moving with time at slow pulse rates.
+class CTabAveraging final : public CDisplayPageBase {
+    Q_OBJECT
+public:
+    static constexpr int kMarginLeft = 35;
+    static constexpr int kMarginLeftConnected = 75; // room for the value labels
+    static constexpr int kMarginTop = 80;
+    static constexpr int kMarginRight = 35;
+    static constexpr int kMarginBottom = 35;
+
+    explicit CTabAveraging(CDisplayPageHost* host = nullptr, QWidget* parent = nullptr,
+                           Clock& clock = SystemClock());
+
+    void AddReading(const QString& reading) override;
+    void SetMeasureMode(int mode) override;
+    void SetDbm(bool on) override;
+    void SetConnected(bool connected) override;
+    // A new chart and the refresh timer (a connection begins).
+    void StartDisplay() override;
+    void RefreshTick() override;
+
+    // From the Set Display page: the period in seconds.
+    void SetAveragingPeriod(int seconds);
+    // The second button: a new chart from now on.
+    void RestartChart();
+
+    const CAveragingModel& Model() const { return m_model; }
+    const QString& ChartUnit() const { return m_chartUnit; }
+    PlotRect Plot() const;
+    float CurrentValue() const { return m_currentValue; }
+
+protected:
+    void OnSecondButton() override { RestartChart(); }
+    float ShownValue() const override { return m_overRange ? kOverRangeValue : m_currentValue; }
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void AddValue(float v);
+
+    CAveragingModel m_model;
+    float m_currentValue = 0.0f;
+    bool m_overRange = false;
+    bool m_noReading = true; // since construction or the last disconnection
+    bool m_readingSinceTick = false;
+    bool m_recordsSeen = false; // a refresh has seen records (what the paint draws)
+    int m_marginLeft = kMarginLeft;
+    QString m_chartUnit = QStringLiteral("W"); // kept through "not connected"
+};
