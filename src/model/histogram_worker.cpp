@@ -1,0 +1,116 @@
+#include "histogram_worker.h"
+
+CHistogramWorker::~CHistogramWorker() {
+    Stop();
+}
+
+void CHistogramWorker::Start() {
+    std::lock_guard lock(queueMutex_);
+    if (thread_.joinable())
+        return;
+    stopping_ = false;
+    thread_ = std::thread([this] { Run(); });
+}
+
+void CHistogramWorker::Stop() {
+    std::thread ending;
+    {
+        std::lock_guard lock(queueMutex_);
+        if (!thread_.joinable())
+            return;
+        stopping_ = true;
+        ending.swap(thread_);
+    }
+    wake_.notify_one();
+    ending.join();
+}
+
+bool CHistogramWorker::IsRunning() const {
+    std::lock_guard lock(queueMutex_);
+    return thread_.joinable();
+}
+
+void CHistogramWorker::Push(float value, bool overRange) {
+    {
+        std::lock_guard lock(queueMutex_);
+        pending_.push_back({value, overRange});
+    }
+    wake_.notify_one();
+}
+
+void CHistogramWorker::Run() {
+    std::vector<Pending> batch;
+    std::vector<float> values;
+    std::unique_lock lock(queueMutex_);
+    for (;;) {
+        wake_.wait(lock, [this] { return stopping_ || !pending_.empty(); });
+        if (pending_.empty())
+            break; // stopping, and everything handed over is binned
+        // Everything pending at once; readings that arrive meanwhile wait for the next pass.
+        batch.swap(pending_);
+        busy_ = true;
+        lock.unlock();
+        {
+            std::lock_guard model(modelMutex_);
+            Bin(batch, values);
+        }
+        batch.clear();
+        lock.lock();
+        busy_ = false;
+        idle_.notify_all();
+    }
+}
+
+void CHistogramWorker::Bin(std::vector<Pending>& batch, std::vector<float>& values) {
+    values.clear();
+    for (const Pending& reading : batch) {
+        if (!reading.overRange) {
+            values.push_back(reading.value);
+            continue;
+        }
+        // Counted at the top of the range as it stands when the reading's turn comes.
+        if (!values.empty()) {
+            model_.AddBatch(values.data(), values.size());
+            values.clear();
+        }
+        if (model_.HasRange())
+            model_.Add(model_.RangeHigh());
+    }
+    if (!values.empty())
+        model_.AddBatch(values.data(), values.size());
+}
+
+void CHistogramWorker::SetBarCount(int bars) {
+    std::lock_guard lock(modelMutex_);
+    model_.SetBarCount(bars);
+}
+
+void CHistogramWorker::SetPeriod(std::int64_t period) {
+    std::lock_guard lock(modelMutex_);
+    model_.SetPeriod(period);
+}
+
+void CHistogramWorker::Reset() {
+    {
+        std::lock_guard lock(queueMutex_);
+        pending_.clear();
+    }
+    std::lock_guard lock(modelMutex_);
+    model_.Reset();
+}
+
+HistogramSnapshot CHistogramWorker::Snapshot() const {
+    std::lock_guard lock(modelMutex_);
+    HistogramSnapshot snapshot;
+    snapshot.bins = model_.Bins();
+    snapshot.highestCount = model_.HighestCount();
+    snapshot.samples = model_.SampleCount();
+    snapshot.low = model_.RangeLow();
+    snapshot.high = model_.RangeHigh();
+    return snapshot;
+}
+
+void CHistogramWorker::WaitUntilIdle() const {
+    std::unique_lock lock(queueMutex_);
+    idle_.wait(lock, [this] { return (pending_.empty() || !thread_.joinable()) && !busy_; });
+}
