@@ -19,10 +19,12 @@
 #include "statistics.h"
 #include "statistics_control.h"
 #include "tab_averaging.h"
+#include "tab_histogram.h"
 #include "tab_needle.h"
 #include "tab_real_time.h"
 #include "tab_scope.h"
 #include "tab_set_display_averaging.h"
+#include "tab_set_display_histogram.h"
 #include "tab_set_display_needle.h"
 #include "tab_set_display_scope.h"
 #include "tab_statistics.h"
@@ -110,6 +112,9 @@ void CMainFrame::BuildNavigationBar() {
     averaging_ = new CTabAveraging(this, this);
     averaging_->SetSettingsIcon(settingsIcon);
     averaging_->SetSecondIcon(restartIcon);
+    histogram_ = new CTabHistogram(this, this);
+    histogram_->SetSettingsIcon(settingsIcon);
+    histogram_->SetSecondIcon(restartIcon);
     statistics_ = new CTabStatistics(this, this);
     statistics_->SetSettingsIcon(settingsIcon);
     statistics_->SetRunIcons(RoleIcon(QStringLiteral("page-start")),
@@ -121,13 +126,15 @@ void CMainFrame::BuildNavigationBar() {
     navigation_->AddPage(scope_, QStringLiteral("Scope"), 1);
     navigation_->AddPage(needle_, QStringLiteral("Needle"), 2);
     navigation_->AddPage(averaging_, QStringLiteral("Averaging"), 3);
+    navigation_->AddPage(histogram_, QStringLiteral("Histogram"), 4);
     navigation_->AddPage(statistics_, QStringLiteral("Statistics"), 5);
-    dispatch_.SetPages({realTime_, scope_, needle_, averaging_, statistics_});
+    dispatch_.SetPages({realTime_, scope_, needle_, averaging_, histogram_, statistics_});
     // The pages sit in the navigation bar now: showing one may move the settings view.
     realTime_->SetReady(true);
     scope_->SetReady(true);
     needle_->SetReady(true);
     averaging_->SetReady(true);
+    histogram_->SetReady(true);
     statistics_->SetReady(true);
     resizeDocks({navigation_}, {640}, Qt::Horizontal);
 }
@@ -168,6 +175,11 @@ void CMainFrame::SyncDisplaySettings() {
     if (const auto* averagingSettings = qobject_cast<const CTabSetDisplayAveraging*>(
             view_->DisplaySettingsPage(kDisplayAveraging)))
         averaging_->SetAveragingPeriod(averagingSettings->PeriodSeconds());
+    if (const auto* histogramSettings = qobject_cast<const CTabSetDisplayHistogram*>(
+            view_->DisplaySettingsPage(kDisplayHistogram))) {
+        histogram_->SetHistogramPeriod(histogramSettings->PeriodSamples());
+        histogram_->SetHistogramBars(histogramSettings->Bars());
+    }
 }
 
 void CMainFrame::StartDisplays() {

@@ -13,6 +13,7 @@ class CSettingsHost;
 class CRibbonBar;
 class COutlookBar;
 class CTabAveraging;
+class CTabHistogram;
 class CTabNeedle;
 class CTabRealTime;
 class CTabScope;
@@ -41,6 +42,7 @@ public:
     CTabScope* ScopePage() const { return scope_; }
     CTabNeedle* NeedlePage() const { return needle_; }
     CTabAveraging* AveragingPage() const { return averaging_; }
+    CTabHistogram* HistogramPage() const { return histogram_; }
     CTabStatistics* StatisticsPage() const { return statistics_; }
     // The statistics run of the Statistics page (command 32772).
     CStatisticsControl& Statistics() { return *statisticsControl_; }
@@ -105,6 +107,7 @@ private:
     CTabScope* scope_ = nullptr;
     CTabNeedle* needle_ = nullptr;
     CTabAveraging* averaging_ = nullptr;
+    CTabHistogram* histogram_ = nullptr;
     CTabStatistics* statistics_ = nullptr;
     CStatisticsControl* statisticsControl_ = nullptr;
     QLabel* statusPane_ = nullptr;

@@ -5,6 +5,7 @@
 #include "pc_lumetra_app.h"
 #include "pc_lumetra_view.h"
 #include "tab_averaging.h"
+#include "tab_histogram.h"
 #include "tab_needle.h"
 #include "tab_scope.h"
 
@@ -91,10 +92,17 @@ void CPC_LUMETRAApp::OnAveragingPeriod(int seconds) {
         frame_->AveragingPage()->SetAveragingPeriod(seconds);
 }
 
-// The Histogram display takes these values once it is part of the program; until then the
-// settings page keeps them (and a settings file carries them).
-void CPC_LUMETRAApp::OnHistogramPeriod(int) {}
-void CPC_LUMETRAApp::OnHistogramBars(int) {}
+// The stream is not paused around these: the page's worker takes the change under its lock,
+// and a pause would cut a gap into a running acquisition or statistics run.
+void CPC_LUMETRAApp::OnHistogramPeriod(int samples) {
+    if (frame_)
+        frame_->HistogramPage()->SetHistogramPeriod(samples);
+}
+
+void CPC_LUMETRAApp::OnHistogramBars(int bars) {
+    if (frame_)
+        frame_->HistogramPage()->SetHistogramBars(bars);
+}
 
 void CPC_LUMETRAApp::SetDurationText(const QString& days, const QString& hours,
                                      const QString& minutes, const QString& seconds) {

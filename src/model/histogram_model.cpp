@@ -16,58 +16,49 @@ CHistogramModel::CHistogramModel() {
     RebuildAndCountAll();
 }
 
-bool CHistogramModel::Widen(float v) {
-    if (!hasRange_) {
-        hasRange_ = true;
-        low_ = v - Margin(v);
-        high_ = v + Margin(v);
-        return true;
+bool CHistogramModel::TakeRange() {
+    if (samples_.empty()) {
+        const bool had = hasRange_;
+        hasRange_ = false;
+        return had;
     }
-    bool moved = false;
-    if (high_ < v) {
-        high_ = v + Margin(v);
-        moved = true;
-    }
-    if (low_ > v) {
-        low_ = v - Margin(v);
-        moved = true;
-    }
+    const float low = minima_.front().value - Margin(minima_.front().value);
+    const float high = maxima_.front().value + Margin(maxima_.front().value);
+    const bool moved = !hasRange_ || low != low_ || high != high_;
+    hasRange_ = true;
+    low_ = low;
+    high_ = high;
     return moved;
 }
 
-void CHistogramModel::TakeRangeFromAll() {
-    hasRange_ = false;
-    for (std::size_t i = 0; i < samples_.size(); ++i)
-        Widen(samples_[i].value);
-}
-
 void CHistogramModel::AddBatch(const float* values, std::size_t count) {
-    bool moved = false;
-    bool edgeLeft = false;
     for (std::size_t k = 0; k < count; ++k) {
         const float v = values[k];
         if (!std::isfinite(v))
             continue; // a bar for infinity cannot exist; the page never sends one
+        const std::int64_t id = nextId_++;
         samples_.push_back({v, -1});
-        moved = Widen(v) || moved;
+        while (!maxima_.empty() && maxima_.back().value <= v)
+            maxima_.pop_back();
+        maxima_.push_back({id, v});
+        while (!minima_.empty() && minima_.back().value >= v)
+            minima_.pop_back();
+        minima_.push_back({id, v});
         while (static_cast<std::int64_t>(samples_.size()) > period_) {
             const Sample& leaving = samples_.front();
-            const float g = std::fabs(leaving.value * 0.00015f);
-            if (high_ <= leaving.value + g || low_ >= leaving.value - g)
-                edgeLeft = true;
             if (leaving.bin >= 0)
                 --bins_[static_cast<std::size_t>(leaving.bin)].count;
             samples_.pop_front();
+            ++firstId_;
+            if (maxima_.front().id < firstId_)
+                maxima_.pop_front();
+            if (minima_.front().id < firstId_)
+                minima_.pop_front();
         }
     }
-    if (edgeLeft) {
-        const float oldLow = low_;
-        const float oldHigh = high_;
-        TakeRangeFromAll();
-        moved = moved || low_ != oldLow || high_ != oldHigh;
-    }
+    const bool moved = TakeRange();
     // Bars grow with the readings until there are as many as asked for.
-    const bool growing = static_cast<std::size_t>(bins_.size()) < static_cast<std::size_t>(barCount_) &&
+    const bool growing = bins_.size() < static_cast<std::size_t>(barCount_) &&
                          samples_.size() > bins_.size();
     if (moved || growing) {
         RebuildAndCountAll();
@@ -84,11 +75,11 @@ void CHistogramModel::RebuildAndCountAll() {
         samples_.empty() ? static_cast<std::size_t>(barCount_)
                          : std::min(samples_.size(), static_cast<std::size_t>(barCount_));
     bins_.assign(n, HistogramBin{});
-    const float width = (high_ - low_) / static_cast<float>(n);
+    width_ = (high_ - low_) / static_cast<float>(n);
     float edge = low_;
     for (HistogramBin& bin : bins_) {
         bin.low = edge;
-        edge += width;
+        edge += width_;
         bin.high = edge;
     }
     for (std::size_t i = 0; i < samples_.size(); ++i)
@@ -97,14 +88,13 @@ void CHistogramModel::RebuildAndCountAll() {
 }
 
 int CHistogramModel::BinOf(float v) const {
-    const int last = static_cast<int>(bins_.size()) - 1;
-    const float width = (high_ - low_) / static_cast<float>(bins_.size());
-    if (!(width > 0.0f) || !std::isfinite(width))
+    if (!(width_ > 0.0f) || !std::isfinite(width_))
         return 0; // every reading at one value: one bar holds them
-    const float position = std::floor((v - low_) / width);
+    const float position = (v - low_) / width_;
     // A reading on the upper edge falls into the last bar; rounding never takes one outside.
     if (!(position >= 0.0f))
         return 0;
+    const int last = static_cast<int>(bins_.size()) - 1;
     return position >= static_cast<float>(last) ? last : static_cast<int>(position);
 }
 
@@ -133,6 +123,9 @@ void CHistogramModel::SetPeriod(std::int64_t period) {
 
 void CHistogramModel::Reset() {
     samples_.clear();
+    maxima_.clear();
+    minima_.clear();
+    firstId_ = nextId_;
     hasRange_ = false;
     low_ = high_ = 0.0f;
     RebuildAndCountAll();

@@ -14,9 +14,9 @@ struct HistogramBin {
 };
 
 // The Histogram page's model: the last `period` readings in a ring, and bars of equal width
-// over the range they span. The range is the readings' extent with a margin of 1e-4 of each
-// edge value; it widens as readings arrive outside it and is taken again from all readings
-// when one at its edge leaves.
+// over the range they span: from the smallest reading held less 1e-4 of it to the largest
+// plus 1e-4 of it. The extremes of the window are kept as readings come and go (monotonic
+// queues), so finding the range never reads the whole window.
 //
 // Readings come in batches (everything that arrived since the last wake). Where the range
 // holds, the new readings are counted and the leaving ones uncounted one by one; where it
@@ -62,10 +62,13 @@ private:
         int bin = -1; // -1: not counted yet
     };
 
-    // Widens the range to hold v; true when it moved.
-    bool Widen(float v);
-    // The range of every reading held, as the readings arrived in order.
-    void TakeRangeFromAll();
+    struct Extreme {
+        std::int64_t id = 0;
+        float value = 0.0f;
+    };
+
+    // The range of the readings held; true when it moved.
+    bool TakeRange();
     void RebuildAndCountAll();
     int BinOf(float v) const;
     void Count(Sample& sample);
@@ -74,7 +77,12 @@ private:
     int barCount_ = kDefaultBars;
     std::int64_t period_ = kDefaultPeriod;
     RingBuffer<Sample> samples_;
+    std::int64_t nextId_ = 0;  // id of the next reading
+    std::int64_t firstId_ = 0; // id of samples_.front()
+    RingBuffer<Extreme> maxima_; // decreasing values: the front is the largest held
+    RingBuffer<Extreme> minima_; // increasing values: the front is the smallest held
     std::vector<HistogramBin> bins_;
+    float width_ = 0.0f; // of each bar
     bool hasRange_ = false; // an explicit flag: -1.0 is a reading like any other
     float low_ = 0.0f;
     float high_ = 0.0f;

@@ -15,6 +15,7 @@
 #include "recording_settings_host.h"
 #include "settings_record.h"
 #include "tab_averaging.h"
+#include "tab_histogram.h"
 #include "tab_needle.h"
 #include "tab_real_time.h"
 #include "tab_scope.h"
@@ -34,6 +35,10 @@ TEST(DisplayPages, TheNavigationBarHoldsThePagesInOrder) {
     EXPECT_EQ(bar.Page(2), rig.Frame().NeedlePage());
     EXPECT_EQ(bar.PageText(3), QStringLiteral("Averaging"));
     EXPECT_EQ(bar.Page(3), rig.Frame().AveragingPage());
+    EXPECT_EQ(bar.PageText(4), QStringLiteral("Histogram"));
+    EXPECT_EQ(bar.Page(4), rig.Frame().HistogramPage());
+    EXPECT_EQ(bar.PageText(5), QStringLiteral("Statistics"));
+    EXPECT_EQ(bar.PageCount(), 6);
     for (int i = 0; i < bar.PageCount(); ++i)
         EXPECT_FALSE(bar.PageButton(i)->icon().isNull()) << i;
     // Showing a page brings its settings page forward.
@@ -44,6 +49,8 @@ TEST(DisplayPages, TheNavigationBarHoldsThePagesInOrder) {
     EXPECT_EQ(rig.app->CurrentDisplayMode(), kDisplayNeedle);
     bar.SetCurrentPage(3);
     EXPECT_EQ(rig.app->CurrentDisplayMode(), kDisplayAveraging);
+    bar.SetCurrentPage(4);
+    EXPECT_EQ(rig.app->CurrentDisplayMode(), kDisplayHistogram);
     // The pages' settings buttons open the "Set Display" tab.
     rig.Frame().View()->SetActiveTab(0);
     rig.Frame().ScopePage()->SettingsAction()->trigger();
@@ -87,6 +94,17 @@ TEST(DisplayPages, SetDisplayValuesReachThePages) {
     period->setText(QStringLiteral("30"));
     QTest::keyClick(period, Qt::Key_Return);
     EXPECT_EQ(rig.Frame().AveragingPage()->Model().Period(), 30);
+
+    CSetDisplayPage* histogramSettings = view.DisplaySettingsPage(kDisplayHistogram);
+    auto* bars = histogramSettings->findChild<QLineEdit*>(QStringLiteral("edit1162"));
+    auto* samples = histogramSettings->findChild<QLineEdit*>(QStringLiteral("edit1163"));
+    ASSERT_NE(bars, nullptr);
+    ASSERT_NE(samples, nullptr);
+    bars->setText(QStringLiteral("20"));
+    QTest::keyClick(bars, Qt::Key_Return);
+    samples->setText(QStringLiteral("500"));
+    QTest::keyClick(samples, Qt::Key_Return);
+    EXPECT_EQ(rig.Frame().HistogramPage()->Worker().Snapshot().bins.size(), 20u);
 }
 
 TEST(DisplayPages, PagesStartWithWhatTheirSettingsPagesShow) {
@@ -107,6 +125,9 @@ TEST(DisplayPages, PagesStartWithWhatTheirSettingsPagesShow) {
     view.DisplaySettingsPage(kDisplayNeedle)->ApplySettings(record);
     record.averagingPeriod = 45;
     view.DisplaySettingsPage(kDisplayAveraging)->ApplySettings(record);
+    record.histogramBars = 30;
+    record.histogramPeriod = 2000;
+    view.DisplaySettingsPage(kDisplayHistogram)->ApplySettings(record);
     view.DisplaySettingsPage(kDisplayRealTime)->SetDigits(2);
     ASSERT_EQ(frame.ScopePage()->Graph().TimeSpan(), CTabScope::kDefaultSpanSeconds);
 
@@ -118,6 +139,7 @@ TEST(DisplayPages, PagesStartWithWhatTheirSettingsPagesShow) {
     EXPECT_EQ(frame.ScopePage()->ExtraDigits(), 2);
     EXPECT_EQ(frame.NeedlePage()->ExtraDigits(), 2);
     EXPECT_EQ(frame.AveragingPage()->Model().Period(), 45);
+    EXPECT_EQ(frame.HistogramPage()->Worker().Snapshot().bins.size(), 30u);
     EXPECT_EQ(frame.RealTimePage()->Readout().ExtraDigits(), 2);
 
     // And at start-up the window does this itself: a fresh window's pages show what its
@@ -142,6 +164,9 @@ TEST(DisplayPages, ReadingsFromTheMonitorReachEveryPageThroughTheWindow) {
     EXPECT_NEAR(needle.CurrentValue(), 0.25f, 0.01f);
     EXPECT_NEAR(rig.Frame().AveragingPage()->CurrentValue(), 0.25f, 0.01f);
     EXPECT_GT(rig.Frame().AveragingPage()->Model().CurrentPeriod().SampleCount(), 0);
+    rig.Frame().HistogramPage()->Worker().WaitUntilIdle();
+    EXPECT_GT(rig.Frame().HistogramPage()->Worker().Snapshot().samples, 0u);
+    EXPECT_NEAR(rig.Frame().HistogramPage()->CurrentValue(), 0.25f, 0.01f);
     EXPECT_TRUE(scope.IsRefreshing());
     EXPECT_TRUE(needle.IsRefreshing());
     EXPECT_EQ(scope.Graph().Unit(), QStringLiteral("W"));

@@ -1,0 +1,97 @@
+#include "tab_histogram.h"
+
+#include <QPainter>
+
+#include "custom_mem_dc.h"
+#include "histogram_painter.h"
+#include "reading_parse.h"
+#include "value_format.h"
+
+CTabHistogram::CTabHistogram(CDisplayPageHost* host, QWidget* parent, Clock& clock)
+    : CDisplayPageBase(kDisplayHistogram, host, clock, parent) {
+    setObjectName(QStringLiteral("histogramPage"));
+    SecondAction()->setObjectName(QStringLiteral("resetHistogramAction"));
+}
+
+PlotRect CTabHistogram::Plot() const {
+    return {m_marginLeft, kMarginTop, width() - kMarginRight, height() - kMarginBottom};
+}
+
+void CTabHistogram::AddReading(const QString& reading) {
+    const ParsedReading parsed = ParseReading(reading);
+    if (parsed.kind == ReadingKind::Ignore || !IsConnected())
+        return;
+    m_noReading = false;
+    if (parsed.kind == ReadingKind::OverRange) {
+        // Counted at the top of the range, which is in the page's units already.
+        m_overRange = true;
+        m_worker.Push(0.0f, true);
+        return;
+    }
+    m_overRange = false;
+    m_currentValue = IsDbm() ? ToDbm(parsed.value) : parsed.value;
+    m_worker.Push(m_currentValue);
+}
+
+void CTabHistogram::RefreshTick() {
+    if (!m_noReading)
+        update();
+}
+
+void CTabHistogram::SetMeasureMode(int mode) {
+    QString unit;
+    // One unit per histogram: another unit empties it ("not connected" keeps it as it is).
+    if (mode >= 0 && mode <= 5 && MeasureModeUnit(mode, unit) && unit != m_chartUnit) {
+        ResetHistogram();
+        m_chartUnit = unit;
+    }
+    CDisplayPageBase::SetMeasureMode(mode);
+}
+
+void CTabHistogram::SetDbm(bool on) {
+    if (on != IsDbm() && IsConnected())
+        ResetHistogram();
+    CDisplayPageBase::SetDbm(on);
+}
+
+void CTabHistogram::SetConnected(bool connected) {
+    m_currentValue = IsDbm() ? -100.0f : 0.0f;
+    m_overRange = false;
+    m_marginLeft = kMarginLeftConnected;
+    if (connected) {
+        m_worker.Start();
+    } else {
+        m_noReading = true;
+        m_worker.Stop();
+    }
+    CDisplayPageBase::SetConnected(connected);
+}
+
+void CTabHistogram::StartDisplay() {
+    ResetHistogram();
+    StartRefresh();
+}
+
+void CTabHistogram::SetHistogramPeriod(int samples) {
+    m_worker.SetPeriod(samples);
+}
+
+void CTabHistogram::SetHistogramBars(int bars) {
+    m_worker.SetBarCount(bars);
+    update();
+}
+
+void CTabHistogram::ResetHistogram() {
+    m_worker.Reset();
+    update();
+}
+
+void CTabHistogram::paintEvent(QPaintEvent*) {
+    CCustomMemDC surface(*this);
+    QPainter& painter = surface.Painter();
+    PaintBackgroundAndReadout(painter);
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSize(10);
+    painter.setFont(font);
+    DrawHistogramChart(painter, m_worker.Snapshot(), Plot(), m_chartUnit);
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "chart_painter.h"
+#include "display_page_base.h"
+#include "histogram_worker.h"
+
+// The "Histogram" display page: the latest reading at the top and, below it, how the last
+// readings (the period, 100 by default) spread over bars of equal width between the
+// smallest and the largest of them. The readings are binned by a worker thread that runs
+// while a monitor is connected; the page hands each one over and only copies the bars to
+// draw them.
+class CTabHistogram final : public CDisplayPageBase {
+    Q_OBJECT
+public:
+    static constexpr int kMarginLeft = 35;
+    static constexpr int kMarginLeftConnected = 75; // room for the count labels
+    static constexpr int kMarginTop = 80;
+    static constexpr int kMarginRight = 35;
+    static constexpr int kMarginBottom = 35;
+
+    explicit CTabHistogram(CDisplayPageHost* host = nullptr, QWidget* parent = nullptr,
+                           Clock& clock = SystemClock());
+
+    void AddReading(const QString& reading) override;
+    void SetMeasureMode(int mode) override;
+    void SetDbm(bool on) override;
+    // Connected: the worker starts; disconnected: it bins what it has and ends.
+    void SetConnected(bool connected) override;
+    // An empty histogram and the refresh timer (a connection begins).
+    void StartDisplay() override;
+    void RefreshTick() override;
+
+    // From the Set Display page; a bar count outside 1 to 100 changes nothing. The stream is
+    // not paused: the worker's lock is all a change needs.
+    void SetHistogramPeriod(int samples);
+    void SetHistogramBars(int bars);
+    // The second button: an empty histogram.
+    void ResetHistogram();
+
+    CHistogramWorker& Worker() { return m_worker; }
+    PlotRect Plot() const;
+    float CurrentValue() const { return m_currentValue; }
+    const QString& ChartUnit() const { return m_chartUnit; }
+
+protected:
+    void OnSecondButton() override { ResetHistogram(); }
+    float ShownValue() const override { return m_overRange ? kOverRangeValue : m_currentValue; }
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    CHistogramWorker m_worker;
+    float m_currentValue = 0.0f;
+    bool m_overRange = false;
+    bool m_noReading = true;
+    int m_marginLeft = kMarginLeft;
+    QString m_chartUnit = QStringLiteral("W"); // kept through "not connected"
+};
