@@ -88,10 +88,11 @@ if [ $run_tsan -eq 1 ]; then
   export TSAN_OPTIONS="suppressions=$supp_dir/tsan.supp:halt_on_error=1:second_deadlock_stack=1:history_size=4"
   if step "TSan configure ($tsan_dir)" configure "$tsan_dir" "-fsanitize=thread" &&
     step "TSan build" build "$tsan_dir" --target "${tsan_targets[@]}"; then
-    # Only these targets are built, so ctest runs in their folders, not over the whole tree.
+    # Only these targets are built, so ctest runs in their folders, not over the whole tree,
+    # and leaves out the other targets of a folder (ctest lists them as *_NOT_BUILT).
     for t in "${tsan_tests[@]}"; do
       step "TSan tests: ${t#*:}" ctest --test-dir "$tsan_dir/tests/${t%%:*}" \
-        --output-on-failure --timeout 300 "$@" || true
+        --output-on-failure --timeout 300 -E '_NOT_BUILT$' "$@" || true
     done
   fi
   unset TSAN_OPTIONS
