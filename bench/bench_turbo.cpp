@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <optional>
 
 #include <QApplication>
@@ -25,6 +26,7 @@
 #include "command_ids.h"
 #include "device/reading_ramp.h"
 #include "main_frame.h"
+#include "outlook_bar.h"
 #include "pc_lumetra_app.h"
 #include "scale_table.h"
 #include "sim_process.h"
@@ -32,6 +34,7 @@
 namespace {
 
 constexpr double kGoalPercent = 2.0;
+constexpr double kUiGoalMsPerSecond = 20.0;
 constexpr int kLineLimit = 5760;
 
 double CpuSeconds() {
@@ -41,6 +44,13 @@ double CpuSeconds() {
         return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
     };
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+// CPU time of the calling thread (here the UI thread: the dispatch and every page).
+double ThreadCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
 }
 
 // Runs the event loop as the program's own would, for `ms`.
@@ -78,6 +88,9 @@ int main(int argc, char** argv) {
         return 1;
     }
     Run(300);
+    // The page on view paints every 500 ms: the Scope page, whose trace is the most work.
+    if (app.MainFrame() != nullptr)
+        app.MainFrame()->NavigationBar()->SetCurrentPage(1);
     app.OnCommand(ID_RIBBON_TURBO);
     if (!app.Session().IsBinaryActive()) {
         std::fprintf(stderr, "bench_turbo: turbo did not start\n");
@@ -103,9 +116,11 @@ int main(int argc, char** argv) {
     received = 0;
     gaps = 0;
     const double cpuStart = CpuSeconds();
+    const double uiStart = ThreadCpuSeconds();
     const auto wallStart = std::chrono::steady_clock::now();
     Run(seconds * 1000);
     const double cpu = CpuSeconds() - cpuStart;
+    const double ui = ThreadCpuSeconds() - uiStart;
     const double wall =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     std::printf("turbo stream: %.0f samples/s received (asked %s/s, line limit %d/s)",
@@ -115,6 +130,9 @@ int main(int argc, char** argv) {
     std::printf("\n");
     std::printf("CPU of the whole program: %.2f %% of a core over %.1f s (goal: at most %.1f %%)\n",
                 100.0 * cpu / wall, wall, kGoalPercent);
+    std::printf("UI thread (dispatch, six pages, the Scope page painting): %.1f ms per second of "
+                "stream (goal: at most %.0f ms)\n",
+                1000.0 * ui / wall, kUiGoalMsPerSecond);
     app.ExitInstance();
     return prompt.messages == 0 ? 0 : 1;
 }

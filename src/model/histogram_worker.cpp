@@ -31,11 +31,16 @@ bool CHistogramWorker::IsRunning() const {
 }
 
 void CHistogramWorker::Push(float value, bool overRange) {
+    bool wasEmpty = false;
     {
         std::lock_guard lock(queueMutex_);
+        wasEmpty = pending_.empty();
         pending_.push_back({value, overRange});
     }
-    wake_.notify_one();
+    // Only the first reading of a batch wakes the worker: it takes the rest with it, and a
+    // wake-up per reading would cost the UI thread a system call each.
+    if (wasEmpty)
+        wake_.notify_one();
 }
 
 void CHistogramWorker::Run() {
