@@ -4,7 +4,9 @@
 
 #include "reading_text.h"
 
-ParsedReading ParseReading(const QString& text) {
+namespace {
+
+ParsedReading Parse(const QString& text) {
     if (text == QLatin1String("No Connector"))
         return {};
     if (text.contains(QLatin1String("INF")) || text.contains(QLatin1String("OUT")))
@@ -15,4 +17,18 @@ ParsedReading ParseReading(const QString& text) {
     if (value == 0.0f)
         return {};
     return {ReadingKind::Value, value};
+}
+
+} // namespace
+
+ParsedReading ParseReading(const QString& text) {
+    // The window hands one reading to six pages in a row: the five after the first get the
+    // same text, and comparing it costs far less than converting it again.
+    thread_local QString lastText;
+    thread_local ParsedReading lastResult;
+    if (text == lastText && !lastText.isNull())
+        return lastResult;
+    lastResult = Parse(text);
+    lastText = text;
+    return lastResult;
 }

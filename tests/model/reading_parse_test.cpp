@@ -39,3 +39,19 @@ TEST(ReadingParse, SortsEveryTextIntoIgnoreValueOrOverRange) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(ReadingParse, TheSameTextTwiceAndThenAnotherGiveEachTheirOwnResult) {
+    // Six pages take one text in a row; the parser keeps the last result for them.
+    const QString reading = QStringLiteral("2.500E-03");
+    for (int page = 0; page < 6; ++page)
+        EXPECT_FLOAT_EQ(ParseReading(reading).value, 2.5e-3f);
+    EXPECT_EQ(ParseReading(QStringLiteral("OUT")).kind, ReadingKind::OverRange);
+    EXPECT_EQ(ParseReading(QString()).kind, ReadingKind::Ignore);
+    EXPECT_EQ(ParseReading(QStringLiteral("")).kind, ReadingKind::Ignore);
+    EXPECT_FLOAT_EQ(ParseReading(QStringLiteral("2.500E-03")).value, 2.5e-3f);
+    EXPECT_FLOAT_EQ(ParseReading(QStringLiteral("2.600E-03")).value, 2.6e-3f);
+}
+
+} // namespace
