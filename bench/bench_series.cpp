@@ -59,7 +59,8 @@ void BM_MemoryAfterALongSpan(benchmark::State& state) {
     for (auto _ : state) {
         CXYSeries series(span);
         const double bucket = span / static_cast<double>(CXYSeries::kDefaultBucketsPerSpan);
-        const double exactStart = span - static_cast<double>(CXYSeries::kDefaultExactCapacity) / kTurboRate;
+        const double exactStart =
+            span - static_cast<double>(CXYSeries::kDefaultExactCapacity) / kTurboRate;
         std::size_t i = 0;
         // Older readings: several per bucket, up to where the exact ring begins.
         for (double t = 0.0; t < exactStart; t += bucket / 8)

@@ -17,8 +17,7 @@
 CDisplayPageBase::CDisplayPageBase(int displayMode, CDisplayPageHost* host, Clock& clock,
                                    QWidget* parent, bool secondButton, int toolBarOffset)
     : QWidget(parent), m_displayMode(displayMode), m_toolBarOffset(toolBarOffset), m_host(host),
-      m_clock(clock),
-      m_toolBar(new CColoredToolBar(this)), m_refreshTimer(new QTimer(this)) {
+      m_clock(clock), m_toolBar(new CColoredToolBar(this)), m_refreshTimer(new QTimer(this)) {
     // The page paints every pixel itself, so nothing is erased before a paint (no flicker).
     setAttribute(Qt::WA_OpaquePaintEvent);
     // Right clicks do nothing here, and are not passed on to the navigation bar either.
@@ -30,8 +29,8 @@ CDisplayPageBase::CDisplayPageBase(int displayMode, CDisplayPageHost* host, Cloc
     m_toolBar->setContentsMargins(0, 0, 0, 0);
     m_toolBar->layout()->setContentsMargins(0, 0, 0, 0);
     m_toolBar->layout()->setSpacing(0);
-    m_settingsAction = AddButton(SettingsGlyphIcon(kButtonSize),
-                                 QStringLiteral("displaySettingsAction"));
+    m_settingsAction =
+        AddButton(SettingsGlyphIcon(kButtonSize), QStringLiteral("displaySettingsAction"));
     connect(m_settingsAction, &QAction::triggered, this, [this] {
         if (m_host != nullptr)
             m_host->ActivateDisplaySettingsTab();
@@ -72,7 +71,18 @@ void CDisplayPageBase::RefreshTick() {
 }
 
 void CDisplayPageBase::SetMeasureMode(int mode) {
+    QString unit;
+    if (mode >= 0 && mode <= 5 && MeasureModeUnit(mode, unit) && unit != m_chartUnit) {
+        OnChartUnitChanged();
+        m_chartUnit = unit;
+    }
     MeasureModeUnit(mode, m_unit); // a mode this program does not know keeps the unit
+}
+
+void CDisplayPageBase::SetDbm(bool on) {
+    if (on != m_dbm && m_connected)
+        OnChartUnitChanged();
+    m_dbm = on;
 }
 
 void CDisplayPageBase::SetFixedScale(int scaleIndex) {

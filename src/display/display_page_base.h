@@ -56,12 +56,16 @@ public:
     void SetMeasureMode(int mode) override;
     void SetFixedScale(int scaleIndex) override;
     void SetAutoScale() override;
-    void SetDbm(bool on) override { m_dbm = on; }
+    void SetDbm(bool on) override;
     void SetExtraDigits(int digits) override;
     void SetConnected(bool connected) override;
     QWidget* Widget() override { return this; }
 
     const QString& Unit() const { return m_unit; }
+    // The unit of what a page keeps (a chart, a histogram): the last unit of a measure mode,
+    // kept through mode 6 ("not connected") so that what stays after a disconnection keeps
+    // its unit.
+    const QString& ChartUnit() const { return m_chartUnit; }
     bool IsAutoScale() const { return m_autoScale; }
     int ScaleIndex() const { return m_scaleIndex; }
     bool IsDbm() const { return m_dbm; }
@@ -84,6 +88,9 @@ protected:
     void PaintBackgroundAndReadout(QPainter& painter) const;
     // The second toolbar button.
     virtual void OnSecondButton() {}
+    // What a page keeps holds one unit: called when a mode of another unit arrives, or the
+    // dBm switch turns while connected, before the page takes the new unit.
+    virtual void OnChartUnitChanged() {}
 
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -105,6 +112,7 @@ private:
     bool m_ready = false;
     bool m_connected = false;
     QString m_unit;
+    QString m_chartUnit = QStringLiteral("W");
     bool m_autoScale = true;
     int m_scaleIndex = 0;
     bool m_dbm = false;

@@ -57,23 +57,6 @@ void CTabAveraging::RefreshTick() {
     update();
 }
 
-void CTabAveraging::SetMeasureMode(int mode) {
-    QString unit;
-    // A chart holds one unit: a mode of another unit starts a new one ("not connected"
-    // leaves the chart of the last connection as it is, in its unit).
-    if (mode >= 0 && mode <= 5 && MeasureModeUnit(mode, unit) && unit != m_chartUnit) {
-        RestartChart();
-        m_chartUnit = unit;
-    }
-    CDisplayPageBase::SetMeasureMode(mode);
-}
-
-void CTabAveraging::SetDbm(bool on) {
-    if (on != IsDbm() && IsConnected())
-        RestartChart();
-    CDisplayPageBase::SetDbm(on);
-}
-
 void CTabAveraging::SetConnected(bool connected) {
     // A connection change adds nothing to the chart: a 0 (or -100 dBm) is no reading.
     m_currentValue = IsDbm() ? -100.0f : 0.0f;
@@ -107,5 +90,5 @@ void CTabAveraging::paintEvent(QPaintEvent*) {
     QFont font(QStringLiteral("Arial"));
     font.setPointSize(10);
     painter.setFont(font);
-    DrawAveragingChart(painter, m_model, Plot(), m_chartUnit, m_recordsSeen);
+    DrawAveragingChart(painter, m_model, Plot(), ChartUnit(), m_recordsSeen);
 }

@@ -21,8 +21,6 @@ public:
                            Clock& clock = SystemClock());
 
     void AddReading(const QString& reading) override;
-    void SetMeasureMode(int mode) override;
-    void SetDbm(bool on) override;
     void SetConnected(bool connected) override;
     // A new chart and the refresh timer (a connection begins).
     void StartDisplay() override;
@@ -34,12 +32,13 @@ public:
     void RestartChart();
 
     const CAveragingModel& Model() const { return m_model; }
-    const QString& ChartUnit() const { return m_chartUnit; }
     PlotRect Plot() const;
     float CurrentValue() const { return m_currentValue; }
 
 protected:
     void OnSecondButton() override { RestartChart(); }
+    // A chart holds one unit: another unit starts a new one.
+    void OnChartUnitChanged() override { RestartChart(); }
     float ShownValue() const override { return m_overRange ? kOverRangeValue : m_currentValue; }
     void paintEvent(QPaintEvent* event) override;
 
@@ -53,5 +52,4 @@ private:
     bool m_readingSinceTick = false;
     bool m_recordsSeen = false; // a refresh has seen records (what the paint draws)
     int m_marginLeft = kMarginLeft;
-    QString m_chartUnit = QStringLiteral("W"); // kept through "not connected"
 };

@@ -38,22 +38,6 @@ void CTabHistogram::RefreshTick() {
         update();
 }
 
-void CTabHistogram::SetMeasureMode(int mode) {
-    QString unit;
-    // One unit per histogram: another unit empties it ("not connected" keeps it as it is).
-    if (mode >= 0 && mode <= 5 && MeasureModeUnit(mode, unit) && unit != m_chartUnit) {
-        ResetHistogram();
-        m_chartUnit = unit;
-    }
-    CDisplayPageBase::SetMeasureMode(mode);
-}
-
-void CTabHistogram::SetDbm(bool on) {
-    if (on != IsDbm() && IsConnected())
-        ResetHistogram();
-    CDisplayPageBase::SetDbm(on);
-}
-
 void CTabHistogram::SetConnected(bool connected) {
     m_currentValue = IsDbm() ? -100.0f : 0.0f;
     m_overRange = false;
@@ -93,5 +77,5 @@ void CTabHistogram::paintEvent(QPaintEvent*) {
     QFont font(QStringLiteral("Arial"));
     font.setPointSize(10);
     painter.setFont(font);
-    DrawHistogramChart(painter, m_worker.Snapshot(), Plot(), m_chartUnit);
+    DrawHistogramChart(painter, m_worker.Snapshot(), Plot(), ChartUnit());
 }

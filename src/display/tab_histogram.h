@@ -22,8 +22,6 @@ public:
                            Clock& clock = SystemClock());
 
     void AddReading(const QString& reading) override;
-    void SetMeasureMode(int mode) override;
-    void SetDbm(bool on) override;
     // Connected: the worker starts; disconnected: it bins what it has and ends.
     void SetConnected(bool connected) override;
     // An empty histogram and the refresh timer (a connection begins).
@@ -40,10 +38,11 @@ public:
     CHistogramWorker& Worker() { return m_worker; }
     PlotRect Plot() const;
     float CurrentValue() const { return m_currentValue; }
-    const QString& ChartUnit() const { return m_chartUnit; }
 
 protected:
     void OnSecondButton() override { ResetHistogram(); }
+    // One unit per histogram: another unit empties it.
+    void OnChartUnitChanged() override { ResetHistogram(); }
     float ShownValue() const override { return m_overRange ? kOverRangeValue : m_currentValue; }
     void paintEvent(QPaintEvent* event) override;
 
@@ -53,5 +52,4 @@ private:
     bool m_overRange = false;
     bool m_noReading = true;
     int m_marginLeft = kMarginLeft;
-    QString m_chartUnit = QStringLiteral("W"); // kept through "not connected"
 };

@@ -52,9 +52,8 @@ void CTabNeedle::SetAutoScale() {
 
 void CTabNeedle::SetMeasureMode(int mode) {
     CDisplayPageBase::SetMeasureMode(mode);
-    // Mode 6 is "not connected": the resting gauge keeps the unit it had.
-    if (mode >= 0 && mode <= 5)
-        m_gauge.SetUnit(Unit());
+    // The resting gauge keeps the unit it had through "not connected".
+    m_gauge.SetUnit(ChartUnit());
 }
 
 void CTabNeedle::SetDbm(bool on) {

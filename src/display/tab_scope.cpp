@@ -59,9 +59,8 @@ void CTabScope::RefreshTick() {
 
 void CTabScope::SetMeasureMode(int mode) {
     CDisplayPageBase::SetMeasureMode(mode);
-    // Mode 6 is "not connected": the trace kept after a disconnection stays in its unit.
-    if (mode >= 0 && mode <= 5)
-        m_graph.SetUnit(Unit());
+    // The trace kept after a disconnection stays in its unit.
+    m_graph.SetUnit(ChartUnit());
 }
 
 void CTabScope::SetFixedScale(int scaleIndex) {

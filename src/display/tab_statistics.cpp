@@ -24,8 +24,8 @@ QIcon DrawnStartIcon(int size) {
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(57, 181, 74));
     const int inset = size / 4;
-    painter.drawPolygon(QPolygon({QPoint(inset, inset), QPoint(size - inset, size / 2),
-                                  QPoint(inset, size - inset)}));
+    painter.drawPolygon(QPolygon(
+        {QPoint(inset, inset), QPoint(size - inset, size / 2), QPoint(inset, size - inset)}));
     painter.end();
     return QIcon(pixmap);
 }
@@ -35,8 +35,7 @@ QIcon DrawnStopIcon(int size) {
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
     const int inset = size / 4;
-    painter.fillRect(QRect(inset, inset, size - 2 * inset, size - 2 * inset),
-                     QColor(237, 28, 36));
+    painter.fillRect(QRect(inset, inset, size - 2 * inset, size - 2 * inset), QColor(237, 28, 36));
     painter.end();
     return QIcon(pixmap);
 }
@@ -48,14 +47,14 @@ CTabStatistics::CTabStatistics(CDisplayPageHost* host, QWidget* parent, Clock& c
       m_startIcon(DrawnStartIcon(kButtonSize)), m_stopIcon(DrawnStopIcon(kButtonSize)) {
     setObjectName(QStringLiteral("statisticsPage"));
     // Users compare these numbers with other instruments: the page says how they are made.
-    setToolTip(QStringLiteral(
-        "Statistics of the samples x1 ... xn of the run:\n"
-        "Average Value: (x1 + ... + xn) / n\n"
-        "Std Deviation: sqrt(((x1 - average)^2 + ... + (xn - average)^2) / n)\n"
-        "RMS Stability: |deviation / average| x 100 %\n"
-        "PTP Stability: |(maximum - minimum) / average| x 100 %\n"
-        "Repetition Rate (energy): n / seconds from the start to the last sample\n"
-        "Average Power (energy): repetition rate x average"));
+    setToolTip(
+        QStringLiteral("Statistics of the samples x1 ... xn of the run:\n"
+                       "Average Value: (x1 + ... + xn) / n\n"
+                       "Std Deviation: sqrt(((x1 - average)^2 + ... + (xn - average)^2) / n)\n"
+                       "RMS Stability: |deviation / average| x 100 %\n"
+                       "PTP Stability: |(maximum - minimum) / average| x 100 %\n"
+                       "Repetition Rate (energy): n / seconds from the start to the last sample\n"
+                       "Average Power (energy): repetition rate x average"));
     SecondAction()->setObjectName(QStringLiteral("startStopStatisticsAction"));
     ShowRunIcon();
 }

@@ -58,8 +58,8 @@ void CHistogramModel::AddBatch(const float* values, std::size_t count) {
     }
     const bool moved = TakeRange();
     // Bars grow with the readings until there are as many as asked for.
-    const bool growing = bins_.size() < static_cast<std::size_t>(barCount_) &&
-                         samples_.size() > bins_.size();
+    const bool growing =
+        bins_.size() < static_cast<std::size_t>(barCount_) && samples_.size() > bins_.size();
     if (moved || growing) {
         RebuildAndCountAll();
         return;
@@ -71,9 +71,9 @@ void CHistogramModel::AddBatch(const float* values, std::size_t count) {
 }
 
 void CHistogramModel::RebuildAndCountAll() {
-    const std::size_t n =
-        samples_.empty() ? static_cast<std::size_t>(barCount_)
-                         : std::min(samples_.size(), static_cast<std::size_t>(barCount_));
+    const std::size_t n = samples_.empty()
+                              ? static_cast<std::size_t>(barCount_)
+                              : std::min(samples_.size(), static_cast<std::size_t>(barCount_));
     bins_.assign(n, HistogramBin{});
     width_ = (high_ - low_) / static_cast<float>(n);
     float edge = low_;

@@ -77,12 +77,12 @@ private:
     int barCount_ = kDefaultBars;
     std::int64_t period_ = kDefaultPeriod;
     RingBuffer<Sample> samples_;
-    std::int64_t nextId_ = 0;  // id of the next reading
-    std::int64_t firstId_ = 0; // id of samples_.front()
+    std::int64_t nextId_ = 0;    // id of the next reading
+    std::int64_t firstId_ = 0;   // id of samples_.front()
     RingBuffer<Extreme> maxima_; // decreasing values: the front is the largest held
     RingBuffer<Extreme> minima_; // increasing values: the front is the smallest held
     std::vector<HistogramBin> bins_;
-    float width_ = 0.0f; // of each bar
+    float width_ = 0.0f;    // of each bar
     bool hasRange_ = false; // an explicit flag: -1.0 is a reading like any other
     float low_ = 0.0f;
     float high_ = 0.0f;

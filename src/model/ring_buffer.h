@@ -5,8 +5,7 @@
 
 // A first-in first-out ring that grows by doubling (so a short series costs little) and
 // never moves its elements except when it grows. Removing the oldest element is O(1).
-template <typename T>
-class RingBuffer {
+template <typename T> class RingBuffer {
 public:
     std::size_t size() const { return size_; }
     bool empty() const { return size_ == 0; }

@@ -72,8 +72,8 @@ void CStatistics::AddSample(float x) {
     mean_ += delta / static_cast<double>(count_);
     m2_ += delta * (value - mean_);
     const std::int64_t elapsedMs = ElapsedMs();
-    rate_ = elapsedMs > 0 ? static_cast<double>(count_) * 1000.0 / static_cast<double>(elapsedMs)
-                          : 0.0;
+    rate_ =
+        elapsedMs > 0 ? static_cast<double>(count_) * 1000.0 / static_cast<double>(elapsedMs) : 0.0;
     averagePower_ = rate_ * mean_;
 }
 
@@ -106,11 +106,10 @@ QString StatisticsStatusText(const CStatistics& statistics) {
     if (statistics.Kind() == StatisticsKind::Energy)
         return QStringLiteral("Running %1 pulses").arg(statistics.PulseCount());
     const std::int64_t seconds = std::max<std::int64_t>(statistics.ElapsedMs(), 0) / 1000;
-    return QString::asprintf("Running since %lld:%02lld:%02lld:%02lld",
-                             static_cast<long long>(seconds / 86400),
-                             static_cast<long long>(seconds / 3600 % 24),
-                             static_cast<long long>(seconds / 60 % 60),
-                             static_cast<long long>(seconds % 60));
+    return QString::asprintf(
+        "Running since %lld:%02lld:%02lld:%02lld", static_cast<long long>(seconds / 86400),
+        static_cast<long long>(seconds / 3600 % 24), static_cast<long long>(seconds / 60 % 60),
+        static_cast<long long>(seconds % 60));
 }
 
 bool IsMeasuredValue(double v) {

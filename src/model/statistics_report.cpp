@@ -38,14 +38,13 @@ QByteArray StatisticsReportText(const CStatistics& statistics) {
     text += ValueLine("Maximum Value", empty ? none : statistics.Maximum(), unit);
     text += ValueLine("Minimum Value", empty ? none : statistics.Minimum(), unit);
     text += NumberLine("RMS Stability", static_cast<float>(statistics.RmsStability()), 6, " %");
-    text += NumberLine("PTP Stability", static_cast<float>(statistics.PeakToPeakStability()), 6,
-                       " %");
+    text +=
+        NumberLine("PTP Stability", static_cast<float>(statistics.PeakToPeakStability()), 6, " %");
     text += ValueLine("STD Deviation", static_cast<float>(statistics.StandardDeviation()), unit);
     if (statistics.Kind() == StatisticsKind::Energy) {
         text += NumberLine("Repetition Rate", static_cast<float>(statistics.RepetitionRate()), 4,
                            " Hz");
-        text += NumberLine("Average Power", static_cast<float>(statistics.AveragePower()), 6,
-                           " W");
+        text += NumberLine("Average Power", static_cast<float>(statistics.AveragePower()), 6, " W");
     }
     text += QLatin1Char('\n') + QLatin1String(kUnderscores);
     // Written as the text file it always was: every line feed as CR LF.

@@ -12,7 +12,9 @@ QString FormatWithDecimals(double value, int decimals, const QString& prefix) {
     return QString::asprintf("%.*f ", std::clamp(decimals, 0, 6), value) + prefix;
 }
 
-int ClampExtraDigits(int extraDigits) { return std::clamp(extraDigits, 0, 3); }
+int ClampExtraDigits(int extraDigits) {
+    return std::clamp(extraDigits, 0, 3);
+}
 
 } // namespace
 
@@ -83,9 +85,8 @@ int ReadoutScaleIndex(float v, bool autoScale, int fixedIndex, bool dbm) {
 
 QString FormatAxisValue(int startIndex, float v, int extraDigits, const QString& unit) {
     const bool dbm = unit == QLatin1String("dBm");
-    const QString text =
-        FormatScaledValueFrom(dbm ? std::max(startIndex, kFirstPlainScale) : startIndex, v,
-                              extraDigits);
+    const QString text = FormatScaledValueFrom(
+        dbm ? std::max(startIndex, kFirstPlainScale) : startIndex, v, extraDigits);
     return text == kOut ? text : text + unit;
 }
 

@@ -3,23 +3,20 @@
 #include <algorithm>
 #include <cmath>
 
-template <bool kMax>
-void CXYSeries::SlidingExtreme<kMax>::Push(std::int64_t id, float v) {
+template <bool kMax> void CXYSeries::SlidingExtreme<kMax>::Push(std::int64_t id, float v) {
     // An older entry that the new one dominates can never be the extreme again.
     while (!entries_.empty() && Dominates(v, entries_.back().v))
         entries_.pop_back();
     entries_.push_back({id, v});
 }
 
-template <bool kMax>
-void CXYSeries::SlidingExtreme<kMax>::Widen(std::int64_t id, float v) {
+template <bool kMax> void CXYSeries::SlidingExtreme<kMax>::Widen(std::int64_t id, float v) {
     if (!entries_.empty() && entries_.back().id == id)
         entries_.pop_back();
     Push(id, v);
 }
 
-template <bool kMax>
-void CXYSeries::SlidingExtreme<kMax>::Expire(std::int64_t firstValidId) {
+template <bool kMax> void CXYSeries::SlidingExtreme<kMax>::Expire(std::int64_t firstValidId) {
     while (!entries_.empty() && entries_.front().id < firstValidId)
         entries_.pop_front();
 }
@@ -211,7 +208,8 @@ void CXYSeries::Columns(int columns, bool skipNewest, std::vector<SeriesColumn>&
             const Point& tail = exact_[i + static_cast<std::size_t>(kBlock) - 1];
             const int c = columnOf(head.t);
             if (c == columnOf(tail.t)) {
-                const Block& block = blocks_[static_cast<std::size_t>(id / kBlock - firstBlockIndex_)];
+                const Block& block =
+                    blocks_[static_cast<std::size_t>(id / kBlock - firstBlockIndex_)];
                 addTo(out[static_cast<std::size_t>(c)], block.min, block.max, head.y, tail.y);
                 i += static_cast<std::size_t>(kBlock);
                 continue;
@@ -225,7 +223,6 @@ void CXYSeries::Columns(int columns, bool skipNewest, std::vector<SeriesColumn>&
 
 std::size_t CXYSeries::MemoryBytes() const {
     return exact_.capacity() * sizeof(Point) + buckets_.capacity() * sizeof(Bucket) +
-           blocks_.capacity() * sizeof(Block) +
-           exactMax_.MemoryBytes() + exactMin_.MemoryBytes() + bucketMax_.MemoryBytes() +
-           bucketMin_.MemoryBytes();
+           blocks_.capacity() * sizeof(Block) + exactMax_.MemoryBytes() + exactMin_.MemoryBytes() +
+           bucketMax_.MemoryBytes() + bucketMin_.MemoryBytes();
 }

@@ -84,8 +84,7 @@ private:
     };
     // Sliding-window extreme (the classic monotonic queue): the front is the extreme of
     // the entries whose id is at least the oldest id still held.
-    template <bool kMax>
-    class SlidingExtreme {
+    template <bool kMax> class SlidingExtreme {
     public:
         void Push(std::int64_t id, float v);
         // The newest entry (id) widened to v.
@@ -128,8 +127,8 @@ private:
     RingBuffer<Block> blocks_;         // blocks of the exact readings, oldest first
     std::int64_t firstBlockIndex_ = 0; // id / kBlock of blocks_.front()
     std::int64_t lastBlockIndex_ = 0;  // id / kBlock of blocks_.back()
-    std::int64_t nextExactId_ = 0;  // id of the next reading added
-    std::int64_t firstExactId_ = 0; // id of exact_.front()
+    std::int64_t nextExactId_ = 0;     // id of the next reading added
+    std::int64_t firstExactId_ = 0;    // id of exact_.front()
     std::int64_t nextBucketId_ = 0;
     std::int64_t firstBucketId_ = 0;
     SlidingExtreme<true> exactMax_;

@@ -26,7 +26,8 @@ void DrawAveragingChart(QPainter& painter, const CAveragingModel& model, const P
     QPolygon averages;
     for (int i = 0; i < n; ++i) {
         const AveragingRecord& record = model.Record(i);
-        const int x1 = static_cast<int>(static_cast<float>(i) * slot + static_cast<float>(plot.left) + 3.0f);
+        const int x1 =
+            static_cast<int>(static_cast<float>(i) * slot + static_cast<float>(plot.left) + 3.0f);
         const int x2 = static_cast<int>(static_cast<float>(x1) + slot - 3.0f);
         if (x2 >= x1) {
             const int top = rowOf(record.maximum);

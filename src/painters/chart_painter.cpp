@@ -10,9 +10,6 @@
 
 namespace ChartPainter {
 
-namespace {
-
-// Text drawn with its horizontal centre at x and its top at y, never clipped.
 void DrawCentredAbove(QPainter& painter, int x, int top, const QString& text) {
     const QFontMetrics metrics(painter.font());
     const int width = metrics.horizontalAdvance(text);
@@ -20,7 +17,6 @@ void DrawCentredAbove(QPainter& painter, int x, int top, const QString& text) {
                      Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, text);
 }
 
-// Text with its left (alignRight = false) or right end at x, vertically centred on y.
 void DrawBesideRow(QPainter& painter, int x, int y, const QString& text, bool alignRight) {
     const QFontMetrics metrics(painter.font());
     const int width = metrics.horizontalAdvance(text);
@@ -33,8 +29,6 @@ void DrawBesideRow(QPainter& painter, int x, int y, const QString& text, bool al
 int FifthOf(int origin, int extent, int k) {
     return origin + static_cast<int>(static_cast<double>(k) * extent / 5.0);
 }
-
-} // namespace
 
 void DrawFrame(QPainter& painter, const PlotRect& plot) {
     if (plot.Width() <= 0 || plot.Height() <= 0)
@@ -77,8 +71,8 @@ void DrawValueLabels(QPainter& painter, const PlotRect& plot, float yMin, float 
     for (int k = 0; k <= 5; ++k) {
         const float value = k == 5 ? yMin : yMax - static_cast<float>(k) * range / 5.0f;
         const int y = k == 5 ? plot.bottom : FifthOf(plot.top, plot.Height(), k);
-        DrawBesideRow(painter, plot.left - 3, y,
-                      FormatAxisValue(firstScaleIndex, value, 1, unit), true);
+        DrawBesideRow(painter, plot.left - 3, y, FormatAxisValue(firstScaleIndex, value, 1, unit),
+                      true);
     }
 }
 

@@ -29,6 +29,13 @@ inline const QColor kMaximum{237, 28, 36};
 // text is drawn white.
 namespace ChartPainter {
 
+// Text with its horizontal centre at x and its top at `top`, never clipped.
+void DrawCentredAbove(QPainter& painter, int x, int top, const QString& text);
+// Text with its left end (alignRight false) or its right end at x, vertically centred on y.
+void DrawBesideRow(QPainter& painter, int x, int y, const QString& text, bool alignRight);
+// x (or y) of the k-th fifth of an extent starting at origin, as the grid lines lie.
+int FifthOf(int origin, int extent, int k);
+
 // The plot filled dark blue inside a one-pixel white border.
 void DrawFrame(QPainter& painter, const PlotRect& plot);
 // Four dotted white lines across and four down, at the fifths of the plot.

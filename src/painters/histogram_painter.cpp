@@ -2,33 +2,10 @@
 
 #include <algorithm>
 
-#include <QFontMetrics>
 #include <QPainter>
 
 #include "histogram_worker.h"
 #include "value_format.h"
-
-namespace {
-
-void DrawCentredAbove(QPainter& painter, int x, int top, const QString& text) {
-    const QFontMetrics metrics(painter.font());
-    const int width = metrics.horizontalAdvance(text);
-    painter.drawText(QRect(x - width / 2, top, width + 1, metrics.height()),
-                     Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, text);
-}
-
-void DrawLeftOf(QPainter& painter, int x, int y, const QString& text) {
-    const QFontMetrics metrics(painter.font());
-    const int width = metrics.horizontalAdvance(text);
-    painter.drawText(QRect(x - width, y - metrics.height() / 2, width + 1, metrics.height()),
-                     Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, text);
-}
-
-int FifthOf(int origin, int extent, int k) {
-    return origin + static_cast<int>(static_cast<double>(k) * extent / 5.0);
-}
-
-} // namespace
 
 void DrawHistogramChart(QPainter& painter, const HistogramSnapshot& snapshot, const PlotRect& plot,
                         const QString& unit) {
@@ -42,20 +19,21 @@ void DrawHistogramChart(QPainter& painter, const HistogramSnapshot& snapshot, co
     const float first = snapshot.bins.front().low;
     const float last = snapshot.bins.back().high;
     const int top = plot.bottom + 6;
-    DrawCentredAbove(painter, plot.left, top, FormatAxisValue(0, first, 1, unit));
-    DrawCentredAbove(painter, plot.right, top, FormatAxisValue(0, last, 1, unit));
+    ChartPainter::DrawCentredAbove(painter, plot.left, top, FormatAxisValue(0, first, 1, unit));
+    ChartPainter::DrawCentredAbove(painter, plot.right, top, FormatAxisValue(0, last, 1, unit));
     const int firstScale = unit == QLatin1String("dBm") ? kFirstPlainScale : 0;
     for (int k = 1; k <= 4; ++k) {
         const float value = first + static_cast<float>(k) * (last - first) / 5.0f;
-        DrawCentredAbove(painter, FifthOf(plot.left, plot.Width(), k), top,
-                         FormatScaledValueFrom(firstScale, value, 1));
+        ChartPainter::DrawCentredAbove(painter, ChartPainter::FifthOf(plot.left, plot.Width(), k),
+                                       top, FormatScaledValueFrom(firstScale, value, 1));
     }
     // The count axis, from 0 to the highest count.
     const double highest = static_cast<double>(snapshot.highestCount);
     for (int k = 0; k <= 5; ++k) {
         const double count = highest - k * highest / 5.0;
-        const int y = k == 5 ? plot.bottom : FifthOf(plot.top, plot.Height(), k);
-        DrawLeftOf(painter, plot.left - 3, y, QString::asprintf("%.0f", count));
+        const int y = k == 5 ? plot.bottom : ChartPainter::FifthOf(plot.top, plot.Height(), k);
+        ChartPainter::DrawBesideRow(painter, plot.left - 3, y, QString::asprintf("%.0f", count),
+                                    true);
     }
     if (highest <= 0.0)
         return;
@@ -67,9 +45,10 @@ void DrawHistogramChart(QPainter& painter, const HistogramSnapshot& snapshot, co
             continue; // empty bars are not drawn
         const int x1 = static_cast<int>(i * slot + plot.left + 3);
         const int x2 = static_cast<int>(x1 + slot - 3);
-        const int y1 = std::max(static_cast<int>(plot.bottom - static_cast<double>(count) * scale + 1),
-                                plot.top);
+        const int y1 = std::max(
+            static_cast<int>(plot.bottom - static_cast<double>(count) * scale + 1), plot.top);
         if (x2 >= x1)
-            painter.fillRect(QRect(QPoint(x1, y1), QPoint(x2, plot.bottom - 1)), ChartColours::kTrace);
+            painter.fillRect(QRect(QPoint(x1, y1), QPoint(x2, plot.bottom - 1)),
+                             ChartColours::kTrace);
     }
 }

@@ -170,7 +170,8 @@ TEST(DisplayPages, ReadingsFromTheMonitorReachEveryPageThroughTheWindow) {
     EXPECT_TRUE(scope.IsRefreshing());
     EXPECT_TRUE(needle.IsRefreshing());
     EXPECT_EQ(scope.Graph().Unit(), QStringLiteral("W"));
-    EXPECT_TRUE(scope.DigitsText().endsWith(QStringLiteral("mW"))) << scope.DigitsText().toStdString();
+    EXPECT_TRUE(scope.DigitsText().endsWith(QStringLiteral("mW")))
+        << scope.DigitsText().toStdString();
 
     // Switching pages while readings stream.
     COutlookBar& bar = *rig.Frame().NavigationBar();

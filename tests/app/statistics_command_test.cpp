@@ -68,8 +68,11 @@ TEST(StatisticsCommand, StartAndStopFromTheRibbonAndThePage) {
     EXPECT_TRUE(rig.Frame().Statistics().IsRunning());
     EXPECT_EQ(RunButton(rig), kStop);
     EXPECT_TRUE(page.IsRunning());
-    EXPECT_FALSE(rig.Frame().View()->StatisticsPage()->findChild<QWidget*>(
-                     QStringLiteral("check1115"))->isEnabled());
+    EXPECT_FALSE(rig.Frame()
+                     .View()
+                     ->StatisticsPage()
+                     ->findChild<QWidget*>(QStringLiteral("check1115"))
+                     ->isEnabled());
     ASSERT_TRUE(PumpUntil([&] { return page.Statistics().SampleCount() >= 5; }));
     EXPECT_NEAR(page.Statistics().Average(), 0.25, 0.01);
     page.SecondAction()->trigger(); // the page's own button is the same command

@@ -124,9 +124,9 @@ TEST(TabAveraging, PaintsColumnsAndTheAverageLine) {
         return n;
     };
     EXPECT_GT(count(QColor(0, 174, 239)), 1000); // the columns from minimum to maximum
-    EXPECT_GT(count(QColor(255, 226, 38)), 100);  // the average line
-    EXPECT_GT(count(Qt::white), 300); // below the minima: the lowest is the axis' bottom
-    f.page.SecondAction()->trigger();             // restart
+    EXPECT_GT(count(QColor(255, 226, 38)), 100); // the average line
+    EXPECT_GT(count(Qt::white), 300);            // below the minima: the lowest is the axis' bottom
+    f.page.SecondAction()->trigger();            // restart
     EXPECT_EQ(f.Model().RecordCount(), 0);
     const QImage empty = CCustomMemDC::RenderToImage(f.page);
     int blue = 0;

@@ -34,13 +34,13 @@ TEST(TabNeedle, ReadingsToNeedleAnglesAndDigits) {
         float angle;
         const char* digits;
     } cases[] = {
-        {"3.000E+00", 0.7854f, "3.00 W"},          // full scale: the right end
-        {"1.500E+00", 1.5708f, "1.50 W"},          // half: straight up
-        {"4.000E+00", 0.7854f, "Out"},             // above the scale: pinned right
-        {"-1.000E+00", 2.3562f, "-1.00 W"},        // below the scale minimum: pinned left
-        {"OUT", 0.7854f, "Out"},                   // over range
+        {"3.000E+00", 0.7854f, "3.00 W"},   // full scale: the right end
+        {"1.500E+00", 1.5708f, "1.50 W"},   // half: straight up
+        {"4.000E+00", 0.7854f, "Out"},      // above the scale: pinned right
+        {"-1.000E+00", 2.3562f, "-1.00 W"}, // below the scale minimum: pinned left
+        {"OUT", 0.7854f, "Out"},            // over range
         {"#INF", 0.7854f, "Out"},
-        {"7e41", 0.7854f, "Out"},                  // not a float: over range, never a number
+        {"7e41", 0.7854f, "Out"}, // not a float: over range, never a number
     };
     for (const auto& c : cases) {
         NeedleFixture f;
@@ -123,9 +123,9 @@ TEST(TabNeedle, PaintsTheGaugeAndTheDigits) {
                 n += image.pixelColor(x, y) == colour ? 1 : 0;
         return n;
     };
-    EXPECT_GT(count(QColor(57, 181, 74)), 200);  // minimum needle and text
-    EXPECT_GT(count(QColor(237, 28, 36)), 200);  // maximum needle and text
-    EXPECT_GT(count(Qt::white), 1000);           // ticks, labels, needle, digits
+    EXPECT_GT(count(QColor(57, 181, 74)), 200); // minimum needle and text
+    EXPECT_GT(count(QColor(237, 28, 36)), 200); // maximum needle and text
+    EXPECT_GT(count(Qt::white), 1000);          // ticks, labels, needle, digits
     f.page.SetConnected(false);
     EXPECT_EQ(f.page.DigitsText(), QStringLiteral("Disconnected"));
     EXPECT_FALSE(f.page.IsRefreshing());

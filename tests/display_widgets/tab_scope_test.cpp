@@ -128,8 +128,8 @@ TEST(TabScope, OverRangeIsPlottedAtTheTopAndShownAsOut) {
         f.page.RefreshTick();
         EXPECT_EQ(f.page.Graph().Series().Last(), top);
         f.page.AddReading(QStringLiteral("1.000E-06"));
-        EXPECT_EQ(f.page.DigitsText(), dbm ? QStringLiteral("-30.0 dBm")
-                                           : QStringLiteral("1.000 \u00b5W"));
+        EXPECT_EQ(f.page.DigitsText(),
+                  dbm ? QStringLiteral("-30.0 dBm") : QStringLiteral("1.000 \u00b5W"));
     }
 }
 
@@ -209,7 +209,7 @@ TEST(TabScope, PaintsTheTraceTheDigitsAndTheStatistics) {
     EXPECT_GT(count(QColor(0, 174, 239), inside), 100);
     // The maximum is the top of an auto range: its line lies on the plot's top edge.
     EXPECT_GT(count(QColor(237, 28, 36), QRect(plot.left, plot.top - 1, plot.Width(), 3)), 100);
-    EXPECT_GT(count(QColor(57, 181, 74), inside), 100); // minimum line
+    EXPECT_GT(count(QColor(57, 181, 74), inside), 100);      // minimum line
     EXPECT_GT(count(Qt::white, QRect(200, 0, 400, 60)), 50); // the digits at the top
     // Too narrow for the digits: the plot alone.
     f.page.resize(375, 600);

@@ -116,9 +116,9 @@ TEST(TabStatistics, MeasureModeSetsTheUnitAndTheKind) {
         StatisticsKind kind;
         const char* panelUnit;
     } cases[] = {
-        {0, "W", StatisticsKind::Power, "W"},   {1, "J", StatisticsKind::Energy, "J"},
-        {2, "W", StatisticsKind::Power, "W"},   {3, "J", StatisticsKind::Energy, "J"},
-        {4, "W", StatisticsKind::Power, "W"},   {5, "dBm", StatisticsKind::Dbm, "dBm"},
+        {0, "W", StatisticsKind::Power, "W"}, {1, "J", StatisticsKind::Energy, "J"},
+        {2, "W", StatisticsKind::Power, "W"}, {3, "J", StatisticsKind::Energy, "J"},
+        {4, "W", StatisticsKind::Power, "W"}, {5, "dBm", StatisticsKind::Dbm, "dBm"},
         {6, "", StatisticsKind::Power, "W"}, // no monitor: no unit on the readout
     };
     for (const auto& c : cases) {

@@ -16,18 +16,18 @@ TEST(ReadingParse, SortsEveryTextIntoIgnoreValueOrOverRange) {
         {"2.5E+00 W", ReadingKind::Value, 2.5f},
         {"3.40282e+038", ReadingKind::Value, 3.40282e38f}, // the largest float still counts
         {"No Connector", ReadingKind::Ignore, 0.0f},
-        {"0.000e+000", ReadingKind::Ignore, 0.0f},           // a zero keeps what is shown
+        {"0.000e+000", ReadingKind::Ignore, 0.0f}, // a zero keeps what is shown
         {"", ReadingKind::Ignore, 0.0f},
         {"garbage", ReadingKind::Ignore, 0.0f},
-        {"1e-50", ReadingKind::Ignore, 0.0f},                // underflows to a float zero
+        {"1e-50", ReadingKind::Ignore, 0.0f}, // underflows to a float zero
         {"OUT", ReadingKind::OverRange, 0.0f},
         {"#INF", ReadingKind::OverRange, 0.0f},
-        {"1.0E+00 OUT", ReadingKind::OverRange, 0.0f},       // the marker wins over the number
-        {"7e41", ReadingKind::OverRange, 0.0f},              // finite double, inf as a float
+        {"1.0E+00 OUT", ReadingKind::OverRange, 0.0f}, // the marker wins over the number
+        {"7e41", ReadingKind::OverRange, 0.0f},        // finite double, inf as a float
         {"-7e41", ReadingKind::OverRange, 0.0f},
         {"nan", ReadingKind::OverRange, 0.0f},
         {"inf", ReadingKind::OverRange, 0.0f},
-        {"No Connector ", ReadingKind::Ignore, 0.0f},        // no number in it either
+        {"No Connector ", ReadingKind::Ignore, 0.0f}, // no number in it either
     };
     for (const auto& c : cases) {
         const ParsedReading parsed = ParseReading(QString::fromLatin1(c.text));

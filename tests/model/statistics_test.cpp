@@ -22,7 +22,13 @@ TEST(Statistics, GoldenSampleSets) {
     const Expected cases[] = {
         {"one sample", {5.0f}, 5.0, 5.0f, 5.0f, 0.0, 0.0, 0.0},
         {"1 2 3", {1.0f, 2.0f, 3.0f}, 2.0, 3.0f, 1.0f, 0.816496580927726, 100.0, 40.8248290463863},
-        {"negative", {-1.0f, -2.0f, -3.0f}, -2.0, -1.0f, -3.0f, 0.816496580927726, 100.0,
+        {"negative",
+         {-1.0f, -2.0f, -3.0f},
+         -2.0,
+         -1.0f,
+         -3.0f,
+         0.816496580927726,
+         100.0,
          40.8248290463863},
         {"constant", std::vector<float>(1000, 0.25f), 0.25, 0.25f, 0.25f, 0.0, 0.0, 0.0},
     };
@@ -173,7 +179,7 @@ TEST(Statistics, TheSampleAReadingGivesARun) {
     EXPECT_EQ(sample("OUT", false), CStatistics::kNoMaximum);
     EXPECT_EQ(sample("1.000E-03", false), 1e-3f);
     EXPECT_NEAR(*sample("1.000E-03", true), 0.0f, 1e-6f);
-    statistics.AddSample(10.0f); // e.g. 10 dBm
+    statistics.AddSample(10.0f);            // e.g. 10 dBm
     EXPECT_EQ(sample("7e41", true), 10.0f); // the maximum as it is, not converted again
     EXPECT_TRUE(IsMeasuredValue(3e8));
     EXPECT_FALSE(IsMeasuredValue(3.1e8));

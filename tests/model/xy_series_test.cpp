@@ -138,7 +138,8 @@ TEST(XYSeries, ReadingsSharingOneTimeAllFallInTheFirstColumn) {
 class ReferenceSeries {
 public:
     ReferenceSeries(double span, std::size_t exactCapacity, std::size_t bucketsPerSpan)
-        : span_(span), exactCapacity_(exactCapacity), width_(span / static_cast<double>(bucketsPerSpan)) {}
+        : span_(span), exactCapacity_(exactCapacity),
+          width_(span / static_cast<double>(bucketsPerSpan)) {}
 
     void Add(double t, float y) {
         while (!readings_.empty() && t - FirstTime() > span_)

@@ -61,8 +61,10 @@ TEST(ChartPainter, FrameAndDottedGridAtTheFifths) {
     const QImage image = Draw(CXYGraph(60.0));
     // Filled plot inside a one-pixel white border.
     EXPECT_TRUE(Is(image, 100, 100, kPage));
-    for (const QPoint border : {QPoint(75, 300), QPoint(564, 300), QPoint(300, 80), QPoint(300, 564)})
-        EXPECT_TRUE(Is(image, border.x(), border.y(), Qt::white)) << border.x() << "," << border.y();
+    for (const QPoint border :
+         {QPoint(75, 300), QPoint(564, 300), QPoint(300, 80), QPoint(300, 564)})
+        EXPECT_TRUE(Is(image, border.x(), border.y(), Qt::white))
+            << border.x() << "," << border.y();
     EXPECT_TRUE(Is(image, 74, 300, QColor(40, 40, 40))); // nothing outside
     // Grid lines at L + k W / 5 and T + k H / 5: dotted, so white on some pixels, not all.
     for (int k = 1; k <= 4; ++k) {
@@ -84,8 +86,8 @@ TEST(ChartPainter, TraceRunsThroughThePointsAndStaysInsideThePlot) {
     // Times 0, 1, 2, 4: x at L, L + W/4, L + W/2, R. Values 0 (bottom), 2 (above the fixed
     // range: clamped to T + 1), 0.5 (middle), and the newest, not joined yet.
     const QImage image = Draw(GraphOf({{0, 0.0f}, {1, 2.0f}, {2, 0.5f}, {4, -3.0f}}));
-    EXPECT_TRUE(TraceNear(image, 75 + 490 / 4, 81));            // clamped at the top
-    EXPECT_TRUE(TraceNear(image, 75 + 490 / 2, 564 - 485 / 2)); // mid height
+    EXPECT_TRUE(TraceNear(image, 75 + 490 / 4, 81));             // clamped at the top
+    EXPECT_TRUE(TraceNear(image, 75 + 490 / 2, 564 - 485 / 2));  // mid height
     EXPECT_TRUE(TraceNear(image, 75 + 490 / 8, (81 + 564) / 2)); // on the first segment
     // Nothing leaves the plot, and nothing runs towards the newest point.
     EXPECT_EQ(CountColour(image, ChartColours::kTrace, QRect(0, 0, 640, 80)), 0);
@@ -141,13 +143,15 @@ TEST(ChartPainter, StatisticsLinesInTheirColoursAndClampedToThePlot) {
     graph.UpdateRange(); // Y from 1 to 3
     const QImage image = Draw(graph);
     const int x = 400;
-    EXPECT_TRUE(Is(image, x, 564, ChartColours::kMinimum) || Is(image, x, 563, ChartColours::kMinimum));
+    EXPECT_TRUE(Is(image, x, 564, ChartColours::kMinimum) ||
+                Is(image, x, 563, ChartColours::kMinimum));
     const int middle = 564 - 485 / 2;
     EXPECT_TRUE(Is(image, x, middle, ChartColours::kAverage) ||
                 Is(image, x, middle + 1, ChartColours::kAverage) ||
                 Is(image, x, middle - 1, ChartColours::kAverage));
     // The maximum's row is one above the plot: drawn at its top.
-    EXPECT_TRUE(Is(image, x, 80, ChartColours::kMaximum) || Is(image, x, 81, ChartColours::kMaximum));
+    EXPECT_TRUE(Is(image, x, 80, ChartColours::kMaximum) ||
+                Is(image, x, 81, ChartColours::kMaximum));
     // Labels right of the plot in the same colours.
     EXPECT_GT(CountColour(image, ChartColours::kMaximum, QRect(568, 60, 72, 40)), 0);
     EXPECT_GT(CountColour(image, ChartColours::kMinimum, QRect(568, 545, 72, 40)), 0);

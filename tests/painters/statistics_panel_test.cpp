@@ -38,30 +38,60 @@ TEST(StatisticsPanel, ValueTextsOfEveryRowForEachKind) {
         int extraDigits;
         QStringList values;
     } cases[] = {
-        {"power", StatisticsKind::Power, {1.5e-3f, 2e-3f, 2.5e-3f}, 0,
+        {"power",
+         StatisticsKind::Power,
+         {1.5e-3f, 2e-3f, 2.5e-3f},
+         0,
          {"2.00 mW", "2.50 mW", "1.50 mW", "20.41 %", "50.00 %", "0.408 mW"}},
-        {"power, two extra digits", StatisticsKind::Power, {1.5e-3f, 2e-3f, 2.5e-3f}, 2,
+        {"power, two extra digits",
+         StatisticsKind::Power,
+         {1.5e-3f, 2e-3f, 2.5e-3f},
+         2,
          {"2.0000 mW", "2.5000 mW", "1.5000 mW", "20.41 %", "50.00 %", "0.40825 mW"}},
-        {"dBm", StatisticsKind::Dbm, {-10.0f, -20.0f, -30.0f}, 0,
+        {"dBm",
+         StatisticsKind::Dbm,
+         {-10.0f, -20.0f, -30.0f},
+         0,
          {"-20.0 dBm", "-10.0 dBm", "-30.0 dBm", "40.82 %", "100.0 %", "8.16 dBm"}},
         // Below 1 dBm a prefix would turn -0.4 dBm into "-400.0 mdBm".
-        {"dBm below one", StatisticsKind::Dbm, {-0.2f, -0.4f, -0.6f}, 0,
+        {"dBm below one",
+         StatisticsKind::Dbm,
+         {-0.2f, -0.4f, -0.6f},
+         0,
          {"-0.400 dBm", "-0.200 dBm", "-0.600 dBm", "40.82 %", "100.0 %", "0.163 dBm"}},
-        {"energy", StatisticsKind::Energy, {1.2e-3f, 2.0e-3f}, 0,
+        {"energy",
+         StatisticsKind::Energy,
+         {1.2e-3f, 2.0e-3f},
+         0,
          {"1.60 mJ", "2.00 mJ", "1.20 mJ", "25.00 %", "50.00 %", "N/A", "N/A", "0.400 mJ"}},
         // An over-range reading before any sample stands in as the largest negative float:
         // no range holds it, so the values say "Out", without a unit.
-        {"over range first", StatisticsKind::Power, {CStatistics::kNoMaximum}, 0,
+        {"over range first",
+         StatisticsKind::Power,
+         {CStatistics::kNoMaximum},
+         0,
          {"Out", "Out", "Out", "0.0000 %", "0.0000 %", "0.000 pW"}},
-        {"over range in energy", StatisticsKind::Energy, {CStatistics::kNoMaximum}, 1,
+        {"over range in energy",
+         StatisticsKind::Energy,
+         {CStatistics::kNoMaximum},
+         1,
          {"Out", "Out", "Out", "0.0000 %", "0.0000 %", "N/A", "N/A", "0.0000 pJ"}},
         // A zero average: the stabilities are infinite (1 and -1) or not a number (0 and 0).
-        {"zero average, spread", StatisticsKind::Power, {1.0f, -1.0f}, 0,
+        {"zero average, spread",
+         StatisticsKind::Power,
+         {1.0f, -1.0f},
+         0,
          {"0.000 pW", "1.00 W", "-1.00 W", "Out %", "Out %", "1.00 W"}},
-        {"zero average, no spread", StatisticsKind::Power, {0.0f, 0.0f}, 0,
+        {"zero average, no spread",
+         StatisticsKind::Power,
+         {0.0f, 0.0f},
+         0,
          {"0.000 pW", "0.000 pW", "0.000 pW", "Out %", "Out %", "0.000 pW"}},
         // Before the first sample the extremes hold the float limits.
-        {"no sample", StatisticsKind::Power, {}, 0,
+        {"no sample",
+         StatisticsKind::Power,
+         {},
+         0,
          {"0.000 pW", "Out", "Out", "0.0000 %", "0.0000 %", "0.000 pW"}},
     };
     for (const auto& c : cases) {
@@ -75,23 +105,22 @@ TEST(StatisticsPanel, LabelsFollowTheKind) {
                           "RMS Stability:", "PTP Stability:", "Std Deviation:"};
     EXPECT_EQ(StatisticsPanelLabels(StatisticsKind::Power), six);
     EXPECT_EQ(StatisticsPanelLabels(StatisticsKind::Dbm), six);
-    EXPECT_EQ(StatisticsPanelLabels(StatisticsKind::Energy),
-              QStringList({"Average Value:", "Maximum Value:", "Minimum Value:",
-                           "RMS Stability:", "PTP Stability:", "Repetition Rate:",
-                           "Average Power:", "Std Deviation:"}));
+    EXPECT_EQ(
+        StatisticsPanelLabels(StatisticsKind::Energy),
+        QStringList({"Average Value:", "Maximum Value:", "Minimum Value:", "RMS Stability:",
+                     "PTP Stability:", "Repetition Rate:", "Average Power:", "Std Deviation:"}));
 }
 
 TEST(StatisticsPanel, FontSizeIsTheSmallerOfTheWidthAndHeightRules) {
     const struct {
         int width, height, tenths;
     } cases[] = {
-        {600, 450, 240},  // 0.4 x 600, exactly, not 241 from a rounding of 0.4
-        {1000, 200, 140}, // the height rule: 0.7 x 200
-        {601, 1000, 241}, // 240.4 rounds up
-        {600, 343, 240},  // 240.1 from the height: the width's 240 is smaller
-        {600, 342, 240},  // 239.4 rounds up to 240 as well
-        {375, 300, 150},
-        {0, 0, 1},        // a page not laid out yet still gets a valid font
+        {600, 450, 240},             // 0.4 x 600, exactly, not 241 from a rounding of 0.4
+        {1000, 200, 140},            // the height rule: 0.7 x 200
+        {601, 1000, 241},            // 240.4 rounds up
+        {600, 343, 240},             // 240.1 from the height: the width's 240 is smaller
+        {600, 342, 240},             // 239.4 rounds up to 240 as well
+        {375, 300, 150},  {0, 0, 1}, // a page not laid out yet still gets a valid font
     };
     for (const auto& c : cases)
         EXPECT_EQ(StatisticsPanelFontTenths(c.width, c.height), c.tenths)
