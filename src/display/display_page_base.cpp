@@ -100,6 +100,7 @@ void CDisplayPageBase::SetExtraDigits(int digits) {
 
 void CDisplayPageBase::SetConnected(bool connected) {
     m_connected = connected;
+    m_chartMarginLeft = kChartMarginLeftConnected;
     if (!connected)
         StopRefresh();
     update(); // with the timer stopped nothing else would show "Disconnected"
@@ -127,6 +128,17 @@ void CDisplayPageBase::PaintBackgroundAndReadout(QPainter& painter) const {
     painter.setPen(Qt::white);
     painter.drawText(QRect(0, 0, width(), QFontMetrics(font).height()),
                      Qt::AlignHCenter | Qt::AlignTop | Qt::TextDontClip, DigitsText());
+}
+
+PlotRect CDisplayPageBase::ChartPlot(int rightMargin) const {
+    return {m_chartMarginLeft, kChartMarginTop, width() - rightMargin,
+            height() - kChartMarginBottom};
+}
+
+void CDisplayPageBase::SelectChartFont(QPainter& painter) {
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSize(10);
+    painter.setFont(font);
 }
 
 void CDisplayPageBase::PlaceToolBar() {

@@ -4,6 +4,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "chart_painter.h"
 #include "clock.h"
 #include "display_page.h"
 
@@ -28,6 +29,12 @@ public:
     static inline const QString kDisconnected = QStringLiteral("Disconnected");
     // What an over-range reading shows as: beyond every scale, so the readout says "Out".
     static constexpr float kOverRangeValue = 3.40282e38f;
+    // Where the chart pages (Scope, Averaging, Histogram) put their plot inside the page.
+    static constexpr int kChartMarginLeft = 35;
+    static constexpr int kChartMarginLeftConnected = 75; // room for the value labels
+    static constexpr int kChartMarginTop = 80;
+    static constexpr int kChartMarginRight = 35;
+    static constexpr int kChartMarginBottom = 35;
 
     // `secondButton`: whether the toolbar has the page's own second button beside the
     // settings button.
@@ -86,6 +93,11 @@ protected:
     // Fills the page and writes the readout line (DigitsText) in 22-point Arial, centred at
     // the top, when the page is wide enough.
     void PaintBackgroundAndReadout(QPainter& painter) const;
+    // A chart page's plot: the left margin widens for the value labels once a connection
+    // has begun or ended.
+    PlotRect ChartPlot(int rightMargin = kChartMarginRight) const;
+    // The 10-point Arial of a chart's labels.
+    static void SelectChartFont(QPainter& painter);
     // The second toolbar button.
     virtual void OnSecondButton() {}
     // What a page keeps holds one unit: called when a mode of another unit arrives, or the
@@ -111,6 +123,7 @@ private:
     QTimer* m_refreshTimer;
     bool m_ready = false;
     bool m_connected = false;
+    int m_chartMarginLeft = kChartMarginLeft;
     QString m_unit;
     QString m_chartUnit = QStringLiteral("W");
     bool m_autoScale = true;

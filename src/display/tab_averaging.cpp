@@ -15,7 +15,7 @@ CTabAveraging::CTabAveraging(CDisplayPageHost* host, QWidget* parent, Clock& clo
 }
 
 PlotRect CTabAveraging::Plot() const {
-    return {m_marginLeft, kMarginTop, width() - kMarginRight, height() - kMarginBottom};
+    return ChartPlot();
 }
 
 void CTabAveraging::AddReading(const QString& reading) {
@@ -63,7 +63,6 @@ void CTabAveraging::SetConnected(bool connected) {
     m_overRange = false;
     if (!connected)
         m_noReading = true;
-    m_marginLeft = kMarginLeftConnected;
     CDisplayPageBase::SetConnected(connected);
 }
 
@@ -87,8 +86,6 @@ void CTabAveraging::paintEvent(QPaintEvent*) {
     CCustomMemDC surface(*this);
     QPainter& painter = surface.Painter();
     PaintBackgroundAndReadout(painter);
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSize(10);
-    painter.setFont(font);
+    SelectChartFont(painter);
     DrawAveragingChart(painter, m_model, Plot(), ChartUnit(), m_recordsSeen);
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "averaging_model.h"
-#include "chart_painter.h"
 #include "display_page_base.h"
 
 // The "Averaging" display page: the latest reading at the top and, below it, the last 50
@@ -11,11 +10,6 @@
 class CTabAveraging final : public CDisplayPageBase {
     Q_OBJECT
 public:
-    static constexpr int kMarginLeft = 35;
-    static constexpr int kMarginLeftConnected = 75; // room for the value labels
-    static constexpr int kMarginTop = 80;
-    static constexpr int kMarginRight = 35;
-    static constexpr int kMarginBottom = 35;
 
     explicit CTabAveraging(CDisplayPageHost* host = nullptr, QWidget* parent = nullptr,
                            Clock& clock = SystemClock());
@@ -51,5 +45,4 @@ private:
     bool m_noReading = true; // since construction or the last disconnection
     bool m_readingSinceTick = false;
     bool m_recordsSeen = false; // a refresh has seen records (what the paint draws)
-    int m_marginLeft = kMarginLeft;
 };

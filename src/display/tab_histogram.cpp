@@ -14,7 +14,7 @@ CTabHistogram::CTabHistogram(CDisplayPageHost* host, QWidget* parent, Clock& clo
 }
 
 PlotRect CTabHistogram::Plot() const {
-    return {m_marginLeft, kMarginTop, width() - kMarginRight, height() - kMarginBottom};
+    return ChartPlot();
 }
 
 void CTabHistogram::AddReading(const QString& reading) {
@@ -41,7 +41,6 @@ void CTabHistogram::RefreshTick() {
 void CTabHistogram::SetConnected(bool connected) {
     m_currentValue = IsDbm() ? -100.0f : 0.0f;
     m_overRange = false;
-    m_marginLeft = kMarginLeftConnected;
     if (connected) {
         m_worker.Start();
     } else {
@@ -74,8 +73,6 @@ void CTabHistogram::paintEvent(QPaintEvent*) {
     CCustomMemDC surface(*this);
     QPainter& painter = surface.Painter();
     PaintBackgroundAndReadout(painter);
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSize(10);
-    painter.setFont(font);
+    SelectChartFont(painter);
     DrawHistogramChart(painter, m_worker.Snapshot(), Plot(), ChartUnit());
 }

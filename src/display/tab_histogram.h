@@ -1,6 +1,5 @@
 #pragma once
 
-#include "chart_painter.h"
 #include "display_page_base.h"
 #include "histogram_worker.h"
 
@@ -12,11 +11,6 @@
 class CTabHistogram final : public CDisplayPageBase {
     Q_OBJECT
 public:
-    static constexpr int kMarginLeft = 35;
-    static constexpr int kMarginLeftConnected = 75; // room for the count labels
-    static constexpr int kMarginTop = 80;
-    static constexpr int kMarginRight = 35;
-    static constexpr int kMarginBottom = 35;
 
     explicit CTabHistogram(CDisplayPageHost* host = nullptr, QWidget* parent = nullptr,
                            Clock& clock = SystemClock());
@@ -51,5 +45,4 @@ private:
     float m_currentValue = 0.0f;
     bool m_overRange = false;
     bool m_noReading = true;
-    int m_marginLeft = kMarginLeft;
 };

@@ -14,7 +14,8 @@ CTabScope::CTabScope(CDisplayPageHost* host, QWidget* parent, Clock& clock)
 }
 
 PlotRect CTabScope::Plot() const {
-    return {m_marginLeft, kMarginTop, width() - m_marginRight, height() - kMarginBottom};
+    // Room for the statistics labels right of the plot while they are shown.
+    return ChartPlot(m_graph.ShowStatistics() ? kMarginRightStatistics : kChartMarginRight);
 }
 
 void CTabScope::AddReading(const QString& reading) {
@@ -86,8 +87,6 @@ void CTabScope::SetConnected(bool connected) {
     m_out = false;
     if (!connected)
         m_waiting = true;
-    m_marginLeft = kMarginLeftConnected;
-    m_marginRight = m_graph.ShowStatistics() ? kMarginRightStatistics : kMarginRight;
     CDisplayPageBase::SetConnected(connected);
 }
 
@@ -109,7 +108,6 @@ void CTabScope::SetTimeSpan(unsigned seconds) {
 
 void CTabScope::SetShowStatistics(bool on) {
     m_graph.SetShowStatistics(on);
-    m_marginRight = on ? kMarginRightStatistics : kMarginRight;
     if (on)
         m_graph.UpdateRange(); // the lines show what is held, not zeros until the next tick
     update();
@@ -123,8 +121,6 @@ void CTabScope::paintEvent(QPaintEvent*) {
     CCustomMemDC surface(*this);
     QPainter& painter = surface.Painter();
     PaintBackgroundAndReadout(painter);
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSize(10);
-    painter.setFont(font);
+    SelectChartFont(painter);
     DrawXYGraph(painter, m_graph, Plot());
 }

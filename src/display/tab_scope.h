@@ -11,13 +11,8 @@
 class CTabScope final : public CDisplayPageBase {
     Q_OBJECT
 public:
-    static constexpr double kDefaultSpanSeconds = 60.0;
-    static constexpr int kMarginLeft = 35;
-    static constexpr int kMarginLeftConnected = 75; // room for the value labels
-    static constexpr int kMarginTop = 80;
-    static constexpr int kMarginRight = 35;
     static constexpr int kMarginRightStatistics = 75; // room for the statistics labels
-    static constexpr int kMarginBottom = 35;
+    static constexpr double kDefaultSpanSeconds = 60.0;
 
     explicit CTabScope(CDisplayPageHost* host = nullptr, QWidget* parent = nullptr,
                        Clock& clock = SystemClock());
@@ -58,6 +53,4 @@ private:
     bool m_waiting = true; // no reading since construction or the last disconnection
     bool m_readingSinceTick = false;
     std::int64_t m_startMs = 0;
-    int m_marginLeft = kMarginLeft;
-    int m_marginRight = kMarginRight;
 };
