@@ -11,6 +11,10 @@ public:
         return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
     }
     QDateTime Now() const override { return QDateTime::currentDateTime(); }
+    std::int64_t EpochMs() const override {
+        using namespace std::chrono;
+        return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+    }
 };
 
 } // namespace

@@ -13,6 +13,9 @@ public:
     // Milliseconds from an arbitrary start; never decreases.
     virtual std::int64_t SteadyMs() const = 0;
     virtual QDateTime Now() const = 0;
+    // Now() as milliseconds since 1970 UTC; the system clock answers without converting to
+    // local time, for callers that ask at every reading.
+    virtual std::int64_t EpochMs() const { return Now().toMSecsSinceEpoch(); }
 };
 
 // The real clocks; one per process, safe to use from any thread.

@@ -1,0 +1,81 @@
+#include "acquisition_sink.h"
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <mutex>
+
+#include <QFileInfo>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+
+namespace {
+
+void IgnoreFileSizeSignal() {
+#ifdef SIGXFSZ
+    static std::once_flag once;
+    std::call_once(once, [] { std::signal(SIGXFSZ, SIG_IGN); });
+#endif
+}
+
+QString SystemReason() {
+    return QString::fromLocal8Bit(std::strerror(errno));
+}
+
+} // namespace
+
+QString FileAcquisitionSink::Open(const QString& path) {
+    IgnoreFileSizeSignal();
+    const QFileInfo info(path);
+    if (info.isDir())
+        return QStringLiteral("it is a folder");
+    file_.setFileName(path);
+    // Truncate is part of the open: a file that cannot be opened keeps what it holds.
+    if (!file_.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
+        return file_.errorString();
+    size_ = 0;
+    return QString();
+}
+
+QString FileAcquisitionSink::Write(const char* data, std::size_t size) {
+    if (!file_.isOpen())
+        return QStringLiteral("the file is not open");
+    errno = 0;
+    qint64 done = 0;
+    const auto total = static_cast<qint64>(size);
+    while (done < total) {
+        const qint64 written = file_.write(data + done, total - done);
+        if (written <= 0)
+            break;
+        done += written;
+    }
+    if (done == total) {
+        size_ += total;
+        return QString();
+    }
+    const QString reason = errno != 0 ? SystemReason() : file_.errorString();
+    // Back to the last complete write: no half line stays at the end.
+    file_.resize(size_);
+    file_.seek(size_);
+    return reason.isEmpty() ? QStringLiteral("the data could not be written") : reason;
+}
+
+QString FileAcquisitionSink::Finish() {
+    if (!file_.isOpen())
+        return QString();
+    QString reason;
+#ifdef Q_OS_UNIX
+    if (::fsync(file_.handle()) != 0 && errno != EINVAL)
+        reason = SystemReason();
+#endif
+    file_.close();
+    if (reason.isEmpty() && file_.error() != QFileDevice::NoError)
+        reason = file_.errorString();
+    return reason;
+}
+
+std::unique_ptr<AcquisitionSink> MakeFileAcquisitionSink() {
+    return std::make_unique<FileAcquisitionSink>();
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+
+#include <QFile>
+#include <QString>
+
+// Where an acquisition's bytes go. Each call either writes all it was given or fails and
+// leaves the file as it was before that call, so a file never ends in half a line. The
+// texts returned are the reason of a failure, empty on success.
+class AcquisitionSink {
+public:
+    virtual ~AcquisitionSink() = default;
+    // Creates the file, or empties an existing one, only when it can be opened for writing.
+    virtual QString Open(const QString& path) = 0;
+    virtual QString Write(const char* data, std::size_t size) = 0;
+    // Writes what the system still holds to the medium and closes the file.
+    virtual QString Finish() = 0;
+};
+
+// A real file. A write beyond the size limit of the process returns "File too large"
+// instead of ending the program (the signal that limit sends is ignored from the first
+// open on).
+class FileAcquisitionSink final : public AcquisitionSink {
+public:
+    QString Open(const QString& path) override;
+    QString Write(const char* data, std::size_t size) override;
+    QString Finish() override;
+
+private:
+    QFile file_;
+    qint64 size_ = 0; // bytes written by complete calls
+};
+
+std::unique_ptr<AcquisitionSink> MakeFileAcquisitionSink();

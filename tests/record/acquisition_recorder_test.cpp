@@ -1,0 +1,316 @@
+#include <clocale>
+#include <cstdio>
+
+#include <gtest/gtest.h>
+
+#include "acquisition_recorder.h"
+#include "memory_sink.h"
+
+namespace {
+
+const std::string kUnderscores(63, '_');
+
+// A recorder without a thread of its own, on a manual clock, writing to memory.
+struct RecorderFixture {
+    ManualClock clock{5'000'000, QDateTime(QDate(2026, 12, 14), QTime(14, 5, 9))};
+    std::shared_ptr<MemorySinkState> sink = std::make_shared<MemorySinkState>();
+    QString reading = QStringLiteral("1.234E-03");
+    std::vector<std::uint64_t> ended;
+    CAcquisitionRecorder recorder{[this] { return reading; }, clock, MemorySinks(sink),
+                                  CAcquisitionRecorder::Threading::Manual};
+
+    RecorderFixture() {
+        recorder.SetEndedHandler([this](std::uint64_t run) { ended.push_back(run); });
+        recorder.SetAcquisitionFile(QStringLiteral("run.acq"));
+        recorder.SetUnitAndWavelength(QStringLiteral("1064"), 0);
+    }
+    std::uint64_t Start() {
+        const auto result =
+            recorder.StartAcquisition(QStringLiteral("LT-30"), QStringLiteral("1234"));
+        EXPECT_TRUE(result.started) << result.failure.toStdString();
+        return result.run;
+    }
+    // Moves the clock in steps of `stepMs`, pumping, until the run ends by itself.
+    int RunToEnd(std::int64_t stepMs, int maxSteps = 1'000'000) {
+        for (int step = 1; step <= maxSteps; ++step) {
+            clock.Advance(stepMs);
+            if (recorder.Pump())
+                return step;
+        }
+        return -1;
+    }
+    std::string Body() const {
+        const auto underscores = sink->bytes.find(kUnderscores + "\r\n");
+        return underscores == std::string::npos
+                   ? std::string()
+                   : sink->bytes.substr(underscores + kUnderscores.size() + 2);
+    }
+};
+
+// What a time-based file's lines are: "%.1f" of k x period / 1000 in the C locale, k = 1
+// until the whole seconds reach the duration.
+std::string ExpectedTimeLines(std::int64_t periodMs, std::int64_t durationSeconds,
+                              const std::string& reading) {
+    std::string out;
+    for (std::int64_t k = 1;; ++k) {
+        char seconds[40];
+        std::snprintf(seconds, sizeof seconds, "%.1f", static_cast<double>(k * periodMs) / 1000.0);
+        out += std::string(seconds) + "\t" + reading + "\r\n";
+        if (k * periodMs / 1000 >= durationSeconds)
+            return out;
+    }
+}
+
+TEST(AcquisitionRecorder, TimeBasedRunsWriteEachDueSampleUntilTheDuration) {
+    struct Case {
+        const char* count;
+        int unit; // 0 second ... 3 day
+        const char* duration[4];
+        std::int64_t periodMs;
+        std::int64_t durationSeconds;
+        int lines;
+    };
+    const Case cases[] = {
+        {"1", 0, {"0", "0", "0", "10"}, 1000, 10, 10},
+        {"10", 0, {"0", "0", "0", "1"}, 100, 1, 10},
+        {"3", 0, {"0", "0", "0", "1"}, 333, 1, 4}, // 0.3 0.7 1.0 1.3: 1.0 is 999 ms
+        {"2", 1, {"0", "0", "2", "0"}, 30000, 120, 4},
+        {"3", 3, {"1", "0", "0", "0"}, 28800000, 86400, 3},
+    };
+    for (const Case& c : cases) {
+        RecorderFixture f;
+        f.recorder.SetTimeSampleRate(QString::fromLatin1(c.count), c.unit == 0, c.unit == 1,
+                                     c.unit == 2, c.unit == 3);
+        f.recorder.SetTimeDuration(
+            QString::fromLatin1(c.duration[0]), QString::fromLatin1(c.duration[1]),
+            QString::fromLatin1(c.duration[2]), QString::fromLatin1(c.duration[3]));
+        EXPECT_EQ(f.recorder.Plan().samplePeriod, c.periodMs) << c.count;
+        const std::uint64_t run = f.Start();
+        // The clock moves in steps shorter than the period: nothing is written early.
+        const int steps = f.RunToEnd(c.periodMs / 4 + 1);
+        ASSERT_GT(steps, 0) << c.count;
+        EXPECT_EQ(f.ended, std::vector<std::uint64_t>{run});
+        const AcquisitionOutcome outcome = f.recorder.Stop(run);
+        EXPECT_TRUE(outcome.stopped);
+        EXPECT_TRUE(outcome.failure.isEmpty());
+        EXPECT_EQ(outcome.samples, c.lines) << c.count;
+        EXPECT_TRUE(f.sink->finished);
+        EXPECT_EQ(f.Body(), ExpectedTimeLines(c.periodMs, c.durationSeconds, "1.234E-03"))
+            << c.count;
+    }
+}
+
+TEST(AcquisitionRecorder, TheWholeFileOfAShortTimeBasedRun) {
+    RecorderFixture f;
+    f.recorder.SetTimeSampleRate(QStringLiteral("1"), true, false, false, false);
+    f.recorder.SetTimeDuration(QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"),
+                               QStringLiteral("2"));
+    const std::uint64_t run = f.Start();
+    f.clock.Advance(1000);
+    f.recorder.Pump();
+    f.reading = QStringLiteral("OUT"); // the last reading as it stands when a sample is due
+    f.clock.Advance(1000);
+    EXPECT_TRUE(f.recorder.Pump());
+    f.recorder.Stop(run);
+    EXPECT_EQ(f.sink->bytes, "Detector Name: LT-30\r\nSerial Number: 1234\r\nUnit: W\r\n"
+                             "Wavelength: 1064 nm\r\nSample Rate: 1/second\r\n"
+                             "Total Duration: 0:0:0:2 (DD:HH:MM:SS)\r\n" +
+                                 kUnderscores + "\r\n1.0\t1.234E-03\r\n2.0\tOUT\r\n");
+}
+
+// A late wake (a busy or suspended machine) writes every sample it missed, at its own time.
+TEST(AcquisitionRecorder, ALongRunOnAVirtualClockKeepsExactTimes) {
+    RecorderFixture f;
+    f.recorder.SetTimeSampleRate(QStringLiteral("1"), false, true, false, false);
+    f.recorder.SetTimeDuration(QStringLiteral("30"), QStringLiteral("0"), QStringLiteral("0"),
+                               QStringLiteral("0"));
+    const std::uint64_t run = f.Start();
+    EXPECT_GT(f.RunToEnd(3'600'000 + 7), 0); // one wake an hour
+    EXPECT_EQ(f.recorder.Stop(run).samples, 30 * 24 * 60);
+    EXPECT_EQ(f.Body(), ExpectedTimeLines(60000, 30LL * 86400, "1.234E-03"));
+
+    RecorderFixture year;
+    year.recorder.SetTimeSampleRate(QStringLiteral("3"), false, false, false, true);
+    year.recorder.SetTimeDuration(QStringLiteral("366"), QStringLiteral("0"), QStringLiteral("0"),
+                                  QStringLiteral("0"));
+    const std::uint64_t yearRun = year.Start();
+    EXPECT_GT(year.RunToEnd(86'400'000), 0);
+    year.recorder.Stop(yearRun);
+    const std::string body = year.Body();
+    EXPECT_EQ(body, ExpectedTimeLines(28800000, 366LL * 86400, "1.234E-03"));
+    EXPECT_NE(body.rfind("31622400.0\t1.234E-03\r\n"), std::string::npos);
+}
+
+TEST(AcquisitionRecorder, DurationsAreBoundedToAYearAndADay) {
+    RecorderFixture f;
+    f.recorder.SetTimeDuration(QStringLiteral("99999999"), QStringLiteral("23"),
+                               QStringLiteral("59"), QStringLiteral("59"));
+    EXPECT_EQ(f.recorder.Plan().totalDuration, CAcquisitionRecorder::kMaxDurationSeconds);
+    EXPECT_EQ(f.recorder.Plan().durationText, QStringLiteral("99999999:23:59:59"));
+    f.recorder.SetTimeDuration(QStringLiteral("-1"), QStringLiteral("0"), QStringLiteral("0"),
+                               QStringLiteral("5"));
+    EXPECT_EQ(f.recorder.Plan().totalDuration, 0);
+    f.recorder.SetTimeDuration(QStringLiteral("00"), QStringLiteral("01"), QStringLiteral("00"),
+                               QStringLiteral("00"));
+    EXPECT_EQ(f.recorder.Plan().totalDuration, 3600);
+    EXPECT_EQ(f.recorder.Plan().durationText, QStringLiteral("00:01:00:00"));
+}
+
+TEST(AcquisitionRecorder, PulseBasedRunsWriteEveryNthPulseUpToTheCount) {
+    RecorderFixture f;
+    f.recorder.SetPulseSampleRate(QStringLiteral("10"));
+    f.recorder.SetPulseDuration(QStringLiteral("100"));
+    f.recorder.SetUnitAndWavelength(QStringLiteral("1064"), 1);
+    const std::uint64_t run = f.Start();
+    std::string expected;
+    for (int pulse = 1; pulse <= 100; ++pulse) {
+        const QString text =
+            pulse % 20 == 0 ? QStringLiteral("OUT") : QStringLiteral("%1.0E-03").arg(pulse);
+        EXPECT_FALSE(f.recorder.AddPulse(text)) << pulse;
+        if (pulse % 10 == 0)
+            expected += "\r\n" + std::to_string(pulse) + "\t" + text.toStdString();
+        if (pulse % 37 == 0) { // the buffer goes out while the run goes on
+            f.clock.Advance(1000);
+            f.recorder.Pump();
+        }
+    }
+    EXPECT_TRUE(f.recorder.AddPulse(QStringLiteral("9.9E-03")));  // the 101st ends the run
+    EXPECT_FALSE(f.recorder.AddPulse(QStringLiteral("9.9E-03"))); // and says so once
+    const AcquisitionOutcome outcome = f.recorder.Stop(run);
+    EXPECT_EQ(outcome.samples, 10);
+    EXPECT_EQ(f.Body(), expected); // the empty line after the header, no final line end
+    EXPECT_NE(f.sink->bytes.find("Unit: J\r\n"), std::string::npos);
+    EXPECT_NE(f.sink->bytes.find("Sample Rate: 1 / 10 pulse(s)\r\n"), std::string::npos);
+    EXPECT_NE(f.sink->bytes.find("Total Duration: 100 pulses\r\n"), std::string::npos);
+}
+
+TEST(AcquisitionRecorder, TimeStampsLeadEachLine) {
+    RecorderFixture f;
+    f.recorder.SetPulseSampleRate(QStringLiteral("1"));
+    f.recorder.SetPulseDuration(QStringLiteral("2"));
+    f.recorder.SetTimeStamps(true);
+    const std::uint64_t run = f.Start();
+    f.recorder.AddPulse(QStringLiteral("OUT"));
+    f.clock.Advance(61'000);
+    f.recorder.AddPulse(QStringLiteral("2.0E-03"));
+    f.recorder.Stop(run);
+    EXPECT_EQ(f.Body(), "\r\n14:05:09, Monday, December 14, 2026\t1\tOUT"
+                        "\r\n14:06:10, Monday, December 14, 2026\t2\t2.0E-03");
+}
+
+// The stop names its run: a late end-of-run stop after the user's stop changes nothing,
+// and never starts a run or empties the file.
+TEST(AcquisitionRecorder, AStopIsIdempotentAndNamesItsRun) {
+    RecorderFixture f;
+    f.recorder.SetTimeSampleRate(QStringLiteral("1"), true, false, false, false);
+    f.recorder.SetTimeDuration(QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"),
+                               QStringLiteral("2"));
+    const std::uint64_t first = f.Start();
+    f.clock.Advance(1000);
+    f.recorder.Pump();
+    EXPECT_TRUE(f.recorder.Stop(first).stopped);
+    const std::string kept = f.sink->bytes;
+    EXPECT_FALSE(f.recorder.Stop(first).stopped);
+    EXPECT_FALSE(f.recorder.IsRunning());
+    EXPECT_EQ(f.sink->bytes, kept);
+    EXPECT_EQ(f.sink->opens, 1);
+
+    const std::uint64_t second = f.Start();
+    EXPECT_NE(second, first);
+    EXPECT_FALSE(f.recorder.Stop(first).stopped); // the old run's stop leaves the new one
+    EXPECT_TRUE(f.recorder.IsRunning());
+    EXPECT_TRUE(f.recorder.StopCurrent().stopped);
+}
+
+TEST(AcquisitionRecorder, SettingsThatCannotRecordAreRefusedBeforeTheFileIsTouched) {
+    struct Case {
+        const char* what;
+        std::function<void(CAcquisitionRecorder&)> set;
+    };
+    const Case cases[] = {
+        {"no file",
+         [](CAcquisitionRecorder& r) {
+             r.SetAcquisitionFile(QString());
+             r.SetPulseSampleRate(QStringLiteral("1"));
+             r.SetPulseDuration(QStringLiteral("5"));
+         }},
+        {"no rate at all", [](CAcquisitionRecorder&) {}},
+        {"no unit flag",
+         [](CAcquisitionRecorder& r) {
+             r.SetTimeSampleRate(QStringLiteral("5"), false, false, false, false);
+         }},
+        {"zero per second",
+         [](CAcquisitionRecorder& r) {
+             r.SetTimeSampleRate(QStringLiteral("0"), true, false, false, false);
+         }},
+        {"eleven per second",
+         [](CAcquisitionRecorder& r) {
+             r.SetTimeSampleRate(QStringLiteral("11"), true, false, false, false);
+         }},
+        {"every 0th pulse",
+         [](CAcquisitionRecorder& r) {
+             r.SetPulseSampleRate(QStringLiteral("0"));
+             r.SetPulseDuration(QStringLiteral("5"));
+         }},
+        {"no pulses",
+         [](CAcquisitionRecorder& r) {
+             r.SetPulseSampleRate(QStringLiteral("1"));
+             r.SetPulseDuration(QStringLiteral("abc"));
+         }},
+        {"the previous run's values",
+         [](CAcquisitionRecorder& r) {
+             r.SetPulseSampleRate(QStringLiteral("1"));
+             r.SetPulseDuration(QStringLiteral("5"));
+             r.ClearSampling();
+         }},
+    };
+    for (const Case& c : cases) {
+        RecorderFixture f;
+        c.set(f.recorder);
+        EXPECT_FALSE(f.recorder.SettingsProblem().isEmpty()) << c.what;
+        const auto result = f.recorder.StartAcquisition(QString(), QString());
+        EXPECT_FALSE(result.started) << c.what;
+        EXPECT_FALSE(result.failure.isEmpty()) << c.what;
+        EXPECT_FALSE(f.recorder.IsRunning()) << c.what;
+        EXPECT_EQ(f.sink->opens, 0) << c.what;
+    }
+}
+
+TEST(AcquisitionRecorder, AFileThatCannotBeOpenedLeavesTheRecorderIdle) {
+    RecorderFixture f;
+    f.sink->openFailure = QStringLiteral("Permission denied");
+    f.recorder.SetPulseSampleRate(QStringLiteral("1"));
+    f.recorder.SetPulseDuration(QStringLiteral("5"));
+    const auto result = f.recorder.StartAcquisition(QString(), QString());
+    EXPECT_FALSE(result.started);
+    EXPECT_TRUE(result.failure.contains(QStringLiteral("run.acq")));
+    EXPECT_TRUE(result.failure.contains(QStringLiteral("Permission denied")));
+    EXPECT_FALSE(f.recorder.IsRunning());
+    EXPECT_FALSE(f.recorder.AddPulse(QStringLiteral("1.0E-03")));
+}
+
+// A disk that fills up mid-run: the run ends, every complete line written before stays,
+// and the outcome says where, why and how many samples were kept.
+TEST(AcquisitionRecorder, AWriteThatFailsEndsTheRunAndKeepsWhatWasWritten) {
+    RecorderFixture f;
+    f.recorder.SetTimeSampleRate(QStringLiteral("10"), true, false, false, false);
+    f.recorder.SetTimeDuration(QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("0"),
+                               QStringLiteral("0"));
+    const std::uint64_t run = f.Start();
+    f.sink->failBeyond = f.sink->bytes.size() + 2 * 10 * 15; // about two seconds of lines
+    int steps = 0;
+    while (!f.recorder.Pump() && steps < 100) {
+        f.clock.Advance(1000);
+        ++steps;
+    }
+    EXPECT_EQ(f.ended, std::vector<std::uint64_t>{run});
+    const AcquisitionOutcome outcome = f.recorder.Stop(run);
+    EXPECT_TRUE(outcome.stopped);
+    EXPECT_TRUE(outcome.failure.contains(QStringLiteral("run.acq")));
+    EXPECT_TRUE(outcome.failure.contains(QStringLiteral("No space left on device")));
+    EXPECT_TRUE(outcome.failure.contains(QStringLiteral("%1 samples").arg(outcome.samples)));
+    EXPECT_GT(outcome.samples, 0);
+    EXPECT_EQ(f.Body(), ExpectedTimeLines(100, outcome.samples / 10, "1.234E-03"));
+}
+
+} // namespace
