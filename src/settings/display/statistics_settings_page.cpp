@@ -7,10 +7,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "acquisition_file_request.h"
 #include "colored_group_box.h"
 #include "page_controls.h"
 #include "settings_host.h"
-#include "user_prompt.h"
 
 namespace {
 // Adds "label [box]" to a row; the label names the box.
@@ -126,12 +126,5 @@ void CStatisticsSettingsPage::OnSaveStatisticsClicked(bool checked) {
 }
 
 void CStatisticsSettingsPage::ChooseFileName() {
-    SaveFileRequest request;
-    request.defaultSuffix = QStringLiteral("acq");
-    request.initialName = QStringLiteral("*.acq");
-    request.filter = QStringLiteral("Acq Files (*.ACQ);;All Files (*.*)");
-    const QString path = Prompt().AskSaveFileName(request);
-    // Through the application, so all four pages and the recorder get the same name.
-    if (!path.isEmpty())
-        Host().SetFileName(path);
+    ChooseAcquisitionFile(Host());
 }

@@ -41,7 +41,8 @@ protected:
     QWidget* Group() const { return m_group; }
     // Filled by the page with its duration entries and their labels.
     QHBoxLayout* DurationRow() const { return m_durationRow; }
-    // One toggle for all duration entries of a page.
+    // One toggle for the duration entries a page checks itself; CDurationEntries keeps its
+    // own for its four.
     MessageToggle& DurationToggle() { return m_durationToggle; }
 
     // The boxes set directly, as the defaults and a settings file do: no box logic runs.

@@ -2,16 +2,8 @@
 
 #include <array>
 
+#include "duration_entries.h"
 #include "statistics_settings_page.h"
-
-// The duration of a time-bounded statistics run as its four entries show it.
-struct CDurationTexts {
-    QString days;
-    QString hours;
-    QString minutes;
-    QString seconds;
-    bool operator==(const CDurationTexts&) const = default;
-};
 
 // Set Display page of the Statistics display in the power modes: digit choice and the
 // settings of a time-bounded statistics run. The duration is the same as the power
@@ -25,7 +17,7 @@ public:
     static constexpr int kFixedId = 1111;
     // Days, hours, minutes and seconds.
     static constexpr std::array<int, 4> kDurationIds = {1119, 1120, 1121, 1122};
-    static constexpr std::array<int, 4> kDurationMaxima = {365, 23, 59, 59};
+    static constexpr std::array<int, 4> kDurationMaxima = CDurationEntries::kMaxima;
 
     explicit CTabSetDisplayStats(CSettingsHost* host, QWidget* parent = nullptr);
 
@@ -44,10 +36,8 @@ public:
     void ApplySettings(const CSettingsRecord& record) override;
 
 private:
-    void SetTexts(const CDurationTexts& texts);
     // The check of one entry (0 days to 3 seconds) when it is left.
     void CheckDuration(int index);
-    int DurationValue(int index) const;
 
-    std::array<QLineEdit*, 4> m_duration{};
+    CDurationEntries m_duration;
 };
