@@ -219,16 +219,18 @@ bool CAcquisitionRecorder::AddPulse(const QString& reading) {
         return false;
     ++pulses_;
     ++pulsesSinceSample_;
-    if (pulses_ > active_.totalDuration) {
-        ended_ = true;
-        return true;
-    }
     if (pulsesSinceSample_ >= active_.samplePeriod) {
         pulsesSinceSample_ = 0;
         AppendPulseSample(pending_, pulses_, reading.toLatin1(), StampLocked());
         ++pendingSamples_;
         if (pending_.size() >= kFlushBytes && threading_ == Threading::Own)
             wake_.notify_one();
+    }
+    // The run's last pulse ends it at once: a laser that stops after exactly that many
+    // pulses must not leave the run waiting for one more.
+    if (pulses_ >= active_.totalDuration) {
+        ended_ = true;
+        return true;
     }
     return false;
 }

@@ -111,9 +111,9 @@ public:
     // Opens the file first; only when that works (and the header is written) the run is on.
     StartResult StartAcquisition(const QString& detectorName, const QString& serialNumber);
 
-    // A reading while a pulse-based run is on, "OUT" included. True when this pulse went
-    // beyond the run's count: the run is over (nothing written for it) and the owner stops
-    // it. Nothing happens outside a pulse-based run.
+    // A reading while a pulse-based run is on, "OUT" included; every N-th is written. True
+    // when this was the run's last pulse: the run is over and the owner stops it. Nothing
+    // happens outside a pulse-based run, nor after its last pulse.
     bool AddPulse(const QString& reading);
 
     // Ends run `run` (nothing happens when it is not the one running): the thread is joined,
@@ -124,10 +124,12 @@ public:
 
     // Any thread.
     bool IsRunning() const;
+    std::int64_t SamplesWritten() const;
+    // The owner's thread: the run now or last.
     bool IsPulseBased() const { return active_.pulseBased; }
     std::uint64_t CurrentRun() const { return run_; }
     const QString& RunFilePath() const { return active_.filePath; }
-    std::int64_t SamplesWritten() const;
+    const QString& RunUnit() const { return active_.unit; }
 
     // Threading::Manual: the sampling thread's work at the clock's time (samples due, the
     // buffer when due). True when the run has ended by itself.

@@ -166,7 +166,8 @@ TEST(AcquisitionRecorder, PulseBasedRunsWriteEveryNthPulseUpToTheCount) {
     for (int pulse = 1; pulse <= 100; ++pulse) {
         const QString text =
             pulse % 20 == 0 ? QStringLiteral("OUT") : QStringLiteral("%1.0E-03").arg(pulse);
-        EXPECT_FALSE(f.recorder.AddPulse(text)) << pulse;
+        // The 100th pulse is the last: the run ends with it, not one pulse later.
+        EXPECT_EQ(f.recorder.AddPulse(text), pulse == 100) << pulse;
         if (pulse % 10 == 0)
             expected += "\r\n" + std::to_string(pulse) + "\t" + text.toStdString();
         if (pulse % 37 == 0) { // the buffer goes out while the run goes on
@@ -174,8 +175,7 @@ TEST(AcquisitionRecorder, PulseBasedRunsWriteEveryNthPulseUpToTheCount) {
             f.recorder.Pump();
         }
     }
-    EXPECT_TRUE(f.recorder.AddPulse(QStringLiteral("9.9E-03")));  // the 101st ends the run
-    EXPECT_FALSE(f.recorder.AddPulse(QStringLiteral("9.9E-03"))); // and says so once
+    EXPECT_FALSE(f.recorder.AddPulse(QStringLiteral("9.9E-03"))); // the 101st: nothing
     const AcquisitionOutcome outcome = f.recorder.Stop(run);
     EXPECT_EQ(outcome.samples, 10);
     EXPECT_EQ(f.Body(), expected); // the empty line after the header, no final line end
