@@ -8,6 +8,7 @@
 #include <QPixmapCache>
 #include <QPointer>
 
+#include "acquisition_control.h"
 #include "connection_dialog.h"
 #include "connection_messages.h"
 #include "main_frame.h"
@@ -177,6 +178,8 @@ void CPC_LUMETRAApp::ReleaseClosedDialogPixmaps() {
 }
 
 void CPC_LUMETRAApp::Disconnect() {
+    // The recording ends before the link: its thread joined, its file complete.
+    frame_->Acquisition().Stop();
     session_.CloseLink();
     TearDownConnection();
 }
@@ -208,6 +211,7 @@ void CPC_LUMETRAApp::DisconnectAfterFailure(const QString& message) {
     // the user is told. A connection attempt under way sees the closed link and ends.
     if (!session_.IsLinkOpen())
         return;
+    frame_->Acquisition().Stop();
     session_.CloseLink();
     TearDownConnection();
     prompt_->ShowWarning(message);

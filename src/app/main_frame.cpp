@@ -8,7 +8,9 @@
 #include <QSettings>
 #include <QStatusBar>
 
+#include "acquisition_control.h"
 #include "command_ids.h"
+#include "measure_mode.h"
 #include "monitor_session.h"
 #include "outlook_bar.h"
 #include "pc_lumetra_view.h"
@@ -68,6 +70,10 @@ CMainFrame::CMainFrame(CSettingsHost* settingsHost, QWidget* parent) : QMainWind
         new CStatisticsControl(*statistics_, *view_, settingsHost->Prompt(), SystemClock(), this);
     connect(statisticsControl_, &CStatisticsControl::runningChanged, this,
             &CMainFrame::SetStatisticsButton);
+    acquisitionControl_ = new CAcquisitionControl(*view_, *statisticsControl_, dispatch_,
+                                                  settingsHost->Prompt(), this);
+    connect(acquisitionControl_, &CAcquisitionControl::runningChanged, this,
+            &CMainFrame::SetAcquisitionButton);
 
     ribbon_->SetButtonText(ID_RIBBON_AUTO_CONNECT, kConnectText, 6);
     // Never narrower than the ribbon with every panel collapsed, so no button is drawn over
@@ -152,6 +158,9 @@ void CMainFrame::SetSession(MonitorSession* session) {
 void CMainFrame::OnReading(const QString& reading) {
     // Only a text line is the last reading a time-based acquisition copies.
     dispatch_.HandOff(reading, session_ && !session_->IsBinaryActive());
+    // A pulse-based acquisition writes the reading as the pages after the first get it.
+    acquisitionControl_->AfterReading(
+        reading == CMeasurementDispatch::kOverRangeText ? QStringLiteral("OUT") : reading);
     // The statistics bound comes after the pages: the reading that ends a pulse-bounded run
     // is part of its statistics.
     statisticsControl_->AfterReading();
@@ -192,7 +201,9 @@ void CMainFrame::OnMonitorConnected() {
 }
 
 void CMainFrame::OnMonitorDisconnected() {
-    // Before the pages hear of it: a disconnection adds nothing to a run and ends it.
+    // Before the pages hear of it: a disconnection adds nothing to a run and ends it. (The
+    // application has stopped the acquisition before it closed the link.)
+    acquisitionControl_->Stop();
     statisticsControl_->Stop();
     ribbon_->SetButtonText(ID_RIBBON_AUTO_CONNECT, kConnectText, 6);
     // Nothing of this connection's unit, dBm state or range may carry over to the next
@@ -281,12 +292,17 @@ void CMainFrame::OnAutoScaleSelected() {
 
 void CMainFrame::OnMeasureModeChanged(int mode) {
     // A run in W must not go on in J: stopped before a sample in the new unit arrives.
+    if (acquisitionControl_->IsRunning() &&
+        MeasureModeUnit(mode) != acquisitionControl_->Recorder().RunUnit())
+        acquisitionControl_->OnMeasurementChanged();
     if (mode >= 0 && mode <= 6 && StatisticsKindOfMode(mode) != statistics_->Statistics().Kind())
         statisticsControl_->OnMeasurementChanged();
     dispatch_.OnMeasureModeChanged(mode);
 }
 
 void CMainFrame::OnDbmChanged(bool dbm) {
+    if (dbm != statistics_->IsDbm())
+        acquisitionControl_->OnMeasurementChanged();
     if (dbm != statistics_->IsDbm())
         statisticsControl_->OnMeasurementChanged();
     dispatch_.OnDbmChanged(dbm);

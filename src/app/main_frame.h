@@ -19,6 +19,7 @@ class CTabRealTime;
 class CTabScope;
 class CTabStatistics;
 class CStatisticsControl;
+class CAcquisitionControl;
 class MonitorSession;
 class QLabel;
 
@@ -46,6 +47,8 @@ public:
     CTabStatistics* StatisticsPage() const { return statistics_; }
     // The statistics run of the Statistics page (command 32772).
     CStatisticsControl& Statistics() { return *statisticsControl_; }
+    // The acquisition recorder and its command (32827).
+    CAcquisitionControl& Acquisition() { return *acquisitionControl_; }
     CMeasurementDispatch& Dispatch() { return dispatch_; }
 
     void StartDisplays();
@@ -110,6 +113,7 @@ private:
     CTabHistogram* histogram_ = nullptr;
     CTabStatistics* statistics_ = nullptr;
     CStatisticsControl* statisticsControl_ = nullptr;
+    CAcquisitionControl* acquisitionControl_ = nullptr;
     QLabel* statusPane_ = nullptr;
     QLabel* scalePane_ = nullptr;
     QAction* connectAction_ = nullptr;

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "acquisition_control.h"
 #include "command_ids.h"
 #include "connection_dialog.h"
 #include "connection_messages.h"
@@ -63,8 +64,11 @@ void CPC_LUMETRAApp::InitInstance(bool showWindow) {
 }
 
 void CPC_LUMETRAApp::ExitInstance() {
-    if (frame_)
+    // The recording first: its thread joined and its file complete before anything goes.
+    if (frame_) {
+        frame_->Acquisition().Stop();
         frame_->Statistics().Stop();
+    }
     // "*CSU" when streaming, the port closed and the reader joined.
     session_.CloseLink();
 }
@@ -108,6 +112,8 @@ void CPC_LUMETRAApp::OnCommand(int commandId) {
             frame_->Statistics().OnCommand(session_.Monitor().GetMeasureMode());
         break;
     case ID_RIBBON_ACQ:
+        OnAcquisition();
+        break;
     case ID_RIBBON_SAVESETTINGS:
     case ID_RIBBON_LOADSETTINGS:
     case ID_RIBBON_DEFAULTSETTINGS:
@@ -171,6 +177,19 @@ void CPC_LUMETRAApp::OnSetZero() {
     zeroOn_ = !zeroOn_;
     session_.Monitor().SetZero(zeroOn_ ? 1 : 0);
     session_.Monitor().ResumeStream();
+}
+
+void CPC_LUMETRAApp::OnAcquisition() {
+    if (!frame_)
+        return;
+    CMonitor& monitor = session_.Monitor();
+    AcquisitionMonitorFacts facts;
+    facts.measureMode = monitor.GetMeasureMode();
+    facts.headCategory = monitor.GetHeadCategory();
+    facts.wavelengthText = frame_->View()->SetMeasurePage()->WavelengthText();
+    facts.headName = monitor.GetHeadName();
+    facts.headSerialNumber = monitor.GetHeadSerialNumber();
+    frame_->Acquisition().OnCommand(facts);
 }
 
 void CPC_LUMETRAApp::OnTurbo() {

@@ -45,6 +45,8 @@ public:
     void OnConnect();
     void OnSetZero();
     void OnTurbo();
+    // Command 32827: starts or stops an acquisition.
+    void OnAcquisition();
     void OnHelp();
     void OnAppAbout();
 

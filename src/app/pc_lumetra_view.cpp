@@ -7,6 +7,8 @@
 #include "display_page.h"
 #include "ribbon_images.h"
 #include "settings_host.h"
+#include "tab_set_acq_energy.h"
+#include "tab_set_acq_power.h"
 #include "tab_set_display_averaging.h"
 #include "tab_set_display_histogram.h"
 #include "tab_set_display_needle.h"
@@ -22,7 +24,9 @@ const QColor kActiveTab(0, 174, 239);
 constexpr int kDisplayTab = 1;
 constexpr int kAcquisitionTab = 2;
 
-bool IsEnergyMode(int mode) { return mode == 1 || mode == 3; }
+bool IsEnergyMode(int mode) {
+    return mode == 1 || mode == 3;
+}
 
 } // namespace
 
@@ -48,6 +52,10 @@ CPC_LUMETRA_View::CPC_LUMETRA_View(CSettingsHost* host, QWidget* parent)
     displayPages_ = {realTime_, averaging_, histogram_, needle_, scope_, stats_, statsEnergy_};
     for (CSetDisplayPage* page : displayPages_)
         page->hide();
+    acqPower_ = new CTabSetAcqPower(host_, this);
+    acqEnergy_ = new CTabSetAcqEnergy(host_, this);
+    acqPower_->hide();
+    acqEnergy_->hide();
 
     tabs_->AddTab(setMeasure_, kSetMeasure, 0);
     tabs_->AddTab(realTime_, kSetDisplay, kDisplayTab);
@@ -88,8 +96,9 @@ CSetDisplayPage* CPC_LUMETRA_View::DisplaySettingsPage(int displayMode) const {
     case kDisplayScope:
         return scope_;
     case kDisplayStatistics:
-        return IsEnergyMode(host_->Monitor().GetMeasureMode()) ? static_cast<CSetDisplayPage*>(statsEnergy_)
-                                                               : stats_;
+        return IsEnergyMode(host_->Monitor().GetMeasureMode())
+                   ? static_cast<CSetDisplayPage*>(statsEnergy_)
+                   : stats_;
     default:
         return realTime_;
     }
@@ -117,25 +126,36 @@ int CPC_LUMETRA_View::ShowDisplaySettings(int displayMode) {
     return mode;
 }
 
-void CPC_LUMETRA_View::ActivateDisplaySettingsTab() { SetActiveTab(kDisplayTab); }
+void CPC_LUMETRA_View::ActivateDisplaySettingsTab() {
+    SetActiveTab(kDisplayTab);
+}
 
-void CPC_LUMETRA_View::InstallAcquisitionPage(bool /*energy*/) {}
+void CPC_LUMETRA_View::InstallAcquisitionPage(bool energy) {
+    QWidget* page = energy ? static_cast<QWidget*>(acqEnergy_) : acqPower_;
+    tabs_->insertTab(kAcquisitionTab, page, kSetAcquisition);
+    tabs_->setTabIcon(kAcquisitionTab, RoleIcon(QStringLiteral("group-file")));
+    OnActiveTabChanged(tabs_->currentIndex());
+}
 
 void CPC_LUMETRA_View::SetDigitsOnDisplaySettingsPages(int digits) {
     for (CSetDisplayPage* page : displayPages_)
         page->SetDigits(digits);
 }
 
-void CPC_LUMETRA_View::SetStatisticsDuration(const QString& days, const QString& hours,
-                                             const QString& minutes, const QString& seconds) {
+void CPC_LUMETRA_View::SetSharedDuration(const QString& days, const QString& hours,
+                                         const QString& minutes, const QString& seconds) {
     stats_->SetDurationTexts(days, hours, minutes, seconds);
+    acqPower_->SetDurationTexts(days, hours, minutes, seconds);
 }
 
-void CPC_LUMETRA_View::SetStatisticsPulses(const QString& pulses) {
+void CPC_LUMETRA_View::SetSharedPulses(const QString& pulses) {
     statsEnergy_->SetPulsesTextSilently(pulses);
+    acqEnergy_->SetPulsesTextSilently(pulses);
 }
 
-void CPC_LUMETRA_View::SetStatisticsFileName(const QString& path) {
+void CPC_LUMETRA_View::SetSharedFileName(const QString& path) {
     stats_->SetFileNameText(path);
     statsEnergy_->SetFileNameText(path);
+    acqPower_->SetFileNameText(path);
+    acqEnergy_->SetFileNameText(path);
 }

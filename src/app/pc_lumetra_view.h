@@ -15,6 +15,8 @@ class CTabSetDisplayScope;
 class CTabSetDisplayStats;
 class CTabSetDisplayStatsE;
 class CTabSetMeasure;
+class CTabSetAcqEnergy;
+class CTabSetAcqPower;
 
 // The settings pane in the middle of the main window: a coloured tab control with "Set
 // Measure", "Set Display" (the settings page of the display shown in the navigation bar)
@@ -25,6 +27,7 @@ class CPC_LUMETRA_View : public QWidget {
 public:
     static inline const QString kSetMeasure = QStringLiteral("Set Measure");
     static inline const QString kSetDisplay = QStringLiteral("Set Display");
+    static inline const QString kSetAcquisition = QStringLiteral("Set Acquisition");
 
     CPC_LUMETRA_View(CSettingsHost* host, QWidget* parent = nullptr);
 
@@ -35,6 +38,8 @@ public:
     const std::array<CSetDisplayPage*, 7>& DisplaySettingsPages() const { return displayPages_; }
     CTabSetDisplayStats* StatisticsPage() const { return stats_; }
     CTabSetDisplayStatsE* EnergyStatisticsPage() const { return statsEnergy_; }
+    CTabSetAcqPower* AcquisitionPowerPage() const { return acqPower_; }
+    CTabSetAcqEnergy* AcquisitionEnergyPage() const { return acqEnergy_; }
 
     void SetActiveTab(int index);
     void RemoveTab(int index);
@@ -42,16 +47,17 @@ public:
     // hands the digit choice over and returns the display mode now current.
     int ShowDisplaySettings(int displayMode);
     void ActivateDisplaySettingsTab();
-    // The acquisition settings pages come with the acquisition recorder; until then the
-    // "Set Acquisition" tab stays away.
+    // Puts the energy (pulse) or the power (time) acquisition page into the third tab,
+    // "Set Acquisition"; the caller has removed what was there.
     void InstallAcquisitionPage(bool energy);
 
     void SetDigitsOnDisplaySettingsPages(int digits);
-    // The run settings the statistics pages share with the acquisition pages.
-    void SetStatisticsDuration(const QString& days, const QString& hours, const QString& minutes,
-                               const QString& seconds);
-    void SetStatisticsPulses(const QString& pulses);
-    void SetStatisticsFileName(const QString& path);
+    // The run settings the statistics pages share with the acquisition pages, written into
+    // the pages of both kinds without handing them back.
+    void SetSharedDuration(const QString& days, const QString& hours, const QString& minutes,
+                           const QString& seconds);
+    void SetSharedPulses(const QString& pulses);
+    void SetSharedFileName(const QString& path);
 
 private:
     void OnActiveTabChanged(int index);
@@ -66,5 +72,7 @@ private:
     CTabSetDisplayScope* scope_;
     CTabSetDisplayStats* stats_;
     CTabSetDisplayStatsE* statsEnergy_;
+    CTabSetAcqPower* acqPower_;
+    CTabSetAcqEnergy* acqEnergy_;
     std::array<CSetDisplayPage*, 7> displayPages_{};
 };

@@ -1,6 +1,7 @@
 // What the settings pages ask of the application: the tabs of the settings view, the
 // display settings for the display pages, and the run settings the statistics and
 // acquisition pages share.
+#include "acquisition_control.h"
 #include "main_frame.h"
 #include "pc_lumetra_app.h"
 #include "pc_lumetra_view.h"
@@ -18,35 +19,13 @@ void CPC_LUMETRAApp::InstallAcquisitionPage(bool leaveModeAlone, int mode) {
     CMonitor& monitor = Monitor();
     if (!frame_ || monitor.GetMonitorType() == 3)
         return;
-    bool energy = false;
-    switch (mode) {
-    case 0:
-        energy = false;
-        break;
-    case 1:
-    case 3:
-    case 4:
-    case 5:
-        energy = true;
-        break;
-    case 2: {
-        // Moving average: what it averages depends on the head.
-        const int category = monitor.GetHeadCategory();
-        if (category == 2)
-            energy = true;
-        else if (category == 0)
-            energy = false;
-        else
-            return;
-        break;
-    }
-    default:
+    const std::optional<bool> energy = AcquisitionPageIsEnergy(mode, monitor.GetHeadCategory());
+    if (!energy)
         return;
-    }
     CPC_LUMETRA_View* view = frame_->View();
     view->SetActiveTab(0);
     view->RemoveTab(2);
-    view->InstallAcquisitionPage(energy);
+    view->InstallAcquisitionPage(*energy);
     if (!leaveModeAlone)
         monitor.SetMeasureMode(mode);
     UpdateCommandStates(); // turbo follows the mode
@@ -107,15 +86,18 @@ void CPC_LUMETRAApp::OnHistogramBars(int bars) {
 void CPC_LUMETRAApp::SetDurationText(const QString& days, const QString& hours,
                                      const QString& minutes, const QString& seconds) {
     if (frame_)
-        frame_->View()->SetStatisticsDuration(days, hours, minutes, seconds);
+        frame_->View()->SetSharedDuration(days, hours, minutes, seconds);
 }
 
 void CPC_LUMETRAApp::SetPulsesText(const QString& pulses) {
     if (frame_)
-        frame_->View()->SetStatisticsPulses(pulses);
+        frame_->View()->SetSharedPulses(pulses);
 }
 
 void CPC_LUMETRAApp::SetFileName(const QString& path) {
-    if (frame_)
-        frame_->View()->SetStatisticsFileName(path);
+    if (!frame_)
+        return;
+    frame_->View()->SetSharedFileName(path);
+    // Picked in the save dialog just now: the next run may replace that file without asking.
+    frame_->Acquisition().NoteFileChosen(path);
 }

@@ -47,7 +47,7 @@ void CStatisticsControl::OnCommand(int mode) {
     WriteReportIfAsked();
 }
 
-void CStatisticsControl::Start(int mode) {
+StatisticsRunSettings CStatisticsControl::SettingsOfPage(int mode) const {
     StatisticsRunSettings settings;
     settings.pulseBounded = IsEnergyMode(mode);
     if (settings.pulseBounded) {
@@ -63,6 +63,24 @@ void CStatisticsControl::Start(int mode) {
         settings.saveToFile = power->IsSaveStatisticsChecked();
         settings.reportPath = power->FileNameText();
     }
+    return settings;
+}
+
+void CStatisticsControl::Start(int mode) {
+    StartRun(SettingsOfPage(mode));
+}
+
+void CStatisticsControl::StartSavingTo(int mode, const QString& path) {
+    StatisticsRunSettings settings = SettingsOfPage(mode);
+    settings.saveToFile = true;
+    settings.reportPath = path;
+    // A run under way starts again: its statistics are those of the acquisition from here.
+    if (run_.IsRunning())
+        run_.Stop(page_.Statistics());
+    StartRun(settings);
+}
+
+void CStatisticsControl::StartRun(const StatisticsRunSettings& settings) {
     run_.Start(settings, page_.Statistics());
     tick_.start();
     ShowStopped();
@@ -73,6 +91,9 @@ void CStatisticsControl::Stop() {
         return;
     run_.Stop(page_.Statistics());
     ShowStopped();
+    if (run_.Settings().saveToFile && acquisitionRunning_ && acquisitionRunning_() &&
+        stopAcquisition_)
+        stopAcquisition_();
 }
 
 void CStatisticsControl::ShowStopped() {

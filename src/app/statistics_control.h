@@ -34,6 +34,9 @@ public:
     // stopped one starts.
     void OnCommand(int mode);
     void Start(int mode);
+    // An acquisition that saves its statistics starts (or restarts) a run bounded as the
+    // page of the mode says, whose report goes to the acquisition's file.
+    void StartSavingTo(int mode, const QString& path);
     // Stops a run (nothing happens when none runs); the results stay on the page.
     void Stop();
     bool IsRunning() const { return run_.IsRunning(); }
@@ -44,9 +47,16 @@ public:
     // The measure mode or the dBm switch changed: a running run stops, and says why.
     void OnMeasurementChanged();
 
-    // Until an acquisition can save the statistics, no acquisition runs.
+    // Whether an acquisition runs: one that saves these statistics holds a run open until
+    // it ends. (Without it no acquisition runs.)
     void SetAcquisitionRunning(std::function<bool()> acquisitionRunning) {
+        acquisitionRunning_ = acquisitionRunning;
         run_.SetAcquisitionRunning(std::move(acquisitionRunning));
+    }
+    // Stopping a run that saves to a running acquisition's file stops the acquisition too,
+    // so that the report follows its last line.
+    void SetStopAcquisition(std::function<void()> stopAcquisition) {
+        stopAcquisition_ = std::move(stopAcquisition);
     }
 
 signals:
@@ -55,6 +65,8 @@ signals:
 
 private:
     CStatisticsSettingsPage* SettingsPage(int mode) const;
+    StatisticsRunSettings SettingsOfPage(int mode) const;
+    void StartRun(const StatisticsRunSettings& settings);
     void OnCheck(CStatisticsRun::Check check);
     void ShowStopped();
     void WriteReportIfAsked();
@@ -64,4 +76,6 @@ private:
     UserPrompt& prompt_;
     CStatisticsRun run_;
     QTimer tick_;
+    std::function<bool()> acquisitionRunning_;
+    std::function<void()> stopAcquisition_;
 };

@@ -12,6 +12,8 @@ public:
     void ShowMessage(const QString& text) override;
     void ShowWarning(const QString& text) override;
     bool RunProgressWait(const ProgressWait& wait) override;
+    bool AskYesNo(const QString& text) override;
+    // Starts in the Documents folder; a pattern ("*.acq") is never handed back as a name.
     QString AskSaveFileName(const SaveFileRequest& request) override;
 
 private:

@@ -14,9 +14,9 @@ struct ProgressWait {
 
 // A save-file dialog: the chosen full path, or empty when the user cancelled.
 struct SaveFileRequest {
-    QString defaultSuffix;   // "acq"
-    QString initialName;     // "*.acq"
-    QString filter;          // Qt form: "Acq Files (*.ACQ);;All Files (*.*)"
+    QString defaultSuffix; // "acq"
+    QString initialName;   // "*.acq"
+    QString filter;        // Qt form: "Acq Files (*.ACQ);;All Files (*.*)"
 };
 
 // Everything the program asks of the user goes through here, so the application shows real
@@ -32,6 +32,9 @@ public:
     virtual void ShowWarning(const QString& text) { ShowMessage(text); }
     // Runs the wait to its end or until the user cancels; true when it ran to its end.
     virtual bool RunProgressWait(const ProgressWait& wait) = 0;
+    // A question with Yes and No; true for Yes. Prompts that cannot ask answer No, so that
+    // nothing is replaced or lost without a yes.
+    virtual bool AskYesNo(const QString& /*text*/) { return false; }
     // Asks for a file to write; overwriting an existing file is confirmed by the dialog.
     virtual QString AskSaveFileName(const SaveFileRequest& /*request*/) { return QString(); }
 };

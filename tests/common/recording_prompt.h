@@ -24,11 +24,13 @@ public:
     bool waitsRunToEnd = true; // false: every wait is cancelled by the "user"
     std::vector<SaveFileRequest> saveRequests;
     QString saveFileAnswer; // the path the "user" picks in a save-file dialog; empty: cancel
+    QStringList questions;  // every yes/no question
+    bool yesNoAnswer = false;
     // Called before each record, with the same text the event list below gets; lets a test
     // put prompts and other events (bytes written, listener calls) on one timeline.
     std::function<void(const QString&)> onEvent;
     // "message: <text>", "wait: <caption> | <text> | <passes> x <ms>",
-    // "save file: <suffix> | <initial name> | <filter>"
+    // "save file: <suffix> | <initial name> | <filter>", "question: <text>"
     QStringList events;
 
     void ShowMessage(const QString& text) override {
@@ -49,6 +51,12 @@ public:
                    .arg(wait.passMs));
         waits.push_back(wait);
         return waitsRunToEnd;
+    }
+
+    bool AskYesNo(const QString& text) override {
+        Record(QStringLiteral("question: ") + text);
+        questions << text;
+        return yesNoAnswer;
     }
 
     QString AskSaveFileName(const SaveFileRequest& request) override {

@@ -1,0 +1,184 @@
+#include "acquisition_control.h"
+
+#include <QFileInfo>
+
+#include "measurement_dispatch.h"
+#include "pc_lumetra_view.h"
+#include "statistics_control.h"
+#include "tab_set_acq_energy.h"
+#include "tab_set_acq_power.h"
+#include "tab_set_display_stats.h"
+#include "tab_set_display_stats_e.h"
+#include "user_prompt.h"
+
+std::optional<bool> AcquisitionPageIsEnergy(int measureMode, int headCategory) {
+    switch (measureMode) {
+    case 0:
+        return false;
+    case 1:
+    case 3:
+    case 4:
+    case 5:
+        return true;
+    case 2:
+        // Moving average: what it averages depends on the head.
+        if (headCategory == 2)
+            return true;
+        if (headCategory == 0)
+            return false;
+        return std::nullopt;
+    default:
+        return std::nullopt;
+    }
+}
+
+CAcquisitionControl::CAcquisitionControl(CPC_LUMETRA_View& view, CStatisticsControl& statistics,
+                                         const CMeasurementDispatch& dispatch, UserPrompt& prompt,
+                                         QObject* parent)
+    : QObject(parent), view_(view), statistics_(statistics), prompt_(prompt),
+      recorder_([&dispatch] {
+          // Over range is "OUT" in time-based files as in pulse-based ones, never the
+          // monitor's stand-in number.
+          const QString reading = dispatch.LastReading();
+          return reading == CMeasurementDispatch::kOverRangeText ? QStringLiteral("OUT") : reading;
+      }) {
+    // From the recorder's thread: the end is handled on this object's thread. A queued call
+    // to an object that is gone is dropped, and the recorder (destroyed first) joins its
+    // thread before that.
+    recorder_.SetEndedHandler([this](std::uint64_t run) {
+        QMetaObject::invokeMethod(
+            this, [this, run] { OnRunEnded(run); }, Qt::QueuedConnection);
+    });
+    statistics_.SetAcquisitionRunning([this] { return recorder_.IsRunning(); });
+    statistics_.SetStopAcquisition([this] { Stop(); });
+}
+
+CAcquisitionControl::~CAcquisitionControl() {
+    recorder_.StopCurrent();
+}
+
+void CAcquisitionControl::NoteFileChosen(const QString& path) {
+    chosenFile_ = path;
+}
+
+void CAcquisitionControl::OnCommand(const AcquisitionMonitorFacts& monitor) {
+    if (recorder_.IsRunning()) {
+        Stop();
+        return;
+    }
+    if (!HandOverPage(monitor))
+        return;
+    const QString problem = recorder_.SettingsProblem();
+    if (!problem.isEmpty()) {
+        prompt_.ShowMessage(problem);
+        return;
+    }
+    const QString path = recorder_.Plan().filePath;
+    if (!ConfirmReplacing(path))
+        return;
+    const CAcquisitionRecorder::StartResult started =
+        recorder_.StartAcquisition(monitor.headName, monitor.headSerialNumber);
+    if (!started.started) {
+        prompt_.ShowWarning(started.failure);
+        return;
+    }
+    // A file picked in the dialog is replaced once; the next run on it asks again.
+    chosenFile_.clear();
+    emit runningChanged(true);
+    LinkStatistics(monitor.measureMode, path);
+}
+
+bool CAcquisitionControl::HandOverPage(const AcquisitionMonitorFacts& monitor) {
+    const int mode = monitor.measureMode;
+    const std::optional<bool> energy = AcquisitionPageIsEnergy(mode, monitor.headCategory);
+    // Modes 4 and 5 show the energy page but have no sampling of their own: a run there
+    // would start on the previous run's values.
+    if (!energy || mode == 4 || mode == 5) {
+        recorder_.ClearSampling();
+        prompt_.ShowMessage(kNotInThisMode);
+        return false;
+    }
+    QString fileName;
+    if (*energy) {
+        const CTabSetAcqEnergy* page = view_.AcquisitionEnergyPage();
+        fileName = page->FileNameText();
+        if (!fileName.isEmpty()) {
+            recorder_.SetAcquisitionFile(fileName);
+            recorder_.SetPulseSampleRate(page->PulsesPerSampleText());
+            recorder_.SetPulseDuration(page->PulseDurationText());
+            recorder_.SetTimeStamps(page->IsTimeStampChecked());
+        }
+    } else {
+        const CTabSetAcqPower* page = view_.AcquisitionPowerPage();
+        fileName = page->FileNameText();
+        if (!fileName.isEmpty()) {
+            const int unit = page->RateUnit();
+            recorder_.SetAcquisitionFile(fileName);
+            recorder_.SetTimeSampleRate(page->RateText(), unit == 0, unit == 1, unit == 2,
+                                        unit == 3);
+            const CDurationTexts duration = page->DurationTexts();
+            recorder_.SetTimeDuration(duration.days, duration.hours, duration.minutes,
+                                      duration.seconds);
+            recorder_.SetTimeStamps(page->IsTimeStampChecked());
+        }
+    }
+    if (fileName.isEmpty()) {
+        prompt_.ShowMessage(kNoFileName);
+        view_.SetActiveTab(2);
+        return false;
+    }
+    recorder_.SetUnitAndWavelength(monitor.wavelengthText, mode);
+    return true;
+}
+
+bool CAcquisitionControl::ConfirmReplacing(const QString& path) {
+    if (!QFileInfo::exists(path) || path == chosenFile_)
+        return true;
+    return prompt_.AskYesNo(kReplaceFile.arg(path));
+}
+
+void CAcquisitionControl::LinkStatistics(int measureMode, const QString& path) {
+    const bool energy = measureMode == 1 || measureMode == 3;
+    const CStatisticsSettingsPage* page =
+        energy ? static_cast<const CStatisticsSettingsPage*>(view_.EnergyStatisticsPage())
+               : view_.StatisticsPage();
+    // The statistics of the acquisition go after its lines, in the same file.
+    if (page->IsSaveStatisticsChecked())
+        statistics_.StartSavingTo(measureMode, path);
+}
+
+void CAcquisitionControl::AfterReading(const QString& reading) {
+    if (!recorder_.IsPulseBased() || !recorder_.IsRunning())
+        return;
+    const std::uint64_t run = recorder_.CurrentRun();
+    if (recorder_.AddPulse(reading))
+        Finish(recorder_.Stop(run));
+}
+
+void CAcquisitionControl::Stop() {
+    Finish(recorder_.StopCurrent());
+}
+
+void CAcquisitionControl::OnRunEnded(std::uint64_t run) {
+    Finish(recorder_.Stop(run));
+}
+
+void CAcquisitionControl::Finish(const AcquisitionOutcome& outcome) {
+    if (!outcome.stopped)
+        return;
+    emit runningChanged(false);
+    if (!outcome.failure.isEmpty())
+        prompt_.ShowWarning(outcome.failure);
+}
+
+void CAcquisitionControl::OnMeasurementChanged() {
+    if (!recorder_.IsRunning())
+        return;
+    const QString path = recorder_.RunFilePath();
+    const AcquisitionOutcome outcome = recorder_.StopCurrent();
+    if (!outcome.stopped)
+        return;
+    emit runningChanged(false);
+    prompt_.ShowWarning(outcome.failure.isEmpty() ? kStoppedByChange.arg(path).arg(outcome.samples)
+                                                  : outcome.failure);
+}

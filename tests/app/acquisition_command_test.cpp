@@ -1,0 +1,299 @@
+// The acquisition command (32827) through the real window against the simulated monitor.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include "acquisition_control.h"
+#include "app_rig.h"
+#include "colored_tab_ctrl.h"
+#include "device/reading_ramp.h"
+#include "pc_lumetra_view.h"
+#include "ribbon_bar.h"
+#include "scale_table.h"
+#include "settings_record.h"
+#include "statistics_control.h"
+#include "tab_set_acq_energy.h"
+#include "tab_set_acq_power.h"
+#include "tab_set_display_stats.h"
+
+namespace {
+
+const QString kStart = QStringLiteral("Start Acquisition");
+const QString kStop = QStringLiteral("Stop  Acquisition");
+const QByteArray kUnderscores(63, '_');
+
+QString AcqButton(AppRig& rig) {
+    return rig.Frame().Ribbon()->ButtonText(ID_RIBBON_ACQ);
+}
+
+QByteArray ReadAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The lines after the header's underscores.
+QList<QByteArray> SampleLines(const QByteArray& file) {
+    const qsizetype at = file.indexOf(kUnderscores + "\r\n");
+    if (at < 0)
+        return {};
+    QList<QByteArray> lines = file.mid(at + kUnderscores.size() + 2).split('\n');
+    for (QByteArray& line : lines)
+        line = line.trimmed();
+    return lines;
+}
+
+// The power page as a user sets it: N per second, a duration in seconds, the file.
+void SetTimeRun(AppRig& rig, int perSecond, int seconds, const QString& file) {
+    CTabSetAcqPower* page = rig.Frame().View()->AcquisitionPowerPage();
+    CSettingsRecord record;
+    page->CaptureSettings(record);
+    record.acqPerPeriod = perSecond;
+    record.acqPerSecond = true;
+    record.acqPerMinute = record.acqPerHour = record.acqPerDay = false;
+    record.acqDays = 0;
+    record.acqHours = 0;
+    record.acqMinutes = seconds / 60;
+    record.acqSeconds = seconds % 60;
+    record.acqPowerFileName = file;
+    page->ApplySettings(record);
+}
+
+TEST(AcquisitionCommand, WithoutAFileNameNothingStartsAndTheTabIsShown) {
+    AppRig rig;
+    ASSERT_TRUE(rig.Connect());
+    rig.app->OnCommand(ID_RIBBON_ACQ);
+    EXPECT_EQ(rig.prompt.messages.value(0), CAcquisitionControl::kNoFileName);
+    EXPECT_EQ(rig.Frame().View()->TabControl()->currentIndex(), 2);
+    EXPECT_EQ(rig.Frame().View()->TabControl()->tabText(2), QStringLiteral("Set Acquisition"));
+    EXPECT_FALSE(rig.Frame().Acquisition().IsRunning());
+    EXPECT_EQ(AcqButton(rig), kStart);
+}
+
+TEST(AcquisitionCommand, ATimeBasedRunRecordsAndEndsByItself) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("power.acq"));
+    AppRig rig;
+    ASSERT_TRUE(rig.Connect());
+    SetTimeRun(rig, 10, 1, file);
+    rig.app->OnCommand(ID_RIBBON_ACQ);
+    ASSERT_TRUE(rig.Frame().Acquisition().IsRunning());
+    EXPECT_EQ(AcqButton(rig), kStop);
+    ASSERT_TRUE(PumpUntil([&] { return !rig.Frame().Acquisition().IsRunning(); }, 5000));
+    EXPECT_EQ(AcqButton(rig), kStart);
+    const QByteArray text = ReadAll(file);
+    EXPECT_TRUE(
+        text.startsWith("Detector Name: " + rig.app->Monitor().GetHeadName().toLatin1() + "\r\n"))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains("\r\nUnit: W\r\nWavelength: "));
+    EXPECT_TRUE(text.contains("\r\nSample Rate: 10/second\r\n"));
+    EXPECT_TRUE(text.contains("\r\nTotal Duration: 0:0:0:1 (DD:HH:MM:SS)\r\n"));
+    const QList<QByteArray> lines = SampleLines(text);
+    ASSERT_EQ(lines.size(), 11) << text.toStdString(); // ten lines and the final line end
+    for (int i = 0; i < 10; ++i) {
+        const QList<QByteArray> fields = lines[i].split('\t');
+        ASSERT_EQ(fields.size(), 2) << i;
+        EXPECT_EQ(fields[0], QByteArray::number((i + 1) / 10.0, 'f', 1));
+        EXPECT_NEAR(fields[1].toDouble(), 0.25, 0.01) << fields[1].toStdString();
+    }
+    EXPECT_TRUE(rig.prompt.messages.isEmpty())
+        << rig.prompt.messages.join(QLatin1Char('|')).toStdString();
+}
+
+struct PyroRig : AppRig {
+    PyroRig() : AppRig(Options()) {}
+    static sim::PtyHostOptions Options() {
+        sim::PtyHostOptions options = SimOptions("pyro");
+        options.monitor.pattern = sim::ReadingPattern::Ramp;
+        options.monitor.repetitionRate = 1000;
+        return options;
+    }
+};
+
+// Turbo at 1,000 pulses a second: every pulse is a line, and the readings, a count, show
+// that no pulse went missing between the monitor and the file.
+TEST(AcquisitionCommand, EveryPulseOfATurboStreamIsRecorded) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("pulses.acq"));
+    PyroRig rig;
+    ASSERT_TRUE(rig.Connect());
+    ASSERT_EQ(rig.app->Monitor().GetMeasureMode(), 1);
+    rig.app->OnCommand(ID_RIBBON_TURBO);
+    ASSERT_TRUE(rig.app->Session().IsBinaryActive());
+    PumpFor(300);
+    CTabSetAcqEnergy* page = rig.Frame().View()->AcquisitionEnergyPage();
+    CSettingsRecord record;
+    page->CaptureSettings(record);
+    record.acqEveryNPulses = 1;
+    record.acqDurationPulses = 3000;
+    record.acqEnergyFileName = file;
+    page->ApplySettings(record);
+    rig.app->OnCommand(ID_RIBBON_ACQ);
+    ASSERT_TRUE(rig.Frame().Acquisition().IsRunning());
+    ASSERT_TRUE(PumpUntil([&] { return !rig.Frame().Acquisition().IsRunning(); }, 15000));
+
+    const QByteArray text = ReadAll(file);
+    EXPECT_TRUE(text.contains("\r\nUnit: J\r\n"));
+    EXPECT_TRUE(
+        text.contains("\r\nSample Rate: 1 / 1 pulse(s)\r\nTotal Duration: 3000 pulses\r\n"));
+    EXPECT_TRUE(text.contains(kUnderscores + "\r\n\r\n1\t")); // the empty line
+    EXPECT_FALSE(text.endsWith('\n'));
+    const QList<QByteArray> lines = SampleLines(text);
+    ASSERT_EQ(lines.size(), 3001); // the empty line, then the pulses
+    const double fullScale =
+        ScaleTable()[static_cast<std::size_t>(rig.app->Session().CurrentScaleIndex())].fullScale;
+    std::optional<std::int64_t> previous;
+    int gaps = 0;
+    for (int i = 1; i <= 3000; ++i) {
+        const QList<QByteArray> fields = lines[i].split('\t');
+        ASSERT_EQ(fields.size(), 2) << i;
+        ASSERT_EQ(fields[0].toInt(), i);
+        const int value = static_cast<int>(std::lround(fields[1].toDouble() / fullScale * 16382));
+        const std::optional<std::int64_t> step = sim::RampSampleStepOf(value);
+        if (step && previous && sim::RampDistance(*previous, *step, sim::kRampSampleCycle) != 1)
+            ++gaps;
+        previous = step;
+    }
+    EXPECT_EQ(gaps, 0);
+}
+
+TEST(AcquisitionCommand, StopByTheUserByADisconnectionAndAtExit) {
+    QTemporaryDir dir;
+    struct Case {
+        const char* how;
+        std::function<void(AppRig&)> stop;
+    };
+    const Case cases[] = {
+        {"user", [](AppRig& rig) { rig.app->OnCommand(ID_RIBBON_ACQ); }},
+        {"unplugged",
+         [](AppRig& rig) {
+             rig.host->Unplug();
+             PumpUntil([&] { return !rig.app->Session().IsLinkOpen(); });
+         }},
+        {"exit", [](AppRig& rig) { rig.app->ExitInstance(); }},
+    };
+    for (const Case& c : cases) {
+        const QString file = dir.filePath(QString::fromLatin1(c.how) + QStringLiteral(".acq"));
+        AppRig rig;
+        ASSERT_TRUE(rig.Connect());
+        SetTimeRun(rig, 10, 60, file);
+        rig.app->OnCommand(ID_RIBBON_ACQ);
+        ASSERT_TRUE(rig.Frame().Acquisition().IsRunning()) << c.how;
+        PumpFor(450);
+        c.stop(rig);
+        EXPECT_FALSE(rig.Frame().Acquisition().IsRunning()) << c.how;
+        EXPECT_EQ(AcqButton(rig), kStart) << c.how;
+        const QByteArray text = ReadAll(file);
+        const QList<QByteArray> lines = SampleLines(text);
+        // Complete lines only, the last one ended, in the file at once.
+        EXPECT_TRUE(text.endsWith("\r\n")) << c.how;
+        ASSERT_GE(lines.size(), 4) << c.how;
+        for (int i = 0; i + 1 < lines.size(); ++i)
+            EXPECT_EQ(lines[i].split('\t').value(0), QByteArray::number((i + 1) / 10.0, 'f', 1))
+                << c.how;
+        // A late end of that run, or anything else, starts nothing.
+        PumpFor(300);
+        EXPECT_FALSE(rig.Frame().Acquisition().IsRunning()) << c.how;
+        EXPECT_EQ(ReadAll(file), text) << c.how;
+    }
+}
+
+TEST(AcquisitionCommand, AFileThatCannotBeCreatedLeavesItIdleAndSaysWhy) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("no such folder/run.acq"));
+    AppRig rig;
+    ASSERT_TRUE(rig.Connect());
+    SetTimeRun(rig, 10, 5, file);
+    rig.app->OnCommand(ID_RIBBON_ACQ);
+    EXPECT_FALSE(rig.Frame().Acquisition().IsRunning());
+    EXPECT_EQ(AcqButton(rig), kStart);
+    ASSERT_EQ(rig.prompt.warnings.size(), 1);
+    EXPECT_TRUE(rig.prompt.warnings[0].contains(file));
+    EXPECT_TRUE(rig.prompt.warnings[0].contains(QStringLiteral("No such file or directory")));
+    EXPECT_FALSE(rig.Frame().Statistics().IsRunning());
+}
+
+// A file the user did not pick for this run is replaced only after a yes; one picked in the
+// save dialog just now is replaced without asking, once.
+TEST(AcquisitionCommand, AnExistingFileIsReplacedOnlyWhenTheUserSaysSo) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("old.acq"));
+    QFile old(file);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("an earlier recording\r\n");
+    old.close();
+    AppRig rig;
+    ASSERT_TRUE(rig.Connect());
+    SetTimeRun(rig, 10, 60, file);
+
+    rig.prompt.yesNoAnswer = false;
+    rig.app->OnCommand(ID_RIBBON_ACQ);
+    EXPECT_EQ(rig.prompt.questions.value(0), CAcquisitionControl::kReplaceFile.arg(file));
+    EXPECT_FALSE(rig.Frame().Acquisition().IsRunning());
+    EXPECT_EQ(ReadAll(file), "an earlier recording\r\n");
+
+    rig.app->SetFileName(file); // as the save dialog hands it over
+    rig.app->OnCommand(ID_RIBBON_ACQ);
+    EXPECT_EQ(rig.prompt.questions.size(), 1);
+    ASSERT_TRUE(rig.Frame().Acquisition().IsRunning());
+    rig.app->OnCommand(ID_RIBBON_ACQ);
+    EXPECT_TRUE(ReadAll(file).startsWith("Detector Name: "));
+
+    rig.prompt.yesNoAnswer = true; // the next run on the same file asks again
+    rig.app->OnCommand(ID_RIBBON_ACQ);
+    EXPECT_EQ(rig.prompt.questions.size(), 2);
+    EXPECT_TRUE(rig.Frame().Acquisition().IsRunning());
+}
+
+// "Save statistics to the acquisition file": the statistics run with the acquisition, are
+// held open until it ends, and their report follows its last line.
+TEST(AcquisitionCommand, TheStatisticsOfARunFollowItsLines) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("with-stats.acq"));
+    AppRig rig;
+    ASSERT_TRUE(rig.Connect());
+    CTabSetDisplayStats* stats = rig.Frame().View()->StatisticsPage();
+    CSettingsRecord record;
+    stats->CaptureSettings(record);
+    record.statsPowerFixed = true;
+    record.statsPowerContinuous = false;
+    record.statsPowerSave = true;
+    record.statsPowerFileName = file;
+    record.statsDays = record.statsHours = record.statsMinutes = 0;
+    record.statsSeconds = 1; // the same second as the acquisition
+    stats->ApplySettings(record);
+    SetTimeRun(rig, 10, 1, file);
+    rig.app->OnCommand(ID_RIBBON_ACQ);
+    ASSERT_TRUE(rig.Frame().Acquisition().IsRunning());
+    EXPECT_TRUE(rig.Frame().Statistics().IsRunning());
+    ASSERT_TRUE(PumpUntil([&] { return !rig.Frame().Statistics().IsRunning(); }, 6000));
+    EXPECT_FALSE(rig.Frame().Acquisition().IsRunning());
+    const QByteArray text = ReadAll(file);
+    const qsizetype lastLine = text.indexOf("\r\n1.0\t");
+    const qsizetype report = text.indexOf("___________________________\r\nAverage Value: 0.2",
+                                          text.indexOf(kUnderscores) + kUnderscores.size());
+    ASSERT_GT(lastLine, 0) << text.toStdString();
+    EXPECT_GT(report, lastLine) << text.toStdString();
+}
+
+TEST(AcquisitionCommand, AMeasurementChangeEndsTheRunAndSaysWhy) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("changed.acq"));
+    AppRig rig;
+    ASSERT_TRUE(rig.Connect());
+    SetTimeRun(rig, 10, 60, file);
+    rig.app->OnCommand(ID_RIBBON_ACQ);
+    ASSERT_TRUE(rig.Frame().Acquisition().IsRunning());
+    rig.Frame().OnMeasureModeChanged(2); // moving average: still watts
+    EXPECT_TRUE(rig.Frame().Acquisition().IsRunning());
+    rig.Frame().OnDbmChanged(true);
+    EXPECT_FALSE(rig.Frame().Acquisition().IsRunning());
+    ASSERT_EQ(rig.prompt.warnings.size(), 1);
+    EXPECT_TRUE(rig.prompt.warnings[0].contains(file));
+    EXPECT_EQ(AcqButton(rig), kStart);
+}
+
+} // namespace
