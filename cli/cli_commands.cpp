@@ -5,10 +5,13 @@
 
 #include "cli_connection.h"
 #include "cli_print.h"
+#include "cmonitor.h"
 #include "connection_messages.h"
+#include "measure_mode.h"
 #include "monitor_scan.h"
 #include "port_candidates.h"
 #include "reading_output.h"
+#include "record_command.h"
 #include "stats_command.h"
 
 namespace {
@@ -142,6 +145,14 @@ int RunStream(const CliOptions& options, std::FILE* out, std::FILE* err) {
 
 } // namespace
 
+int ReadingMeasureMode(CMonitor& monitor) {
+    const int mode = monitor.GetMeasureMode();
+    if (mode != MeasureMode::NotConnected)
+        return mode;
+    const int category = monitor.GetHeadCategory();
+    return category == 1 || category == 3 ? MeasureMode::Energy : MeasureMode::Power;
+}
+
 int ApplyReadingOptions(const CliOptions& options, CliConnection& connection, std::FILE* err) {
     MonitorSession& session = connection.Session();
     CMonitor& monitor = session.Monitor();
@@ -189,6 +200,8 @@ int RunCliCommand(const CliOptions& options, std::FILE* out, std::FILE* err) {
         code = RunInfo(options, out, err);
     else if (options.command == QLatin1String("stats"))
         code = RunStats(options, out, err);
+    else if (options.command == QLatin1String("record"))
+        code = RunRecord(options, out, err);
     else
         code = RunStream(options, out, err);
     std::fflush(out);

@@ -7,6 +7,7 @@
 #include "cli_options.h"
 
 class CliConnection;
+class CMonitor;
 
 // Runs one command; needs a QCoreApplication. Readings and key: value lines go to `out`,
 // messages to `err`. `out` is flushed before the command returns, whatever its end.
@@ -18,6 +19,11 @@ int RunCliCommand(const CliOptions& options, std::FILE* out, std::FILE* err);
 // turbo on when asked. A scale the head does not have prints its message, closes the link
 // and returns kExitUsage; otherwise kExitOk.
 int ApplyReadingOptions(const CliOptions& options, CliConnection& connection, std::FILE* err);
+
+// The measure mode readings are taken in. A monitor just connected reports no mode yet; the
+// program would start the head in energy for pyroelectric heads (categories 1 and 3) and in
+// power for the others, so such a monitor counts in that mode.
+int ReadingMeasureMode(CMonitor& monitor);
 
 // The reader only notices a monitor that never sent anything; one that falls silent in the
 // middle of a stream is noticed here: without a reading for the idle time (0: no limit) the

@@ -1,5 +1,73 @@
 #include "cli_options.h"
 
+namespace {
+
+// Digits only, as a whole number that fits: "1000", not "+5", "1e3" or " 7".
+long long WholeNumber(const QString& text, bool* ok) {
+    *ok = false;
+    if (text.isEmpty() || text.size() > 18)
+        return 0;
+    for (const QChar c : text)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return 0;
+    return text.toLongLong(ok);
+}
+
+bool AtLeastOne(long long n) {
+    return n >= 1;
+}
+
+// "N/second", "N/minute", "N/hour" or "N/day" with N >= 1. Whether the rate is one the
+// recorder takes (10 a second at most) is the recorder's to say.
+bool ParseRate(const QString& text, CliOptions& options) {
+    const qsizetype slash = text.indexOf(QLatin1Char('/'));
+    if (slash < 0)
+        return false;
+    bool ok = false;
+    const long long count = WholeNumber(text.left(slash), &ok);
+    const QString unit = text.mid(slash + 1);
+    const QStringList units = {QStringLiteral("second"), QStringLiteral("minute"),
+                               QStringLiteral("hour"), QStringLiteral("day")};
+    if (!ok || count < 1 || !units.contains(unit))
+        return false;
+    options.rateCount = count;
+    options.rateUnit = unit;
+    return true;
+}
+
+// "DD:HH:MM:SS", each part a whole number (kept as typed: "0:0:90:0" is 90 minutes), or
+// plain seconds, split into days, hours, minutes and seconds for the file's header. The
+// total is 1 second to 366 days, the longest run the recorder takes.
+bool ParseDuration(const QString& text, CliOptions& options) {
+    constexpr long long kMaxSeconds = 366LL * 24 * 3600;
+    const QStringList parts = text.split(QLatin1Char(':'));
+    if (parts.size() != 1 && parts.size() != 4)
+        return false;
+    long long values[4] = {0, 0, 0, 0};
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        bool ok = false;
+        values[i] = WholeNumber(parts[i], &ok);
+        if (!ok || values[i] > kMaxSeconds)
+            return false;
+    }
+    if (parts.size() == 1) {
+        const long long seconds = values[0];
+        if (seconds < 1 || seconds > kMaxSeconds)
+            return false;
+        options.durationParts = {QString::number(seconds / 86400),
+                                 QString::number(seconds / 3600 % 24),
+                                 QString::number(seconds / 60 % 60), QString::number(seconds % 60)};
+        return true;
+    }
+    const long long total = ((values[0] * 24 + values[1]) * 60 + values[2]) * 60 + values[3];
+    if (total < 1 || total > kMaxSeconds)
+        return false;
+    options.durationParts = parts;
+    return true;
+}
+
+} // namespace
+
 QString CliUsage() {
     return QStringLiteral(
         "usage: lumetra-cli scan\n"
@@ -8,6 +76,9 @@ QString CliUsage() {
         "                          [--scale INDEX]\n"
         "       lumetra-cli stats [--port PATH] [--count N | --seconds S] [--idle S] [--turbo]\n"
         "                         [--scale INDEX] [--report FILE]\n"
+        "       lumetra-cli record --output FILE [--port PATH] [--idle S] [--turbo]\n"
+        "                          [--scale INDEX] [--rate N/UNIT] [--duration D] [--every N]\n"
+        "                          [--pulses N] [--time-stamps] [--force]\n"
         "\n"
         "  scan     probe every serial port; the port with a monitor is marked with *\n"
         "  info     connect, print the monitor's and the head's data as key: value lines\n"
@@ -17,6 +88,11 @@ QString CliUsage() {
         "           statistics as key: value lines (power heads in W, energy heads in J with\n"
         "           the repetition rate and the average power); a value that is no reading\n"
         "           prints as OUT\n"
+        "  record   connect and write the readings to an acquisition file (.acq) until the run's\n"
+        "           duration or pulses are done, or Ctrl-C; then print file, samples and ended\n"
+        "           (duration, pulses, interrupted or failure) as key: value lines. By time\n"
+        "           (--rate, --duration) for power, by pulse (--every, --pulses) for energy;\n"
+        "           without these options the monitor's measure mode decides\n"
         "\n"
         "  --port PATH     the monitor's serial port (default: scan for it; when none answers,\n"
         "                  each port that could not be opened is listed with the reason)\n"
@@ -28,10 +104,18 @@ QString CliUsage() {
         "  --scale INDEX   fixed range by scale index 0..41 (default in turbo: the head's "
         "highest)\n"
         "  --report FILE   stats: append the statistics report to FILE (created if needed)\n"
+        "  --output FILE   record: the acquisition file; one that exists only with --force\n"
+        "  --force         record: replace the file when it exists\n"
+        "  --rate N/UNIT   record: N samples per second, minute, hour or day, at most 10 a\n"
+        "                  second (default 10/second)\n"
+        "  --duration D    record: DD:HH:MM:SS or seconds, 1 s to 366 days (default 0:0:1:0)\n"
+        "  --every N       record: one line every N pulses (default 1)\n"
+        "  --pulses N      record: the run's length in pulses (default 1000)\n"
+        "  --time-stamps   record: each line starts with the time of day and the date\n"
         "Ports in LUMETRA_PORTS (colon-separated) are scanned first.\n"
         "Exit codes: 0 done, 2 usage, 3 no monitor found, 4 port cannot be opened, 5 time-out,\n"
         "6 monitor lost, 7 no head on the monitor, 8 the statistics report could not be\n"
-        "written.\n");
+        "written, 9 the acquisition file could not be created or written.\n");
 }
 
 bool ParseCliOptions(const QStringList& args, CliOptions& options, QString& error) {
@@ -41,14 +125,18 @@ bool ParseCliOptions(const QStringList& args, CliOptions& options, QString& erro
     }
     options.command = args[0];
     if (options.command != QLatin1String("scan") && options.command != QLatin1String("info") &&
-        options.command != QLatin1String("stream") && options.command != QLatin1String("stats")) {
+        options.command != QLatin1String("stream") && options.command != QLatin1String("stats") &&
+        options.command != QLatin1String("record")) {
         error = QStringLiteral("unknown command '%1'").arg(options.command);
         return false;
     }
     // stats streams as stream does, and takes its options; a run of statistics needs at
-    // least one reading, and a time that is not over at once.
+    // least one reading, and a time that is not over at once. record streams too, but its
+    // run is bounded by its own options.
     const bool stats = options.command == QLatin1String("stats");
+    const bool record = options.command == QLatin1String("record");
     const bool takesReadings = options.command == QLatin1String("stream") || stats;
+    const bool streams = takesReadings || record;
     const bool takesPort = options.command != QLatin1String("scan");
     for (qsizetype i = 1; i < args.size(); ++i) {
         const QString& arg = args[i];
@@ -89,17 +177,17 @@ bool ParseCliOptions(const QStringList& args, CliOptions& options, QString& erro
                         [&](double s) { return (stats ? s > 0 : s >= 0) && s <= 1e6; },
                         "a positive number", options.seconds))
                 return false;
-        } else if (arg == QLatin1String("--idle") && takesReadings) {
+        } else if (arg == QLatin1String("--idle") && streams) {
             if (!number([](const QString& t, bool* ok) { return t.toDouble(ok); },
                         [](double s) { return s >= 0 && s <= 1e6; }, "a positive number of seconds",
                         options.idleSeconds))
                 return false;
-        } else if (arg == QLatin1String("--scale") && takesReadings) {
+        } else if (arg == QLatin1String("--scale") && streams) {
             if (!number([](const QString& t, bool* ok) { return t.toInt(ok); },
                         [](int n) { return n >= 0 && n <= 41; }, "a scale index 0 to 41",
                         options.scale))
                 return false;
-        } else if (arg == QLatin1String("--turbo") && takesReadings) {
+        } else if (arg == QLatin1String("--turbo") && streams) {
             options.turbo = true;
         } else if (arg == QLatin1String("--report") && stats) {
             if (!value(options.reportPath))
@@ -108,6 +196,45 @@ bool ParseCliOptions(const QStringList& args, CliOptions& options, QString& erro
                 error = QStringLiteral("--report takes a file name, not ''");
                 return false;
             }
+        } else if (arg == QLatin1String("--output") && record) {
+            if (!value(options.outputPath))
+                return false;
+            if (options.outputPath.isEmpty()) {
+                error = QStringLiteral("--output takes a file name, not ''");
+                return false;
+            }
+        } else if (arg == QLatin1String("--force") && record) {
+            options.force = true;
+        } else if (arg == QLatin1String("--time-stamps") && record) {
+            options.timeStamps = true;
+        } else if (arg == QLatin1String("--rate") && record) {
+            QString text;
+            if (!value(text))
+                return false;
+            if (!ParseRate(text, options)) {
+                error = QStringLiteral("--rate takes a count per second, minute, hour or day "
+                                       "(10/second, 2/minute), not '%1'")
+                            .arg(text);
+                return false;
+            }
+        } else if (arg == QLatin1String("--duration") && record) {
+            QString text;
+            if (!value(text))
+                return false;
+            if (!ParseDuration(text, options)) {
+                error = QStringLiteral("--duration takes DD:HH:MM:SS or seconds (0:1:30:0, 90), "
+                                       "from 1 second to 366 days, not '%1'")
+                            .arg(text);
+                return false;
+            }
+        } else if (arg == QLatin1String("--every") && record) {
+            if (!number(WholeNumber, AtLeastOne, "a whole number of pulses, 1 or more",
+                        options.everyPulses))
+                return false;
+        } else if (arg == QLatin1String("--pulses") && record) {
+            if (!number(WholeNumber, AtLeastOne, "a whole number of pulses, 1 or more",
+                        options.durationPulses))
+                return false;
         } else {
             error = QStringLiteral("unknown option '%1' for %2").arg(arg, options.command);
             return false;
@@ -116,6 +243,17 @@ bool ParseCliOptions(const QStringList& args, CliOptions& options, QString& erro
     if (options.count >= 0 && options.seconds >= 0) {
         error = QStringLiteral("give either --count or --seconds, not both");
         return false;
+    }
+    if (record) {
+        if (options.outputPath.isEmpty()) {
+            error = QStringLiteral("record needs --output FILE");
+            return false;
+        }
+        if (options.RecordsByTime() && options.RecordsByPulse()) {
+            error = QStringLiteral("a recording is either by time (--rate, --duration) or by "
+                                   "pulse (--every, --pulses), not both");
+            return false;
+        }
     }
     return true;
 }

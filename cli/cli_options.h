@@ -13,17 +13,34 @@ enum CliExit {
     kExitDeviceLost = 6,
     kExitNoConnector = 7,
     kExitReportFailed = 8, // stats: the statistics were printed, the report not written
+    kExitRecordFailed = 9, // record: the file could not be created, or a write failed
 };
 
 struct CliOptions {
-    QString command;         // scan, info, stream or stats
+    QString command;         // scan, info, stream, stats or record
     QString port;            // empty: scan for the monitor
     long long count = -1;    // stream, stats: stop after this many readings
     double seconds = -1;     // stream, stats: stop after this time
-    double idleSeconds = 10; // stream, stats: give up after this long without a reading; 0: never
+    double idleSeconds = 10; // stream, stats, record: give up after this long without a reading;
+                             // 0: never
     bool turbo = false;
-    int scale = -1; // stream, stats: fixed scale index; -1: the head's highest in turbo, else none
+    int scale = -1; // stream, stats, record: fixed scale index; -1: the head's highest in turbo,
+                    // else none
     QString reportPath; // stats: append the statistics report to this file; empty: none
+
+    // record. A time-based run (--rate, --duration) or a pulse-based one (--every, --pulses);
+    // with none of them given the monitor's measure mode decides.
+    QString outputPath;            // the acquisition file
+    long long rateCount = -1;      // --rate N/UNIT: N samples per unit; -1: not given
+    QString rateUnit;              // second, minute, hour or day
+    QStringList durationParts;     // --duration: days, hours, minutes, seconds; empty: not given
+    long long everyPulses = -1;    // --every N: one line every N pulses; -1: not given
+    long long durationPulses = -1; // --pulses N: the run's length in pulses; -1: not given
+    bool timeStamps = false;
+    bool force = false; // an existing file is replaced
+
+    bool RecordsByTime() const { return rateCount >= 0 || !durationParts.isEmpty(); }
+    bool RecordsByPulse() const { return everyPulses >= 0 || durationPulses >= 0; }
 };
 
 // Parses the arguments after the program name; on failure returns false with a message.

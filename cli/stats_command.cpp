@@ -26,18 +26,6 @@ QString ValueLine(const char* key, bool valid, double value, const QString& unit
     return head + QString::asprintf("%.6e", value) + QLatin1Char(' ') + unit;
 }
 
-// The measure mode the statistics follow. The program puts a head it has just connected in
-// a mode when it shows the head's settings: energy for pyroelectric heads (categories 1 and
-// 3), power for the others. Nothing does that here, so a monitor that reports no mode yet
-// counts in that one.
-int StatisticsMode(CMonitor& monitor) {
-    const int mode = monitor.GetMeasureMode();
-    if (mode != MeasureMode::NotConnected)
-        return mode;
-    const int category = monitor.GetHeadCategory();
-    return category == 1 || category == 3 ? MeasureMode::Energy : MeasureMode::Power;
-}
-
 // One reading into the run, as the Statistics page takes it: "No Connector", no number and
 // zero are left out; a reading over range stands in as the run's largest sample so far
 // (before the first sample that is the largest negative float, which prints as OUT); in
@@ -92,7 +80,7 @@ int RunStats(const CliOptions& options, std::FILE* out, std::FILE* err) {
     if (const int applied = ApplyReadingOptions(options, connection, err); applied != kExitOk)
         return applied;
 
-    const StatisticsKind kind = StatisticsKindOfMode(StatisticsMode(session.Monitor()));
+    const StatisticsKind kind = StatisticsKindOfMode(ReadingMeasureMode(session.Monitor()));
     const bool dbm = kind == StatisticsKind::Dbm;
     CStatistics statistics;
     statistics.SetKind(kind);

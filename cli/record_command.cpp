@@ -1,0 +1,217 @@
+#include "record_command.h"
+
+#include <cstdint>
+#include <mutex>
+
+#include <QFileInfo>
+#include <QMetaObject>
+
+#include "acquisition_recorder.h"
+#include "cli_commands.h"
+#include "cli_connection.h"
+#include "cli_print.h"
+#include "measure_mode.h"
+#include "reading_output.h"
+
+namespace {
+
+// The window's defaults: ten samples a second for one minute, or every pulse for a thousand.
+constexpr long long kDefaultRateCount = 10;
+constexpr long long kDefaultEveryPulses = 1;
+constexpr long long kDefaultDurationPulses = 1000;
+
+// Energy modes send one reading per pulse, and nothing between pulses: a time-based file
+// would repeat the last pulse. Power modes stream steadily and have no pulses to count.
+bool IsPulseMode(int mode) {
+    return mode == MeasureMode::Energy || mode == MeasureMode::SingleShotEnergy;
+}
+
+// The file, the rate and the duration of the next run; what the options leave out takes
+// the window's default.
+void ApplySettings(const CliOptions& options, bool pulseBased, CAcquisitionRecorder& recorder) {
+    recorder.SetAcquisitionFile(options.outputPath);
+    recorder.SetTimeStamps(options.timeStamps);
+    if (pulseBased) {
+        recorder.SetPulseSampleRate(
+            QString::number(options.everyPulses >= 0 ? options.everyPulses : kDefaultEveryPulses));
+        recorder.SetPulseDuration(QString::number(
+            options.durationPulses >= 0 ? options.durationPulses : kDefaultDurationPulses));
+        return;
+    }
+    const bool rateGiven = options.rateCount >= 0;
+    const QString unit = rateGiven ? options.rateUnit : QStringLiteral("second");
+    recorder.SetTimeSampleRate(QString::number(rateGiven ? options.rateCount : kDefaultRateCount),
+                               unit == QLatin1String("second"), unit == QLatin1String("minute"),
+                               unit == QLatin1String("hour"), unit == QLatin1String("day"));
+    const QStringList duration = options.durationParts.isEmpty()
+                                     ? QStringList{QStringLiteral("0"), QStringLiteral("0"),
+                                                   QStringLiteral("1"), QStringLiteral("0")}
+                                     : options.durationParts;
+    recorder.SetTimeDuration(duration[0], duration[1], duration[2], duration[3]);
+}
+
+// Prints why the recorder will not start on these settings; false when it will.
+bool SettingsRefused(const CAcquisitionRecorder& recorder, std::FILE* err) {
+    const QString problem = recorder.SettingsProblem();
+    if (problem.isEmpty())
+        return false;
+    PrintMessage(err, problem);
+    return true;
+}
+
+// A file that exists is replaced only when asked. A link to nowhere counts as existing:
+// opening it would create the file it points to.
+bool ExistingFileRefused(const CliOptions& options, std::FILE* err) {
+    const QFileInfo info(options.outputPath);
+    if (options.force || (!info.exists() && !info.isSymLink()))
+        return false;
+    PrintMessage(err, QStringLiteral("the file \"%1\" exists; give --force to replace it.")
+                          .arg(options.outputPath));
+    return true;
+}
+
+} // namespace
+
+int RunRecord(const CliOptions& options, std::FILE* out, std::FILE* err) {
+    // The last reading, for the recorder's thread to sample in a time-based run.
+    std::mutex lastMutex;
+    QString lastReading;
+    bool pulsesDone = false;    // AddPulse saw the run's last pulse
+    bool recorderEnded = false; // the recorder announced the end of the run
+    CAcquisitionRecorder::StartResult start;
+
+    // The connection before the recorder: the recorder's thread is joined before the event
+    // loop that its end is posted to goes away.
+    CliConnection connection(out, err);
+    CAcquisitionRecorder recorder([&] {
+        std::lock_guard lock(lastMutex);
+        return lastReading;
+    });
+    // From the recorder's thread: the run is stopped on this one, once the loop has quit.
+    recorder.SetEndedHandler([&](std::uint64_t run) {
+        QMetaObject::invokeMethod(
+            &connection.Loop(),
+            [&, run] {
+                if (run != start.run)
+                    return;
+                recorderEnded = true;
+                connection.Loop().quit();
+            },
+            Qt::QueuedConnection);
+    });
+
+    // What can be refused without the monitor is refused before connecting.
+    if (options.RecordsByTime() || options.RecordsByPulse()) {
+        ApplySettings(options, options.RecordsByPulse(), recorder);
+        if (SettingsRefused(recorder, err))
+            return kExitUsage;
+    }
+    if (ExistingFileRefused(options, err))
+        return kExitUsage;
+
+    const int code = connection.Connect(options.port);
+    if (code != kExitOk || !connection.Session().IsMeasuring())
+        return code;
+    MonitorSession& session = connection.Session();
+    if (const int applied = ApplyReadingOptions(options, connection, err); applied != kExitOk)
+        return applied;
+
+    const int mode = ReadingMeasureMode(session.Monitor());
+    const bool pulseBased = IsPulseMode(mode);
+    if (pulseBased && options.RecordsByTime()) {
+        PrintMessage(err, QStringLiteral("the monitor measures energy, one reading per pulse: "
+                                         "record by pulse (--every, --pulses), not by time "
+                                         "(--rate, --duration)."));
+        session.CloseLink();
+        return kExitUsage;
+    }
+    if (!pulseBased && options.RecordsByPulse()) {
+        PrintMessage(err, QStringLiteral("the monitor measures power, a stream without pulses: "
+                                         "record by time (--rate, --duration), not by pulse "
+                                         "(--every, --pulses)."));
+        session.CloseLink();
+        return kExitUsage;
+    }
+    ApplySettings(options, pulseBased, recorder);
+    int wavelength = 0, wavelengthMin = 0, wavelengthMax = 0;
+    session.Monitor().GetWavelengthInfo(wavelength, wavelengthMin, wavelengthMax);
+    recorder.SetUnitAndWavelength(
+        wavelength > 0 ? QString::number(wavelength) : QStringLiteral("0"), mode);
+    if (SettingsRefused(recorder, err)) {
+        session.CloseLink();
+        return kExitUsage;
+    }
+
+    // Every reading goes in as stream prints it (over range as "OUT"): each one counts a
+    // pulse of a pulse-based run; a time-based run samples the latest.
+    IdleWatch idle(connection, options.idleSeconds);
+    const auto onReading = [&](const QString& reading) {
+        if (connection.Failure() != kExitOk || !session.IsLinkOpen())
+            return;
+        idle.Restart();
+        const QString text = ReadingOutputText(reading);
+        if (pulseBased) {
+            if (!pulsesDone && recorder.AddPulse(text)) {
+                pulsesDone = true;
+                connection.Loop().quit();
+            }
+            return;
+        }
+        std::lock_guard lock(lastMutex);
+        lastReading = text;
+    };
+    QObject readings; // declared last, so the handler is gone before what it uses
+    QObject::connect(&session, &MonitorSession::readingReceived, &readings, onReading);
+    idle.Restart();
+
+    // A time-based run starts with the first reading, so that no line is without one.
+    if (!pulseBased) {
+        const QMetaObject::Connection first = QObject::connect(
+            &session, &MonitorSession::readingReceived, &connection.Loop(), &QEventLoop::quit);
+        connection.Wait();
+        QObject::disconnect(first);
+        if (connection.Failure() != kExitOk)
+            return connection.Failure();
+    }
+    if (CliInterrupted()) {
+        idle.Stop();
+        session.CloseLink();
+        return kExitOk;
+    }
+    // The file may have appeared while connecting.
+    if (ExistingFileRefused(options, err)) {
+        idle.Stop();
+        session.CloseLink();
+        return kExitUsage;
+    }
+
+    start = recorder.StartAcquisition(session.Monitor().GetHeadName(),
+                                      session.Monitor().GetHeadSerialNumber());
+    if (!start.started) {
+        idle.Stop();
+        PrintMessage(err, start.failure);
+        session.CloseLink();
+        return kExitRecordFailed;
+    }
+    connection.Wait();
+    idle.Stop();
+    const AcquisitionOutcome outcome = recorder.Stop(start.run);
+
+    const int failure = connection.Failure();
+    if (failure == kExitOk)
+        session.CloseLink();
+    QString ended = QStringLiteral("interrupted");
+    if (failure != kExitOk || !outcome.failure.isEmpty())
+        ended = QStringLiteral("failure");
+    else if (pulsesDone || recorderEnded)
+        ended = pulseBased ? QStringLiteral("pulses") : QStringLiteral("duration");
+    PrintLine(out, QStringLiteral("file: ") + options.outputPath);
+    PrintLine(out, QStringLiteral("samples: %1").arg(outcome.samples));
+    PrintLine(out, QStringLiteral("ended: ") + ended);
+    std::fflush(out); // the lines come before the recorder's message
+    if (!outcome.failure.isEmpty()) {
+        PrintMessage(err, outcome.failure);
+        return kExitRecordFailed;
+    }
+    return failure;
+}
