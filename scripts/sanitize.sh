@@ -80,7 +80,7 @@ fi
 if [ $run_tsan -eq 1 ]; then
   tsan_dir=${LUMETRA_TSAN_BUILD_DIR:-build-tsan}
   # The tests whose code runs on more than one thread: reader thread, monitor, sessions,
-  # the histogram's worker.
+  # the histogram's worker, the acquisition recorder.
   tsan_tests=(record:test_record link_transport:test_link_transport link_monitor:test_link_monitor
     link_session:test_link_session model:test_histogram_worker)
   tsan_targets=()

@@ -1,0 +1,184 @@
+// A pulse-based acquisition at the full turbo rate through the program's real path: the
+// simulated monitor in its own process streams 5,760 pulses a second with its counting
+// pattern; the window records every pulse to a file. Measured: lines in the file against
+// pulses asked, gaps in the count, how late a 10 ms timer of the window fires meanwhile, and
+// the resident size from the start of the recording to its end.
+//
+//   QT_QPA_PLATFORM=offscreen ./bench_acquisition [pulses, default 1000000]
+//
+// Goals: lines equal pulses with no gap; the 10 ms timer's lateness at the 99th percentile
+// under 5 ms; memory flat (at most 2 MiB more at the end than 10 s into the recording).
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <optional>
+#include <vector>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include "acquisition_control.h"
+#include "bench_prompt.h"
+#include "command_ids.h"
+#include "device/reading_ramp.h"
+#include "main_frame.h"
+#include "pc_lumetra_app.h"
+#include "pc_lumetra_view.h"
+#include "scale_table.h"
+#include "settings_record.h"
+#include "sim_process.h"
+#include "tab_set_acq_energy.h"
+
+namespace {
+
+constexpr double kGoalLatenessP99Ms = 5.0;
+constexpr double kGoalGrowthMiB = 2.0;
+
+double ResidentMiB() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0;
+    long resident = 0;
+    statm >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) /
+           (1024.0 * 1024.0);
+}
+
+void Run(int ms) {
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    UseOffscreenUnlessSet();
+    QApplication qtApp(argc, argv);
+    const int pulses = argc > 1 ? std::clamp(std::atoi(argv[1]), 1000, 1000000) : 1000000;
+    SimProcess sim({QStringLiteral("--head"), QStringLiteral("pyro"), QStringLiteral("--rep-rate"),
+                    QStringLiteral("5760"), QStringLiteral("--turbo-rate"), QStringLiteral("5760"),
+                    QStringLiteral("--pattern"), QStringLiteral("ramp")});
+    if (sim.Port().isEmpty()) {
+        std::fprintf(stderr, "bench_acquisition: the simulated monitor did not start\n");
+        return 1;
+    }
+    BenchPrompt prompt;
+    const std::unique_ptr<CPC_LUMETRAApp> program = StartProgram(prompt, sim.Port());
+    CPC_LUMETRAApp& app = *program;
+    app.OnCommand(ID_RIBBON_AUTO_CONNECT);
+    if (!app.Session().IsLinkOpen()) {
+        std::fprintf(stderr, "bench_acquisition: no connection\n");
+        return 1;
+    }
+    Run(300);
+    app.OnCommand(ID_RIBBON_TURBO);
+    if (!app.Session().IsBinaryActive()) {
+        std::fprintf(stderr, "bench_acquisition: turbo did not start\n");
+        return 1;
+    }
+    Run(1000);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("turbo.acq"));
+    CTabSetAcqEnergy* page = app.MainFrame()->View()->AcquisitionEnergyPage();
+    CSettingsRecord record;
+    page->CaptureSettings(record);
+    record.acqEveryNPulses = 1;
+    record.acqDurationPulses = pulses;
+    page->ApplySettings(record);
+    app.SetFileName(path);
+
+    // The window's responsiveness: a 10 ms timer, and how late each of its ticks comes.
+    std::vector<double> lateness;
+    QElapsedTimer sinceTick;
+    QTimer tick;
+    tick.setTimerType(Qt::PreciseTimer);
+    tick.setInterval(10);
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        lateness.push_back(std::max(0.0, static_cast<double>(sinceTick.nsecsElapsed()) / 1e6 - 10));
+        sinceTick.restart();
+    });
+
+    CAcquisitionControl& acquisition = app.MainFrame()->Acquisition();
+    const auto wallStart = std::chrono::steady_clock::now();
+    app.OnCommand(ID_RIBBON_ACQ);
+    if (!acquisition.IsRunning()) {
+        std::fprintf(stderr, "bench_acquisition: the acquisition did not start\n");
+        return 1;
+    }
+    sinceTick.start();
+    tick.start();
+    Run(10000);
+    const double startMiB = ResidentMiB();
+    const int limitMs = static_cast<int>(pulses / 5760.0 * 1500) + 30000;
+    QElapsedTimer waited;
+    waited.start();
+    while (acquisition.IsRunning() && waited.elapsed() < limitMs)
+        Run(200);
+    tick.stop();
+    const double endMiB = ResidentMiB();
+    const double wall =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    if (acquisition.IsRunning()) {
+        std::fprintf(stderr, "bench_acquisition: the acquisition did not end in time\n");
+        return 1;
+    }
+
+    // Lines, and the count the readings carry.
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "bench_acquisition: no file\n");
+        return 1;
+    }
+    const double fullScale =
+        ScaleTable()[static_cast<std::size_t>(app.Session().CurrentScaleIndex())].fullScale;
+    long long lines = 0;
+    long long gaps = 0;
+    std::optional<std::int64_t> previous;
+    bool body = false;
+    while (!file.atEnd()) {
+        const QByteArray line = file.readLine().trimmed();
+        if (!body) {
+            body = line.startsWith("_____");
+            continue;
+        }
+        const qsizetype tab = line.indexOf('\t');
+        if (tab < 0)
+            continue;
+        ++lines;
+        const int value =
+            static_cast<int>(std::lround(line.mid(tab + 1).toDouble() / fullScale * 16382.0));
+        const std::optional<std::int64_t> step = sim::RampSampleStepOf(value);
+        if (step && previous && sim::RampDistance(*previous, *step, sim::kRampSampleCycle) != 1)
+            ++gaps;
+        previous = step;
+    }
+    std::sort(lateness.begin(), lateness.end());
+    auto percentile = [&](double p) {
+        return lateness.empty() ? 0.0
+                                : lateness[std::min(lateness.size() - 1,
+                                                    static_cast<std::size_t>(
+                                                        p * static_cast<double>(lateness.size())))];
+    };
+    std::printf("acquisition of %d pulses at 5,760/s: %lld lines, %lld gaps in the count, "
+                "%.0f s (goal: lines equal pulses, no gap)\n",
+                pulses, lines, gaps, wall);
+    std::printf("10 ms timer of the window: late by %.2f ms at the median, %.2f ms at the 99th "
+                "percentile, %.2f ms at most (goal: 99th percentile under %.0f ms)\n",
+                percentile(0.5), percentile(0.99), lateness.empty() ? 0.0 : lateness.back(),
+                kGoalLatenessP99Ms);
+    std::printf("resident size: %.1f MiB 10 s into the recording, %.1f MiB at its end (goal: "
+                "at most %.0f MiB more)\n",
+                startMiB, endMiB, kGoalGrowthMiB);
+    app.ExitInstance();
+    const bool met = lines == pulses && gaps == 0 && percentile(0.99) < kGoalLatenessP99Ms &&
+                     endMiB - startMiB <= kGoalGrowthMiB && prompt.messages == 0;
+    return met ? 0 : 1;
+}
