@@ -27,10 +27,11 @@ class ManualClock : public Clock {
 public:
     explicit ManualClock(std::int64_t steadyMs = 0,
                          QDateTime now = QDateTime(QDate(2026, 1, 1), QTime(0, 0)))
-        : steadyMs_(steadyMs), now_(std::move(now)) {}
+        : steadyMs_(steadyMs), now_(std::move(now)), epochMs_(now_.toMSecsSinceEpoch()) {}
 
     std::int64_t SteadyMs() const override { return steadyMs_; }
     QDateTime Now() const override { return now_; }
+    std::int64_t EpochMs() const override { return epochMs_; }
 
     // Moves both clocks forward; a negative step is ignored (steady time never goes back).
     void Advance(std::int64_t ms) {
@@ -38,10 +39,15 @@ public:
             return;
         steadyMs_ += ms;
         now_ = now_.addMSecs(ms);
+        epochMs_ += ms;
     }
-    void SetNow(const QDateTime& now) { now_ = now; }
+    void SetNow(const QDateTime& now) {
+        now_ = now;
+        epochMs_ = now_.toMSecsSinceEpoch();
+    }
 
 private:
     std::int64_t steadyMs_;
     QDateTime now_;
+    std::int64_t epochMs_;
 };
