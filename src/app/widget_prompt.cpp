@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -44,7 +45,12 @@ QString WidgetPrompt::AskSaveFileName(const SaveFileRequest& request) {
     dialog.setDefaultSuffix(request.defaultSuffix);
     dialog.setNameFilter(AnyCaseFilter(request.filter));
     dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
-    dialog.setDirectory(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    // The Documents folder, or the home folder where there is none; never the folder the
+    // program happens to run in.
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!QFileInfo(folder).isDir())
+        folder = QDir::homePath();
+    dialog.setDirectory(folder);
     dialog.selectFile(request.initialName);
     while (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
         const QString path = dialog.selectedFiles().constFirst();

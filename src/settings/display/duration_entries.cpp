@@ -22,6 +22,10 @@ CDurationEntries::CDurationEntries(CSettingsHost& host, const std::array<int, kC
     : m_host(host) {
     for (std::size_t i = 0; i < kCount; ++i) {
         m_edits[i] = MakeValueEdit(ids[i], parent);
+        // Four entries in a row: each as wide as its largest value needs (365 days), so the
+        // row fits the settings pane without scrolling.
+        m_edits[i]->setFixedWidth(
+            m_edits[i]->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 12);
         row->addWidget(m_edits[i]);
         row->addWidget(MakeLabel(QString::fromLatin1(kUnitLabels[i]), parent));
         row->addSpacing(6);
