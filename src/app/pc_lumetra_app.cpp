@@ -20,9 +20,6 @@
 namespace {
 
 const QString kManualName = QStringLiteral("PC_LUMETRA_V2_User_manual.pdf");
-const QString kNotBuiltYet =
-    QStringLiteral("This command is not available in this version of PC-LUMETRA yet.");
-
 } // namespace
 
 CPC_LUMETRAApp::CPC_LUMETRAApp(UserPrompt* prompt, QObject* parent)
@@ -115,9 +112,13 @@ void CPC_LUMETRAApp::OnCommand(int commandId) {
         OnAcquisition();
         break;
     case ID_RIBBON_SAVESETTINGS:
+        OnSaveSettings();
+        break;
     case ID_RIBBON_LOADSETTINGS:
+        OnLoadSettings();
+        break;
     case ID_RIBBON_DEFAULTSETTINGS:
-        prompt_->ShowMessage(kNotBuiltYet);
+        OnDefaultSettings();
         break;
     default:
         break;

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include <QObject>
 #include <QString>
@@ -11,6 +12,8 @@
 #include "settings_host.h"
 
 class CConnectionDlg;
+class CSetDisplayPage;
+struct CSettingsRecord;
 class CMainFrame;
 class CWaitDialog;
 class UserPrompt;
@@ -47,6 +50,27 @@ public:
     void OnTurbo();
     // Command 32827: starts or stops an acquisition.
     void OnAcquisition();
+    // Commands 32828, 32829 and 32850: the settings file.
+    void OnSaveSettings();
+    void OnLoadSettings();
+    void OnDefaultSettings();
+
+    static inline const QString kOtherMonitor = QStringLiteral(
+        "The monitor type is not the same, you can not load settings from a different "
+        "monitor. Please choose a application settings file that match your monitor");
+    static inline const QString kOtherHead = QStringLiteral(
+        "The head type is not the same, you can not load settings from a different head. "
+        "Please choose a application settings file that match your head");
+    static inline const QString kSettingsBusy = QStringLiteral(
+        "Settings cannot be loaded or reset while an acquisition or a statistics run is in "
+        "progress: the unit of its file would no longer match its lines. Stop it first.");
+    static inline const QString kSettingsDamaged = QStringLiteral(
+        "The settings file \"%1\" is damaged or incomplete (%2). Nothing was changed.");
+    static inline const QString kSettingsUnreadable =
+        QStringLiteral("The settings file \"%1\" cannot be read (%2). Nothing was changed.");
+    static inline const QString kSettingsNotSaved = QStringLiteral(
+        "The settings could not be saved to \"%1\" (%2). Any earlier file of that name is "
+        "unchanged.");
     void OnHelp();
     void OnAppAbout();
 
@@ -97,6 +121,11 @@ private:
     void TearDownConnection();
     void DisconnectAfterFailure(const QString& message);
     void OnStatusDumpComplete();
+    // The Set Display pages in the order a settings file captures and applies them.
+    std::vector<CSetDisplayPage*> SettingsFilePages() const;
+    void ApplyDisplayAndRunPages(const CSettingsRecord& record);
+    // Load and Default while an acquisition or a statistics run is on: refused, and said.
+    bool RefusedWhileRecording();
 
     UserPrompt* prompt_;
     MonitorSession session_;

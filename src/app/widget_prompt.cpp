@@ -32,6 +32,25 @@ bool WidgetPrompt::RunProgressWait(const ProgressWait& wait) {
     return RunWait(&dialog, steps) != WaitEnd::Cancelled;
 }
 
+QString WidgetPrompt::StartFolder() {
+    // The Documents folder, or the home folder where there is none; never the folder the
+    // program happens to run in.
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QFileInfo(documents).isDir() ? documents : QDir::homePath();
+}
+
+QString WidgetPrompt::AskOpenFileName(const SaveFileRequest& request) {
+    QFileDialog dialog(mainWindow_);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setDefaultSuffix(request.defaultSuffix);
+    dialog.setNameFilter(AnyCaseFilter(request.filter));
+    dialog.setDirectory(StartFolder());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().constFirst();
+}
+
 bool WidgetPrompt::AskYesNo(const QString& text) {
     return QMessageBox::question(mainWindow_, QStringLiteral("PC-LUMETRA"), text,
                                  QMessageBox::Yes | QMessageBox::No,
@@ -45,12 +64,7 @@ QString WidgetPrompt::AskSaveFileName(const SaveFileRequest& request) {
     dialog.setDefaultSuffix(request.defaultSuffix);
     dialog.setNameFilter(AnyCaseFilter(request.filter));
     dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
-    // The Documents folder, or the home folder where there is none; never the folder the
-    // program happens to run in.
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (!QFileInfo(folder).isDir())
-        folder = QDir::homePath();
-    dialog.setDirectory(folder);
+    dialog.setDirectory(StartFolder());
     dialog.selectFile(request.initialName);
     while (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
         const QString path = dialog.selectedFiles().constFirst();

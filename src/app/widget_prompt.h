@@ -15,7 +15,10 @@ public:
     bool AskYesNo(const QString& text) override;
     // Starts in the Documents folder; a pattern ("*.acq") is never handed back as a name.
     QString AskSaveFileName(const SaveFileRequest& request) override;
+    QString AskOpenFileName(const SaveFileRequest& request) override;
 
 private:
+    static QString StartFolder();
+
     QPointer<QWidget> mainWindow_;
 };

@@ -12,7 +12,8 @@ struct ProgressWait {
     bool cancellable = true;
 };
 
-// A save-file dialog: the chosen full path, or empty when the user cancelled.
+// A file dialog (to save or to open): the chosen full path, or empty when the user
+// cancelled.
 struct SaveFileRequest {
     QString defaultSuffix; // "acq"
     QString initialName;   // "*.acq"
@@ -35,6 +36,8 @@ public:
     // A question with Yes and No; true for Yes. Prompts that cannot ask answer No, so that
     // nothing is replaced or lost without a yes.
     virtual bool AskYesNo(const QString& /*text*/) { return false; }
+    // Asks for an existing file to read: the chosen full path, or empty when cancelled.
+    virtual QString AskOpenFileName(const SaveFileRequest& /*request*/) { return QString(); }
     // Asks for a file to write; overwriting an existing file is confirmed by the dialog.
     virtual QString AskSaveFileName(const SaveFileRequest& /*request*/) { return QString(); }
 };

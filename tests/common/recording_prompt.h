@@ -24,13 +24,15 @@ public:
     bool waitsRunToEnd = true; // false: every wait is cancelled by the "user"
     std::vector<SaveFileRequest> saveRequests;
     QString saveFileAnswer; // the path the "user" picks in a save-file dialog; empty: cancel
+    QString openFileAnswer; // the path the "user" picks in an open-file dialog; empty: cancel
     QStringList questions;  // every yes/no question
     bool yesNoAnswer = false;
     // Called before each record, with the same text the event list below gets; lets a test
     // put prompts and other events (bytes written, listener calls) on one timeline.
     std::function<void(const QString&)> onEvent;
     // "message: <text>", "wait: <caption> | <text> | <passes> x <ms>",
-    // "save file: <suffix> | <initial name> | <filter>", "question: <text>"
+    // "save file: <suffix> | <initial name> | <filter>", "open file: ..." (the same),
+    // "question: <text>"
     QStringList events;
 
     void ShowMessage(const QString& text) override {
@@ -51,6 +53,12 @@ public:
                    .arg(wait.passMs));
         waits.push_back(wait);
         return waitsRunToEnd;
+    }
+
+    QString AskOpenFileName(const SaveFileRequest& request) override {
+        Record(QStringLiteral("open file: %1 | %2 | %3")
+                   .arg(request.defaultSuffix, request.initialName, request.filter));
+        return openFileAnswer;
     }
 
     bool AskYesNo(const QString& text) override {

@@ -1,0 +1,162 @@
+// The settings file commands of the ribbon: Save Settings (32828), Load Settings (32829) and
+// Default Settings (32850).
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include "acquisition_control.h"
+#include "cmonitor.h"
+#include "main_frame.h"
+#include "pc_lumetra_app.h"
+#include "pc_lumetra_view.h"
+#include "settings_file_codec.h"
+#include "settings_record.h"
+#include "statistics_control.h"
+#include "tab_set_acq_energy.h"
+#include "tab_set_acq_power.h"
+#include "tab_set_display_stats.h"
+#include "tab_set_display_stats_e.h"
+#include "tab_set_measure.h"
+#include "user_prompt.h"
+
+namespace {
+
+// A settings file is a few hundred bytes; anything this large is not one.
+constexpr qint64 kMaxSettingsFileBytes = 8 * 1024 * 1024;
+
+SaveFileRequest SettingsFileRequest(bool forOpening) {
+    SaveFileRequest request;
+    request.defaultSuffix = QStringLiteral("lumetra");
+    request.initialName = QStringLiteral("*.lumetra");
+    request.filter = forOpening ? QStringLiteral("Settings Files (*.LUMETRA);;Text Files "
+                                                 "(*.txt);;All Files (*.*)")
+                                : QStringLiteral("Settings Files (*.LUMETRA);;All Files (*.*)");
+    return request;
+}
+
+} // namespace
+
+std::vector<CSetDisplayPage*> CPC_LUMETRAApp::SettingsFilePages() const {
+    // The order in which the pages are captured and applied.
+    CPC_LUMETRA_View* view = frame_->View();
+    return {view->DisplaySettingsPage(kDisplayAveraging),
+            view->DisplaySettingsPage(kDisplayHistogram),
+            view->DisplaySettingsPage(kDisplayNeedle),
+            view->DisplaySettingsPage(kDisplayRealTime),
+            view->DisplaySettingsPage(kDisplayScope),
+            view->StatisticsPage(),
+            view->EnergyStatisticsPage()};
+}
+
+bool CPC_LUMETRAApp::RefusedWhileRecording() {
+    if (!frame_->Acquisition().IsRunning() && !frame_->Statistics().IsRunning())
+        return false;
+    prompt_->ShowMessage(kSettingsBusy);
+    return true;
+}
+
+void CPC_LUMETRAApp::OnSaveSettings() {
+    const QString path = prompt_->AskSaveFileName(SettingsFileRequest(false));
+    if (path.isEmpty())
+        return;
+    CMonitor& monitor = Monitor();
+    CSettingsRecord record;
+    record.monitorType = monitor.GetMonitorType();
+    record.measureMode = monitor.GetMeasureMode();
+    record.headCategory = monitor.GetHeadCategory();
+    CPC_LUMETRA_View* view = frame_->View();
+    view->SetMeasurePage()->CaptureSettings(record);
+    for (const CSetDisplayPage* page : SettingsFilePages())
+        page->CaptureSettings(record);
+    view->AcquisitionPowerPage()->CaptureSettings(record);
+    view->AcquisitionEnergyPage()->CaptureSettings(record);
+
+    // Written beside the old file and put in its place only when complete: a failure leaves
+    // the old file as it was.
+    QSaveFile file(path);
+    const QByteArray bytes = EncodeSettingsFile(record);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        prompt_->ShowWarning(kSettingsNotSaved.arg(path, file.errorString()));
+        file.cancelWriting();
+    }
+}
+
+void CPC_LUMETRAApp::OnLoadSettings() {
+    if (RefusedWhileRecording())
+        return;
+    const QString path = prompt_->AskOpenFileName(SettingsFileRequest(true));
+    if (path.isEmpty())
+        return;
+    // Read-only: a name that does not exist creates nothing.
+    QFile file(path);
+    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly)) {
+        prompt_->ShowWarning(kSettingsUnreadable.arg(
+            path, QFileInfo(path).isDir() ? QStringLiteral("it is a folder") : file.errorString()));
+        return;
+    }
+    if (file.size() > kMaxSettingsFileBytes) {
+        prompt_->ShowWarning(kSettingsDamaged.arg(path, QStringLiteral("it is far too large")));
+        return;
+    }
+    const SettingsFileDecoding decoded = DecodeSettingsFile(file.readAll());
+    if (!decoded.record) {
+        prompt_->ShowWarning(kSettingsDamaged.arg(path, decoded.problem));
+        return;
+    }
+    CSettingsRecord record = *decoded.record;
+    if (record.monitorType != Monitor().GetMonitorType()) {
+        prompt_->ShowMessage(kOtherMonitor);
+        return;
+    }
+    if (record.headCategory != Monitor().GetHeadCategory()) {
+        prompt_->ShowMessage(kOtherHead);
+        return;
+    }
+    // A name that does not belong here (another machine's, a folder gone) is not kept.
+    ClearForeignPaths(record);
+
+    Monitor().PauseStream();
+    // The mode step may run the whole measure-mode change, with its wait; the link may be
+    // lost under it, and then nothing more is applied or resumed.
+    frame_->View()->SetMeasurePage()->ApplySettings(record);
+    if (!session_.IsLinkOpen())
+        return;
+    ApplyDisplayAndRunPages(record);
+    if (session_.IsLinkOpen())
+        Monitor().ResumeStream();
+}
+
+void CPC_LUMETRAApp::ApplyDisplayAndRunPages(const CSettingsRecord& record) {
+    CPC_LUMETRA_View* view = frame_->View();
+    for (CSetDisplayPage* page : SettingsFilePages()) {
+        if (page == view->DisplaySettingsPage(kDisplayRealTime))
+            page->SetDigits(record.digits); // the Real Time page holds nothing else
+        else
+            page->ApplySettings(record);
+    }
+    view->AcquisitionPowerPage()->ApplySettings(record);
+    view->AcquisitionEnergyPage()->ApplySettings(record);
+    // One digit choice for every page, and every display page given what its settings
+    // page now shows.
+    OnDigitsChosen(record.digits);
+    frame_->SyncDisplaySettings();
+}
+
+void CPC_LUMETRAApp::OnDefaultSettings() {
+    if (RefusedWhileRecording())
+        return;
+    Monitor().PauseStream();
+    Monitor().ApplyHeadDefaults();
+    if (!session_.IsLinkOpen())
+        return;
+    frame_->View()->SetMeasurePage()->InitFromMonitor(Monitor());
+    CPC_LUMETRA_View* view = frame_->View();
+    for (CSetDisplayPage* page : SettingsFilePages())
+        page->ResetDefaults();
+    view->AcquisitionPowerPage()->ResetDefaults();
+    view->AcquisitionEnergyPage()->ResetDefaults();
+    OnDigitsChosen(0);
+    frame_->SyncDisplaySettings();
+    if (session_.IsLinkOpen())
+        Monitor().ResumeStream();
+}

@@ -1,0 +1,165 @@
+// Save, Load and Default Settings through the real window against the simulated monitor.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include "acquisition_control.h"
+#include "app_rig.h"
+#include "colored_tab_ctrl.h"
+#include "pc_lumetra_view.h"
+#include "settings_file_codec.h"
+#include "settings_record.h"
+#include "tab_set_acq_power.h"
+#include "tab_set_display_scope.h"
+#include "tab_set_measure.h"
+
+namespace {
+
+QByteArray ReadAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WriteAll(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+CSettingsRecord Captured(AppRig& rig) {
+    CSettingsRecord record;
+    CPC_LUMETRA_View* view = rig.Frame().View();
+    view->SetMeasurePage()->CaptureSettings(record);
+    view->DisplaySettingsPage(kDisplayScope)->CaptureSettings(record);
+    view->AcquisitionPowerPage()->CaptureSettings(record);
+    return record;
+}
+
+void SetScopeSpan(AppRig& rig, int seconds) {
+    CSetDisplayPage* scope = rig.Frame().View()->DisplaySettingsPage(kDisplayScope);
+    CSettingsRecord record;
+    scope->CaptureSettings(record);
+    record.scopeSpanSeconds = seconds;
+    scope->ApplySettings(record);
+}
+
+TEST(SettingsFileCommand, SaveThenLoadBringsTheSettingsBack) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("lab.lumetra"));
+    AppRig rig;
+    ASSERT_TRUE(rig.Connect());
+    SetScopeSpan(rig, 300);
+    rig.prompt.saveFileAnswer = path;
+    rig.app->OnCommand(ID_RIBBON_SAVESETTINGS);
+    const QByteArray bytes = ReadAll(path);
+    ASSERT_GE(bytes.size(), 204);
+    EXPECT_EQ(bytes.left(4), QByteArray(4, '\0')); // monitor type 0
+    const SettingsFileDecoding saved = DecodeSettingsFile(bytes);
+    ASSERT_TRUE(saved.record) << saved.problem.toStdString();
+    EXPECT_EQ(saved.record->scopeSpanSeconds, 300);
+    EXPECT_EQ(saved.record->wavelength, Captured(rig).wavelength);
+
+    SetScopeSpan(rig, 60);
+    rig.prompt.openFileAnswer = path;
+    rig.app->OnCommand(ID_RIBBON_LOADSETTINGS);
+    EXPECT_EQ(Captured(rig).scopeSpanSeconds, 300);
+    EXPECT_TRUE(rig.app->Session().IsMeasuring()); // the stream resumed
+    EXPECT_TRUE(rig.prompt.warnings.isEmpty())
+        << rig.prompt.messages.join(QLatin1Char('|')).toStdString();
+}
+
+TEST(SettingsFileCommand, FilesThatDoNotFitChangeNothing) {
+    QTemporaryDir dir;
+    AppRig rig;
+    ASSERT_TRUE(rig.Connect());
+    const QString good = dir.filePath(QStringLiteral("good.lumetra"));
+    rig.prompt.saveFileAnswer = good;
+    rig.app->OnCommand(ID_RIBBON_SAVESETTINGS);
+    const QByteArray bytes = ReadAll(good);
+    ASSERT_FALSE(bytes.isEmpty());
+    SettingsFileDecoding decoded = DecodeSettingsFile(bytes);
+    ASSERT_TRUE(decoded.record);
+
+    CSettingsRecord otherHead = *decoded.record;
+    otherHead.headCategory = 2;
+    otherHead.scopeSpanSeconds = 999;
+    WriteAll(dir.filePath(QStringLiteral("head.lumetra")), EncodeSettingsFile(otherHead));
+    CSettingsRecord otherMonitor = *decoded.record;
+    otherMonitor.monitorType = 1;
+    otherMonitor.scopeSpanSeconds = 999;
+    WriteAll(dir.filePath(QStringLiteral("monitor.lumetra")), EncodeSettingsFile(otherMonitor));
+    QByteArray cut = EncodeSettingsFile(otherHead);
+    cut.chop(3);
+    WriteAll(dir.filePath(QStringLiteral("cut.lumetra")), cut);
+
+    struct Case {
+        const char* file;
+        QString message;
+    };
+    const Case cases[] = {
+        {"head.lumetra", CPC_LUMETRAApp::kOtherHead},
+        {"monitor.lumetra", CPC_LUMETRAApp::kOtherMonitor},
+        {"cut.lumetra", QStringLiteral("damaged or incomplete")},
+        {"missing.lumetra", QStringLiteral("cannot be read")},
+        {".", QStringLiteral("it is a folder")},
+    };
+    const CSettingsRecord before = Captured(rig);
+    for (const Case& c : cases) {
+        rig.prompt.messages.clear();
+        rig.prompt.openFileAnswer = dir.filePath(QString::fromLatin1(c.file));
+        rig.app->OnCommand(ID_RIBBON_LOADSETTINGS);
+        ASSERT_EQ(rig.prompt.messages.size(), 1) << c.file;
+        EXPECT_TRUE(rig.prompt.messages[0].contains(c.message))
+            << c.file << ": " << rig.prompt.messages[0].toStdString();
+        EXPECT_EQ(Captured(rig), before) << c.file;
+    }
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("missing.lumetra"))));
+}
+
+TEST(SettingsFileCommand, ASaveThatFailsLeavesTheOldFile) {
+    QTemporaryDir dir;
+    AppRig rig;
+    ASSERT_TRUE(rig.Connect());
+    rig.prompt.saveFileAnswer = dir.filePath(QStringLiteral("no folder/lab.lumetra"));
+    rig.app->OnCommand(ID_RIBBON_SAVESETTINGS);
+    ASSERT_EQ(rig.prompt.warnings.size(), 1);
+    EXPECT_TRUE(rig.prompt.warnings[0].contains(QStringLiteral("no folder/lab.lumetra")));
+    EXPECT_FALSE(QFileInfo::exists(rig.prompt.saveFileAnswer));
+}
+
+TEST(SettingsFileCommand, LoadAndDefaultWaitForARecordingToEnd) {
+    QTemporaryDir dir;
+    AppRig rig;
+    ASSERT_TRUE(rig.Connect());
+    const QString settings = dir.filePath(QStringLiteral("lab.lumetra"));
+    rig.prompt.saveFileAnswer = settings;
+    rig.app->OnCommand(ID_RIBBON_SAVESETTINGS);
+    rig.app->SetFileName(dir.filePath(QStringLiteral("run.acq")));
+    rig.app->OnCommand(ID_RIBBON_ACQ);
+    ASSERT_TRUE(rig.Frame().Acquisition().IsRunning());
+    rig.prompt.openFileAnswer = settings;
+    for (int command : {ID_RIBBON_LOADSETTINGS, ID_RIBBON_DEFAULTSETTINGS}) {
+        rig.prompt.messages.clear();
+        rig.prompt.events.clear();
+        rig.app->OnCommand(command);
+        EXPECT_EQ(rig.prompt.messages.value(0), CPC_LUMETRAApp::kSettingsBusy) << command;
+        EXPECT_FALSE(
+            rig.prompt.events.join(QLatin1Char('|')).contains(QStringLiteral("open file")));
+    }
+    EXPECT_TRUE(rig.Frame().Acquisition().IsRunning());
+}
+
+TEST(SettingsFileCommand, DefaultSettingsResetThePages) {
+    AppRig rig;
+    ASSERT_TRUE(rig.Connect());
+    SetScopeSpan(rig, 300);
+    rig.app->OnCommand(ID_RIBBON_DEFAULTSETTINGS);
+    EXPECT_EQ(Captured(rig).scopeSpanSeconds, 60);
+    EXPECT_EQ(Captured(rig).acqPerPeriod, 10);
+    EXPECT_TRUE(rig.app->Session().IsMeasuring());
+    EXPECT_EQ(rig.Frame().View()->TabControl()->count(), 3); // the acquisition tab stays
+}
+
+} // namespace
