@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QAction>
+#include <QActionGroup>
 #include <QLabel>
 #include <QMenu>
 #include <QSettings>
@@ -10,6 +11,7 @@
 
 #include "acquisition_control.h"
 #include "command_ids.h"
+#include "language_ids.h"
 #include "measure_mode.h"
 #include "monitor_session.h"
 #include "outlook_bar.h"
@@ -61,6 +63,18 @@ CMainFrame::CMainFrame(CSettingsHost* settingsHost, QWidget* parent) : QMainWind
     fileMenu->insertAction(fileMenu->actions().value(0), connectAction_);
     connect(connectAction_, &QAction::triggered, this,
             [this] { emit commandTriggered(ID_CONNECT); });
+    // The three language commands, which nothing else in the window offers.
+    languageMenu_ = new QMenu(QStringLiteral("&Language"), this);
+    auto* languages = new QActionGroup(languageMenu_);
+    for (const LanguageCommand& command : LanguageCommands()) {
+        QAction* entry = languageMenu_->addAction(QString::fromLatin1(command.name));
+        entry->setCheckable(true);
+        entry->setData(command.languageId);
+        languages->addAction(entry);
+        const int id = command.commandId;
+        connect(entry, &QAction::triggered, this, [this, id] { emit commandTriggered(id); });
+    }
+    fileMenu->insertMenu(fileMenu->actions().value(1), languageMenu_);
 
     BuildStatusBar();
     view_ = new CPC_LUMETRA_View(settingsHost, this);
@@ -213,6 +227,11 @@ void CMainFrame::OnMonitorDisconnected() {
     dispatch_.OnAutoScale();
     dispatch_.SetConnected(false);
     ShowStreamSilent(false);
+}
+
+void CMainFrame::SetLanguageChecked(int languageId) {
+    for (QAction* entry : languageMenu_->actions())
+        entry->setChecked(entry->data().toInt() == languageId);
 }
 
 void CMainFrame::ShowStreamSilent(bool silent) {

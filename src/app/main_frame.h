@@ -22,6 +22,7 @@ class CStatisticsControl;
 class CAcquisitionControl;
 class MonitorSession;
 class QLabel;
+class QMenu;
 
 // The program's one top-level window: the ribbon, the navigation bar with the display pages
 // at the left, the settings view in the middle and the status bar. It owns the display pages
@@ -74,6 +75,10 @@ public:
     // connection, and says so.
     void SetConnectCommandDisconnects(bool disconnects);
     QString ConnectCommandText() const;
+    // The File menu's "Language" entries: the one of `languageId` checked (none for a
+    // language without an entry).
+    void SetLanguageChecked(int languageId);
+    QMenu* LanguageMenu() const { return languageMenu_; }
     // The monitor stopped streaming (true) or streams again (false): a notice in the window.
     void ShowStreamSilent(bool silent);
 
@@ -117,6 +122,7 @@ private:
     QLabel* statusPane_ = nullptr;
     QLabel* scalePane_ = nullptr;
     QAction* connectAction_ = nullptr;
+    QMenu* languageMenu_ = nullptr;
     MonitorSession* session_ = nullptr;
     CMeasurementDispatch dispatch_;
 };

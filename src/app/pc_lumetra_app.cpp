@@ -9,6 +9,7 @@
 #include "command_ids.h"
 #include "connection_dialog.h"
 #include "connection_messages.h"
+#include "language_ids.h"
 #include "main_frame.h"
 #include "pc_lumetra_view.h"
 #include "port_candidates.h"
@@ -55,6 +56,8 @@ void CPC_LUMETRAApp::InitInstance(bool showWindow) {
         frame_->View()->SetMeasurePage()->ShowRangePosition(position);
     });
     currentDisplayMode_ = 3;
+    languages_.Initialise(SystemLanguageId());
+    ApplyLanguage();
     UpdateCommandStates();
     if (showWindow)
         frame_->show();
@@ -110,6 +113,11 @@ void CPC_LUMETRAApp::OnCommand(int commandId) {
         break;
     case ID_RIBBON_ACQ:
         OnAcquisition();
+        break;
+    case kCommandLanguageEnglish:
+    case kCommandLanguageGerman:
+    case kCommandLanguageFrench:
+        OnLanguageCommand(commandId);
         break;
     case ID_RIBBON_SAVESETTINGS:
         OnSaveSettings();
@@ -191,6 +199,18 @@ void CPC_LUMETRAApp::OnAcquisition() {
     facts.headName = monitor.GetHeadName();
     facts.headSerialNumber = monitor.GetHeadSerialNumber();
     frame_->Acquisition().OnCommand(facts);
+}
+
+void CPC_LUMETRAApp::OnLanguageCommand(int commandId) {
+    languages_.RunLanguageCommand(commandId);
+    ApplyLanguage();
+}
+
+void CPC_LUMETRAApp::ApplyLanguage() {
+    if (!frame_)
+        return;
+    frame_->View()->SetMeasurePage()->SetWavelengthLabelText(languages_.Text(kTextEnterWavelength));
+    frame_->SetLanguageChecked(languages_.CurrentLanguage());
 }
 
 void CPC_LUMETRAApp::OnTurbo() {

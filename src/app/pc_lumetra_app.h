@@ -8,6 +8,7 @@
 #include <QString>
 #include <QUrl>
 
+#include "language_manager.h"
 #include "monitor_session.h"
 #include "settings_host.h"
 
@@ -50,6 +51,9 @@ public:
     void OnTurbo();
     // Command 32827: starts or stops an acquisition.
     void OnAcquisition();
+    // The language of the texts that follow it (commands 32830, 32833, 32831).
+    CLanguageManager& Languages() { return languages_; }
+    void OnLanguageCommand(int commandId);
     // Commands 32828, 32829 and 32850: the settings file.
     void OnSaveSettings();
     void OnLoadSettings();
@@ -126,6 +130,8 @@ private:
     void ApplyDisplayAndRunPages(const CSettingsRecord& record);
     // Load and Default while an acquisition or a statistics run is on: refused, and said.
     bool RefusedWhileRecording();
+    // Puts the current language's texts where they are shown.
+    void ApplyLanguage();
 
     UserPrompt* prompt_;
     MonitorSession session_;
@@ -134,6 +140,7 @@ private:
     std::function<QStringList()> candidates_;
     std::function<bool(const QUrl&)> openUrl_;
     CWaitDialog* activeWait_ = nullptr;
+    CLanguageManager languages_;
     bool connectedAutomatically_ = false;
     bool connectedByDialog_ = false;
     bool zeroOn_ = false;

@@ -248,6 +248,8 @@ void CTabSetMeasure::resizeEvent(QResizeEvent* event) {
 }
 
 void CTabSetMeasure::SetWavelengthLabelText(const QString& text) {
+    // A language file's text is shown as it stands, never as markup.
+    m_wavelengthLabel->setTextFormat(Qt::PlainText);
     m_wavelengthLabel->setText(text);
     repaint();
 }
