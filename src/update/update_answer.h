@@ -1,0 +1,91 @@
+#pragma once
+
+#include <optional>
+
+#include <QByteArray>
+#include <QString>
+
+// The update file on the maker's server and what it tells this program.
+//
+// The file is plain text read as pairs of lines: a product code (a decimal number such as
+// 111111) and the version of that product, d.dd.dd (2.01.00). Several products share the
+// file; only the pairs with this program's code count. The major part may have more digits
+// than one (10.00.00), and versions compare part by part as numbers, so 10.00.00 is newer
+// than 9.99.99.
+
+// This program's code in the update file and its own version.
+inline constexpr char kUpdateProductCode[] = "111111";
+inline constexpr char kUpdateProgramVersion[] = "2.00.00";
+
+// What the user is told. The version found is not part of the text: the update dialog shows
+// the first line and the link, the caller may show the version beside them.
+inline constexpr char kUpToDateText[] = "Your version is up to date";
+inline constexpr char kNewUpdateText[] = "A new update is available:";
+inline constexpr char kDownloadLinkText[] = "Click this link to download the new version";
+// The first line of the message when the file could not be fetched (the network, the
+// connection, the server's address); a second line says why.
+inline constexpr char kDownloadFailedText[] =
+    "Unable to download the version file. Please verify your internet connection.";
+// The first line of the message when the server answered but not with a usable file, or the
+// address is not one the program asks; a second line says why.
+inline constexpr char kUnableToCheckText[] = "Unable to check for a new version.";
+
+// Why a check gave no answer.
+enum class UpdateProblem {
+    None,
+    NotUnderstood,     // the answer is no list of product code and version pairs
+    HttpStatus,        // the server answered with a status other than 200
+    Redirect,          // the server sent the request elsewhere (not followed)
+    TooLarge,          // the answer exceeds the size cap
+    TimedOut,          // no data for the transfer time-out
+    ConnectionRefused, // nothing listens at the server's port
+    HostNotFound,      // the server's name did not resolve
+    SecureConnection,  // the TLS handshake or the certificate failed
+    Network,           // any other network failure
+    AddressRefused,    // not an https address (plain http only to this machine, for tests)
+};
+
+// The end of an update check, with the text for the user.
+struct UpdateOutcome {
+    enum class Kind {
+        Newer,    // a newer version of this program exists: `version`
+        UpToDate, // the answer was read and holds nothing newer for this program
+        Unusable, // no answer could be had or read: `problem`, `reason`
+    };
+
+    Kind kind = Kind::Unusable;
+    QString version;                             // Newer: the highest newer version
+    UpdateProblem problem = UpdateProblem::None; // Unusable: the kind of failure
+    QString reason;                              // Unusable: one sentence that says what went wrong
+    QString text;                                // the message for the user
+
+    static UpdateOutcome Newer(const QString& version);
+    static UpdateOutcome UpToDate();
+    static UpdateOutcome Unusable(UpdateProblem problem, const QString& reason);
+};
+
+// A version of the form d.dd.dd as numbers; nullopt for any other text (surrounding blanks
+// are allowed).
+struct UpdateVersion {
+    int major = 0;
+    int minor = 0;
+    int patch = 0;
+};
+std::optional<UpdateVersion> ParseUpdateVersion(const QString& text);
+
+// -1, 0 or 1 as a is older than, equal to or newer than b; nullopt when either is not a
+// version of the form d.dd.dd.
+std::optional<int> CompareVersions(const QString& a, const QString& b);
+
+// Reads the server's answer for the product `productCode` running `currentVersion`.
+// A UTF-8 byte-order mark is skipped, CR LF and CR count as line ends, blanks around a line
+// are ignored and so are empty lines at the end. Every other line must fit its place: a
+// product code, then a version. An empty body, a web page, an empty line within, a line that
+// does not fit or a product code without its version make the answer Unusable (never "up to
+// date"). A well-formed answer without this product's code, or with no version newer than
+// the current one, is UpToDate; otherwise the highest version listed for this product is the
+// Newer one.
+UpdateOutcome
+ParseUpdateAnswer(const QByteArray& body,
+                  const QString& productCode = QString::fromLatin1(kUpdateProductCode),
+                  const QString& currentVersion = QString::fromLatin1(kUpdateProgramVersion));
