@@ -8,6 +8,7 @@
 #include <QPixmapCache>
 #include <QPointer>
 
+#include "about_dialog.h"
 #include "acquisition_control.h"
 #include "connection_dialog.h"
 #include "connection_messages.h"
@@ -189,6 +190,8 @@ void CPC_LUMETRAApp::TearDownConnection() {
     // message box) runs it again and finds everything down already.
     frame_->View()->RemoveTab(2);
     frame_->View()->SetActiveTab(0);
+    if (aboutBox_)
+        aboutBox_->SetValues(CAboutDlg::NotConnectedValues());
     frame_->OnMonitorDisconnected();
     frame_->View()->SetMeasurePage()->OnDisconnected();
     frame_->ShowVirtualScale(false);

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "about_dialog.h"
 #include "acquisition_control.h"
 #include "command_ids.h"
 #include "connection_dialog.h"
@@ -64,6 +65,7 @@ void CPC_LUMETRAApp::InitInstance(bool showWindow) {
 }
 
 void CPC_LUMETRAApp::ExitInstance() {
+    aboutBox_.reset();
     // The recording first: its thread joined and its file complete before anything goes.
     if (frame_) {
         frame_->Acquisition().Stop();
@@ -240,8 +242,28 @@ void CPC_LUMETRAApp::OnHelp() {
 }
 
 void CPC_LUMETRAApp::OnAppAbout() {
-    // The full About box with the head's data comes with the update check; until then the
-    // program, the monitor model and its firmware.
-    prompt_->ShowMessage(QStringLiteral("PC-LUMETRA Version 2.00.00\nModel Name: %1\nFirmware: %2")
-                             .arg(session_.ModelName(), session_.FirmwareText()));
+    if (!frame_)
+        return;
+    // What the placeholder monitor answers without a monitor is "not connected" throughout.
+    CMonitor& monitor = Monitor();
+    const bool connected = monitor.GetMonitorType() != 3;
+    CAboutDlg::Values values = CAboutDlg::NotConnectedValues();
+    if (connected) {
+        values[0] = session_.FirmwareText();
+        values[1] = session_.ModelName();
+    }
+    values[2] = monitor.GetHeadName();
+    values[3] = monitor.GetHeadSerialNumber();
+    values[4] = monitor.GetRangeMinText();
+    values[5] = monitor.GetRangeMaxText();
+    values[6] = monitor.GetMultiplierText();
+    values[7] = monitor.GetOffsetText();
+    values[8] = monitor.GetWavelengthText();
+    values[9] = monitor.GetMeasureModeText();
+    values[10] = monitor.GetTriggerLevelText();
+    // A new box each time, modal to the window; the last one closes (and ends its update
+    // check) first.
+    aboutBox_.reset();
+    aboutBox_ = std::make_unique<CAboutDlg>(values, languages_, *prompt_, frame_.get());
+    aboutBox_->open();
 }

@@ -12,6 +12,7 @@
 #include "monitor_session.h"
 #include "settings_host.h"
 
+class CAboutDlg;
 class CConnectionDlg;
 class CSetDisplayPage;
 struct CSettingsRecord;
@@ -53,6 +54,8 @@ public:
     void OnAcquisition();
     // The language of the texts that follow it (commands 32830, 32833, 32831).
     CLanguageManager& Languages() { return languages_; }
+    // The About box last opened (null before the first About command).
+    CAboutDlg* AboutBox() const { return aboutBox_.get(); }
     void OnLanguageCommand(int commandId);
     // Commands 32828, 32829 and 32850: the settings file.
     void OnSaveSettings();
@@ -141,6 +144,7 @@ private:
     std::function<bool(const QUrl&)> openUrl_;
     CWaitDialog* activeWait_ = nullptr;
     CLanguageManager languages_;
+    std::unique_ptr<CAboutDlg> aboutBox_;
     bool connectedAutomatically_ = false;
     bool connectedByDialog_ = false;
     bool zeroOn_ = false;

@@ -1,0 +1,140 @@
+#include "about_dialog.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include "hyperlink_static.h"
+#include "language_manager.h"
+#include "update_check.h"
+#include "update_dialog.h"
+#include "update_server.h"
+#include "user_prompt.h"
+
+namespace {
+
+constexpr std::array<const char*, CAboutDlg::kValueCount> kLabels = {
+    "Firmware:",   "Model Name:", "Name:",       "Serial Number:", "Range Min:",    "Range Max:",
+    "Multiplier:", "Offset:",     "Wavelength:", "Mode:",          "Trigger Level:"};
+
+QLabel* Heading(const QString& text, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    QFont font = label->font();
+    font.setBold(true);
+    label->setFont(font);
+    return label;
+}
+
+// A value from the monitor, shown as it stands.
+QLabel* PlainLabel(const QString& text, QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
+    return label;
+}
+
+} // namespace
+
+CAboutDlg::Values CAboutDlg::NotConnectedValues() {
+    Values values;
+    values.fill(kNotConnected);
+    return values;
+}
+
+CAboutDlg::CAboutDlg(const Values& values, const CLanguageManager& languages, UserPrompt& prompt,
+                     QWidget* parent)
+    : CColoredDialog(parent), m_languages(languages), m_prompt(prompt) {
+    setWindowTitle(QStringLiteral("About PC-LUMETRA"));
+    auto* layout = new QVBoxLayout(this);
+
+    auto* top = new QHBoxLayout;
+    auto* icon = new QLabel(this);
+    icon->setPixmap(QApplication::windowIcon().pixmap(48, 48));
+    top->addWidget(icon);
+    top->addWidget(new QLabel(kVersionText, this), 1);
+    layout->addLayout(top);
+
+    auto* grid = new QGridLayout;
+    int row = 0;
+    auto addRow = [&](const QString& label, QWidget* value) {
+        grid->addWidget(new QLabel(label, this), row, 0);
+        grid->addWidget(value, row, 1);
+        ++row;
+    };
+    grid->addWidget(Heading(QStringLiteral("About PC-LUMETRA"), this), row++, 0, 1, 2);
+    addRow(QStringLiteral("Last Update:"), new QLabel(QStringLiteral("not yet available"), this));
+    grid->addWidget(Heading(QStringLiteral("About monitor"), this), row++, 0, 1, 2);
+    for (int i = 0; i < kValueCount; ++i) {
+        if (i == 2)
+            grid->addWidget(Heading(QStringLiteral("About Detector Head"), this), row++, 0, 1, 2);
+        const auto index = static_cast<std::size_t>(i);
+        m_values[index] = PlainLabel(values[index], this);
+        m_values[index]->setObjectName(QStringLiteral("static%1").arg(kFirstValueId + i));
+        addRow(QString::fromLatin1(kLabels[index]), m_values[index]);
+    }
+    grid->addWidget(Heading(QStringLiteral("For Service:"), this), row++, 0, 1, 2);
+    grid->addWidget(new CHyperlinkStatic(UpdateDownloadPageUrl().host(),
+                                         UpdateDownloadPageUrl().toString(), this),
+                    row++, 0, 1, 2);
+    layout->addLayout(grid);
+
+    auto* buttons = new QHBoxLayout;
+    m_update = new QPushButton(this);
+    m_update->setObjectName(QStringLiteral("button1103"));
+    m_update->setText(m_languages.Text(kTextUpdateButton));
+    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setDefault(true);
+    buttons->addWidget(m_update);
+    buttons->addStretch(1);
+    buttons->addWidget(ok);
+    layout->addLayout(buttons);
+
+    m_check = new CUpdateCheck(this);
+    connect(m_update, &QPushButton::clicked, this, &CAboutDlg::OnUpdate);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_check, &CUpdateCheck::finished, this, &CAboutDlg::OnUpdateFinished);
+}
+
+CAboutDlg::~CAboutDlg() = default;
+
+void CAboutDlg::SetValues(const Values& values) {
+    for (std::size_t i = 0; i < m_values.size(); ++i)
+        m_values[i]->setText(values[i]);
+}
+
+QString CAboutDlg::ValueText(int controlId) const {
+    const int index = controlId - kFirstValueId;
+    if (index < 0 || index >= kValueCount)
+        return QString();
+    return m_values[static_cast<std::size_t>(index)]->text();
+}
+
+void CAboutDlg::OnUpdate() {
+    if (m_check->IsRunning())
+        return;
+    m_update->setEnabled(false);
+    if (!m_check->Start(UpdateServerUrl()))
+        m_update->setEnabled(true);
+}
+
+void CAboutDlg::OnUpdateFinished(const UpdateOutcome& outcome) {
+    m_update->setEnabled(true);
+    if (outcome.kind != UpdateOutcome::Kind::Newer) {
+        m_prompt.ShowMessage(outcome.text);
+        return;
+    }
+    // Shown once, for the highest newer version.
+    delete m_updateDialog;
+    m_updateDialog = new CUpdateDlg(m_languages.Text(kTextUpdateAvailable), outcome.version, this);
+    m_updateDialog->open();
+}
+
+void CAboutDlg::done(int result) {
+    // Closing the box ends the check: no answer arrives for a box that is gone.
+    m_check->Abort();
+    m_update->setEnabled(true);
+    CColoredDialog::done(result);
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <array>
+
+#include <QString>
+
+#include "colored_dialog.h"
+
+class CLanguageManager;
+class CUpdateCheck;
+class CUpdateDlg;
+class QLabel;
+class QPushButton;
+class UserPrompt;
+struct UpdateOutcome;
+
+// The About box: the program's version, what is known of the monitor and its head, the
+// service contact, and the "Update" button that asks the maker's server for a newer
+// version. The check runs in the background: the box stays responsive, the button is
+// disabled until the answer, and closing the box cancels the check.
+class CAboutDlg : public CColoredDialog {
+    Q_OBJECT
+public:
+    static constexpr int kFirstValueId = 1163;
+    static constexpr int kValueCount = 11;
+    static inline const QString kNotConnected = QStringLiteral("not connected");
+    static inline const QString kVersionText = QStringLiteral("PC-LUMETRA, Version 2.00.00");
+    // The values in control order: firmware, model name, head name, serial number, range
+    // minimum and maximum, multiplier, offset, wavelength, mode, trigger level.
+    using Values = std::array<QString, kValueCount>;
+    static Values NotConnectedValues();
+
+    CAboutDlg(const Values& values, const CLanguageManager& languages, UserPrompt& prompt,
+              QWidget* parent = nullptr);
+    ~CAboutDlg() override;
+
+    // New values while the box is open (a disconnection: "not connected" throughout).
+    void SetValues(const Values& values);
+    QPushButton* UpdateButton() const { return m_update; }
+    QString ValueText(int controlId) const;
+    CUpdateCheck& UpdateCheck() { return *m_check; }
+    // The update dialog last shown (null before any).
+    CUpdateDlg* LastUpdateDialog() const { return m_updateDialog; }
+
+    // The Update button.
+    void OnUpdate();
+
+    void done(int result) override;
+
+private:
+    void OnUpdateFinished(const UpdateOutcome& outcome);
+
+    const CLanguageManager& m_languages;
+    UserPrompt& m_prompt;
+    std::array<QLabel*, kValueCount> m_values{};
+    QPushButton* m_update = nullptr;
+    CUpdateCheck* m_check = nullptr;
+    CUpdateDlg* m_updateDialog = nullptr;
+};
