@@ -11,6 +11,7 @@
 #include "pc_lumetra_view.h"
 #include "settings_file_codec.h"
 #include "settings_record.h"
+#include "tab_set_acq_energy.h"
 #include "tab_set_acq_power.h"
 #include "tab_set_display_scope.h"
 #include "tab_set_measure.h"
@@ -149,6 +150,41 @@ TEST(SettingsFileCommand, LoadAndDefaultWaitForARecordingToEnd) {
             rig.prompt.events.join(QLatin1Char('|')).contains(QStringLiteral("open file")));
     }
     EXPECT_TRUE(rig.Frame().Acquisition().IsRunning());
+}
+
+// A wavelength the head cannot take is refused by the page's own check; the rest applies.
+TEST(SettingsFileCommand, AWavelengthOutsideTheHeadsLimitsIsRefusedByThePage) {
+    QTemporaryDir dir;
+    AppRig rig;
+    ASSERT_TRUE(rig.Connect());
+    const QString path = dir.filePath(QStringLiteral("far.lumetra"));
+    rig.prompt.saveFileAnswer = path;
+    rig.app->OnCommand(ID_RIBBON_SAVESETTINGS);
+    SettingsFileDecoding decoded = DecodeSettingsFile(ReadAll(path));
+    ASSERT_TRUE(decoded.record);
+    const int wavelength = decoded.record->wavelength;
+    decoded.record->wavelength = 99999;
+    decoded.record->scopeSpanSeconds = 240;
+    WriteAll(path, EncodeSettingsFile(*decoded.record));
+    rig.prompt.openFileAnswer = path;
+    rig.app->OnCommand(ID_RIBBON_LOADSETTINGS);
+    ASSERT_FALSE(rig.prompt.messages.isEmpty());
+    EXPECT_TRUE(rig.prompt.messages[0].startsWith(QStringLiteral("Please enter a value between ")))
+        << rig.prompt.messages[0].toStdString();
+    EXPECT_EQ(Captured(rig).wavelength, wavelength);
+    EXPECT_EQ(Captured(rig).scopeSpanSeconds, 240);
+    EXPECT_TRUE(rig.app->Session().IsMeasuring());
+}
+
+// An energy head: the defaults leave the energy acquisition page in the acquisition tab.
+TEST(SettingsFileCommand, DefaultSettingsOnAnEnergyHead) {
+    AppRig rig(SimOptions("pyro"));
+    ASSERT_TRUE(rig.Connect());
+    rig.app->OnCommand(ID_RIBBON_DEFAULTSETTINGS);
+    ASSERT_TRUE(PumpUntil([&] { return rig.app->Session().IsMeasuring(); }));
+    CColoredTabCtrl* tabs = rig.Frame().View()->TabControl();
+    ASSERT_EQ(tabs->count(), 3);
+    EXPECT_EQ(tabs->widget(2), rig.Frame().View()->AcquisitionEnergyPage());
 }
 
 TEST(SettingsFileCommand, DefaultSettingsResetThePages) {
