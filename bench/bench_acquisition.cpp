@@ -9,13 +9,10 @@
 // Goals: lines equal pulses with no gap; the 10 ms timer's lateness at the 99th percentile
 // under 5 ms; memory flat: at most 2 MiB more at the end than 75 s into the recording, once
 // the Scope page's trace covers its default span of 60 s (before that it grows by design).
-#include <unistd.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 #include <optional>
 #include <vector>
 
@@ -32,6 +29,7 @@
 #include "main_frame.h"
 #include "pc_lumetra_app.h"
 #include "pc_lumetra_view.h"
+#include "resident_size.h"
 #include "scale_table.h"
 #include "settings_record.h"
 #include "sim_process.h"
@@ -41,15 +39,6 @@ namespace {
 
 constexpr double kGoalLatenessP99Ms = 5.0;
 constexpr double kGoalGrowthMiB = 2.0;
-
-double ResidentMiB() {
-    std::ifstream statm("/proc/self/statm");
-    long pages = 0;
-    long resident = 0;
-    statm >> pages >> resident;
-    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) /
-           (1024.0 * 1024.0);
-}
 
 void Run(int ms) {
     QEventLoop loop;

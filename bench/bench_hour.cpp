@@ -11,13 +11,10 @@
 // simulated hour, memory must stay flat. Goal: the resident size grows by at most 2 MiB.
 // Printed: the resident size each ten simulated minutes, the growth over the measured
 // stretch, and the wall time.
-#include <unistd.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <random>
 #include <vector>
 
@@ -28,6 +25,7 @@
 #include "clock.h"
 #include "custom_mem_dc.h"
 #include "measurement_dispatch.h"
+#include "resident_size.h"
 #include "tab_averaging.h"
 #include "tab_histogram.h"
 #include "tab_needle.h"
@@ -39,15 +37,6 @@ namespace {
 
 constexpr int kReadingsPerSecond = 5760;
 constexpr double kGoalGrowthMiB = 2.0;
-
-double ResidentMiB() {
-    std::ifstream statm("/proc/self/statm");
-    long pages = 0;
-    long resident = 0;
-    statm >> pages >> resident;
-    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) /
-           (1024.0 * 1024.0);
-}
 
 // Readings as the monitor writes them, around 1.2 mW with a little noise.
 std::vector<QString> ReadingTexts() {

@@ -284,10 +284,7 @@ void CAcquisitionRecorder::EndLocked(const QString& failure) {
         failure_ = failure;
 }
 
-bool CAcquisitionRecorder::Pump() {
-    std::unique_lock lock(mutex_);
-    if (!running_)
-        return false;
+bool CAcquisitionRecorder::StepLocked(std::unique_lock<std::mutex>& lock) {
     const bool wasEnded = ended_;
     const std::int64_t now = clock_.SteadyMs();
     bool last = false;
@@ -298,7 +295,14 @@ bool CAcquisitionRecorder::Pump() {
         WritePendingLocked(lock);
     if (last)
         EndLocked(QString());
-    const bool announce = ended_ && !wasEnded;
+    return ended_ && !wasEnded;
+}
+
+bool CAcquisitionRecorder::Pump() {
+    std::unique_lock lock(mutex_);
+    if (!running_)
+        return false;
+    const bool announce = StepLocked(lock);
     const std::uint64_t run = run_;
     lock.unlock();
     if (announce && endedHandler_)
@@ -310,17 +314,7 @@ void CAcquisitionRecorder::ThreadMain() {
     std::unique_lock lock(mutex_);
     const std::uint64_t run = run_;
     while (!stopRequested_) {
-        const bool wasEnded = ended_;
-        const std::int64_t now = clock_.SteadyMs();
-        bool last = false;
-        if (!ended_ && !active_.pulseBased)
-            last = AddDueSamplesLocked(now);
-        if (!pending_.empty() &&
-            (last || now - lastFlushMs_ >= kFlushIntervalMs || pending_.size() >= kFlushBytes))
-            WritePendingLocked(lock);
-        if (last)
-            EndLocked(QString());
-        if (ended_ && !wasEnded && endedHandler_) {
+        if (StepLocked(lock) && endedHandler_) {
             lock.unlock();
             endedHandler_(run);
             lock.lock();

@@ -137,6 +137,9 @@ public:
 
 private:
     void ThreadMain();
+    // With the lock: the samples due, the buffer written when due, the end found. True when
+    // the run has just ended (the owner is to be told).
+    bool StepLocked(std::unique_lock<std::mutex>& lock);
     // With the lock: the time samples due up to `now`; true when the last one is written.
     bool AddDueSamplesLocked(std::int64_t now);
     // With the lock held on entry and exit; writes outside it.

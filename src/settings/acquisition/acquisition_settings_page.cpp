@@ -125,7 +125,7 @@ CAcquisitionSettingsPage::CAcquisitionSettingsPage(CSettingsHost* host, int grou
 CAcquisitionSettingsPage::~CAcquisitionSettingsPage() {
     // Qt deletes the entries later, in ~QWidget, and takes the focus from them there; the
     // checks belong to the derived page, already gone, and are dropped here.
-    m_leaveChecks.clear();
+    m_leaveChecks.Clear();
     m_changeChecks.clear();
 }
 
@@ -177,8 +177,7 @@ void CAcquisitionSettingsPage::RunChangeCheck(QLineEdit* edit) {
 }
 
 void CAcquisitionSettingsPage::CheckOnLeave(QLineEdit* edit, std::function<void()> check) {
-    m_leaveChecks.emplace_back(edit, std::move(check));
-    edit->installEventFilter(this);
+    m_leaveChecks.Add(edit, std::move(check), this);
 }
 
 void CAcquisitionSettingsPage::FinishInitialisation() {
@@ -192,21 +191,6 @@ void CAcquisitionSettingsPage::keyPressEvent(QKeyEvent* event) {
 }
 
 bool CAcquisitionSettingsPage::eventFilter(QObject* watched, QEvent* event) {
-    bool leaving = false;
-    if (event->type() == QEvent::FocusOut) {
-        // A context menu takes the focus only for a moment; the entry is not left.
-        leaving = static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason;
-    } else if (event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        leaving = key == Qt::Key_Return || key == Qt::Key_Enter;
-    }
-    if (leaving) {
-        for (const auto& [edit, check] : m_leaveChecks) {
-            if (edit == watched) {
-                check();
-                break;
-            }
-        }
-    }
+    m_leaveChecks.Run(watched, event);
     return CColoredDialog::eventFilter(watched, event);
 }

@@ -7,6 +7,7 @@
 #include <QScopedValueRollback>
 
 #include "colored_dialog.h"
+#include "leave_checks.h"
 
 class QCheckBox;
 class QLineEdit;
@@ -84,7 +85,7 @@ private:
     QLineEdit* m_fileName = nullptr;
     QCheckBox* m_timeStamp = nullptr;
     std::vector<std::pair<QLineEdit*, std::function<void()>>> m_changeChecks;
-    std::vector<std::pair<QLineEdit*, std::function<void()>>> m_leaveChecks;
+    CLeaveChecks m_leaveChecks;
     bool m_checking = false;
     bool m_synchronisationSuppressed = false;
 };

@@ -40,7 +40,7 @@ CSetDisplayPage::~CSetDisplayPage() {
     // Qt deletes the entries later, in ~QWidget, and takes the focus from them there. The
     // page filters their events itself, so from then on no check is reached; the checks
     // belong to the derived page, already gone, and are dropped here as well.
-    m_leaveChecks.clear();
+    m_leaveChecks.Clear();
 }
 
 void CSetDisplayPage::BuildDigitsGroup(int digitsGroupId) {
@@ -88,8 +88,7 @@ CColoredGroupBox* CSetDisplayPage::AddGroup(int id, const QString& title) {
 }
 
 void CSetDisplayPage::CheckOnLeave(QLineEdit* edit, std::function<void()> check) {
-    m_leaveChecks.emplace_back(edit, std::move(check));
-    edit->installEventFilter(this);
+    m_leaveChecks.Add(edit, std::move(check), this);
 }
 
 void CSetDisplayPage::FinishInitialisation() {
@@ -121,21 +120,6 @@ void CSetDisplayPage::keyPressEvent(QKeyEvent* event) {
 }
 
 bool CSetDisplayPage::eventFilter(QObject* watched, QEvent* event) {
-    bool leaving = false;
-    if (event->type() == QEvent::FocusOut) {
-        // A context menu takes the focus only for a moment; the entry is not left.
-        leaving = static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason;
-    } else if (event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        leaving = key == Qt::Key_Return || key == Qt::Key_Enter;
-    }
-    if (leaving) {
-        for (const auto& [edit, check] : m_leaveChecks) {
-            if (edit == watched) {
-                check();
-                break;
-            }
-        }
-    }
+    m_leaveChecks.Run(watched, event);
     return CColoredDialog::eventFilter(watched, event);
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "colored_dialog.h"
+#include "leave_checks.h"
 
 class QLineEdit;
 class QVBoxLayout;
@@ -68,7 +69,7 @@ private:
     QWidget* m_content = nullptr;
     QVBoxLayout* m_groups = nullptr;
     std::array<CPictureButton*, 3> m_pictures{};
-    std::vector<std::pair<QLineEdit*, std::function<void()>>> m_leaveChecks;
+    CLeaveChecks m_leaveChecks;
     int m_digits = 0;
     bool m_initialised = false;
 };
