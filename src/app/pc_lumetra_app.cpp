@@ -7,6 +7,7 @@
 
 #include "about_dialog.h"
 #include "acquisition_control.h"
+#include "acquisition_sink.h"
 #include "command_ids.h"
 #include "connection_dialog.h"
 #include "connection_messages.h"
@@ -27,7 +28,11 @@ const QString kManualName = QStringLiteral("PC_LUMETRA_V2_User_manual.pdf");
 CPC_LUMETRAApp::CPC_LUMETRAApp(UserPrompt* prompt, QObject* parent)
     : QObject(parent), prompt_(prompt), session_(prompt),
       candidates_([] { return ListPortCandidates(); }),
-      openUrl_([](const QUrl& url) { return QDesktopServices::openUrl(url); }) {}
+      openUrl_([](const QUrl& url) { return QDesktopServices::openUrl(url); }) {
+    // Settings files and recordings that reach the file-size limit fail with a message;
+    // the limit's signal must not end the program.
+    IgnoreFileSizeLimitSignal();
+}
 
 CPC_LUMETRAApp::~CPC_LUMETRAApp() {
     ExitInstance();

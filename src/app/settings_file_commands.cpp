@@ -72,13 +72,25 @@ void CPC_LUMETRAApp::OnSaveSettings() {
     view->AcquisitionEnergyPage()->CaptureSettings(record);
 
     // Written beside the old file and put in its place only when complete: a failure leaves
-    // the old file as it was.
+    // the old file as it was. Unbuffered, so that a short write (a full disk, the file-size
+    // limit) is seen here: a buffered one can reach the commit unnoticed.
     QSaveFile file(path);
     const QByteArray bytes = EncodeSettingsFile(record);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        prompt_->ShowWarning(kSettingsNotSaved.arg(path, file.errorString()));
+    QString reason;
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        reason = file.errorString();
+    } else if (const qint64 written = file.write(bytes); written != bytes.size()) {
+        reason = written < 0 ? file.errorString()
+                             : QStringLiteral("only %1 of its %2 bytes could be written; the "
+                                              "disk may be full")
+                                   .arg(written)
+                                   .arg(bytes.size());
         file.cancelWriting();
+    } else if (!file.commit()) {
+        reason = file.errorString();
     }
+    if (!reason.isEmpty())
+        prompt_->ShowWarning(kSettingsNotSaved.arg(path, reason));
 }
 
 void CPC_LUMETRAApp::OnLoadSettings() {

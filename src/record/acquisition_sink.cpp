@@ -13,21 +13,21 @@
 
 namespace {
 
-void IgnoreFileSizeSignal() {
-#ifdef SIGXFSZ
-    static std::once_flag once;
-    std::call_once(once, [] { std::signal(SIGXFSZ, SIG_IGN); });
-#endif
-}
-
 QString SystemReason() {
     return QString::fromLocal8Bit(std::strerror(errno));
 }
 
 } // namespace
 
+void IgnoreFileSizeLimitSignal() {
+#ifdef SIGXFSZ
+    static std::once_flag once;
+    std::call_once(once, [] { std::signal(SIGXFSZ, SIG_IGN); });
+#endif
+}
+
 QString FileAcquisitionSink::Open(const QString& path) {
-    IgnoreFileSizeSignal();
+    IgnoreFileSizeLimitSignal();
     const QFileInfo info(path);
     if (info.isDir())
         return QStringLiteral("it is a folder");

@@ -34,3 +34,7 @@ private:
 };
 
 std::unique_ptr<AcquisitionSink> MakeFileAcquisitionSink();
+
+// A write beyond the process's file-size limit then fails with "File too large" instead of
+// ending the program. Every program that writes files calls it once; safe to call again.
+void IgnoreFileSizeLimitSignal();

@@ -1,5 +1,10 @@
 // Save, Load and Default Settings through the real window against the simulated monitor.
+#include <sys/resource.h>
+
 #include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QDir>
 
 #include <QFile>
 #include <QFileInfo>
@@ -128,6 +133,56 @@ TEST(SettingsFileCommand, ASaveThatFailsLeavesTheOldFile) {
     ASSERT_EQ(rig.prompt.warnings.size(), 1);
     EXPECT_TRUE(rig.prompt.warnings[0].contains(QStringLiteral("no folder/lab.lumetra")));
     EXPECT_FALSE(QFileInfo::exists(rig.prompt.saveFileAnswer));
+}
+
+// The process may write only a few bytes (a full disk, a quota): the save fails, says so,
+// and the old file stays whole. (Permissions prove nothing when tests run as root.)
+TEST(SettingsFileCommand, ASaveBeyondTheFileSizeLimitKeepsTheOldFile) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("lab.lumetra"));
+    WriteAll(path, "the settings saved last week");
+    AppRig rig;
+    ASSERT_TRUE(rig.Connect());
+    rlimit previous{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &previous), 0);
+    rlimit limited = previous;
+    limited.rlim_cur = 100; // a settings file takes 204 bytes at least
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
+    rig.prompt.saveFileAnswer = path;
+    rig.app->OnCommand(ID_RIBBON_SAVESETTINGS);
+    setrlimit(RLIMIT_FSIZE, &previous);
+    ASSERT_EQ(rig.prompt.warnings.size(), 1);
+    EXPECT_TRUE(rig.prompt.warnings[0].contains(path));
+    EXPECT_EQ(ReadAll(path), "the settings saved last week");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("lab.lumetra")});
+}
+
+// A file of another mode runs the whole measure-mode change: the monitor ends in that mode.
+TEST(SettingsFileCommand, AFileOfAnotherModeChangesTheMode) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("mode.lumetra"));
+    AppRig rig;
+    ASSERT_TRUE(rig.Connect());
+    auto* modes =
+        rig.Frame().View()->SetMeasurePage()->findChild<QComboBox*>(QStringLiteral("combo1044"));
+    ASSERT_NE(modes, nullptr);
+    ASSERT_GE(modes->count(), 2);
+    const int before = rig.app->Monitor().GetMeasureMode();
+    rig.prompt.saveFileAnswer = path;
+    rig.app->OnCommand(ID_RIBBON_SAVESETTINGS);
+    SettingsFileDecoding decoded = DecodeSettingsFile(ReadAll(path));
+    ASSERT_TRUE(decoded.record);
+    decoded.record->modePosition = modes->currentIndex() == 0 ? 1 : 0;
+    decoded.record->rangePosition = 0;
+    WriteAll(path, EncodeSettingsFile(*decoded.record));
+    rig.prompt.openFileAnswer = path;
+    rig.app->OnCommand(ID_RIBBON_LOADSETTINGS);
+    ASSERT_TRUE(PumpUntil([&] { return rig.app->Monitor().GetMeasureMode() != before; }));
+    // The page is built again for the new mode once the monitor's status has been read.
+    EXPECT_TRUE(PumpUntil([&] { return modes->currentIndex() == decoded.record->modePosition; }));
+    EXPECT_TRUE(PumpUntil([&] { return rig.app->Session().IsMeasuring(); }));
+    EXPECT_TRUE(rig.prompt.warnings.isEmpty())
+        << rig.prompt.messages.join(QLatin1Char('|')).toStdString();
 }
 
 TEST(SettingsFileCommand, LoadAndDefaultWaitForARecordingToEnd) {
