@@ -58,11 +58,17 @@ QString AppendStatisticsReport(const QString& path, const CStatistics& statistic
         return QStringLiteral("The statistics report could not be %1 \"%2\": %3.")
             .arg(QLatin1String(what), path, file.errorString());
     };
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
+    // Unbuffered: a short write is seen at once, with nothing left in a buffer to go out later.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
         return failure("written to");
     const QByteArray text = StatisticsReportText(statistics);
-    if (file.write(text) != text.size() || !file.flush())
-        return failure("written completely to");
+    const qint64 before = file.size();
+    if (file.write(text) != text.size() || !file.flush()) {
+        const QString said = failure("written completely to");
+        // What was in the file before (an acquisition's lines) stays; half a report does not.
+        file.resize(before);
+        return said;
+    }
     file.close();
     if (file.error() != QFileDevice::NoError)
         return failure("written completely to");

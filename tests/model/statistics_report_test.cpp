@@ -1,4 +1,7 @@
+#include <sys/resource.h>
+
 #include <clocale>
+#include <csignal>
 
 #include <gtest/gtest.h>
 
@@ -131,6 +134,35 @@ TEST(StatisticsReport, AnUnwritablePathSaysWhereAndWhyAndKeepsTheResults) {
         << message.toStdString();
     EXPECT_DOUBLE_EQ(statistics.Average(), 2.0);
     EXPECT_FALSE(QFile::exists(path));
+}
+
+// A report that does not fit (a full disk, the file-size limit) says so, and leaves the file
+// as it was: the acquisition's lines whole, no half report after them.
+TEST(StatisticsReport, AReportThatDoesNotFitLeavesTheFileAsItWas) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("acquisition.acq"));
+    const QByteArray recorded = "header\r\n1.0\t0.5\r\n";
+    {
+        QFile existing(path);
+        ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+        existing.write(recorded);
+    }
+    ManualClock clock;
+    CStatistics statistics(clock);
+    statistics.Start();
+    statistics.AddSample(2.0f);
+    rlimit previous{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &previous), 0);
+    rlimit limited = previous;
+    limited.rlim_cur = static_cast<rlim_t>(recorded.size()) + 40; // a report is longer
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
+    const QString message = AppendStatisticsReport(path, statistics);
+    setrlimit(RLIMIT_FSIZE, &previous);
+    EXPECT_TRUE(message.contains(path)) << message.toStdString();
+    QFile result(path);
+    ASSERT_TRUE(result.open(QIODevice::ReadOnly));
+    EXPECT_EQ(result.readAll(), recorded);
 }
 
 TEST(StatisticsReport, TheSameBytesUnderAGermanLocale) {
