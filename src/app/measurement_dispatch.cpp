@@ -47,6 +47,12 @@ void CMeasurementDispatch::SetExtraDigits(int digits) {
 }
 
 void CMeasurementDispatch::SetConnected(bool connected) {
+    {
+        // A reading of the last connection, perhaps of another monitor, is no reading of
+        // this one: a time-based acquisition must not record it.
+        std::lock_guard lock(lastReadingMutex_);
+        lastReading_.clear();
+    }
     for (CDisplayPage* page : pages_)
         page->SetConnected(connected);
 }

@@ -28,6 +28,7 @@ public:
     void OnMeasureModeChanged(int mode);
     void OnDbmChanged(bool dbm);
     void SetExtraDigits(int digits);
+    // Also forgets the last reading.
     void SetConnected(bool connected);
     void StartDisplays();
 

@@ -78,6 +78,9 @@ TEST(AcquisitionCommand, ATimeBasedRunRecordsAndEndsByItself) {
     const QString file = dir.filePath(QStringLiteral("power.acq"));
     AppRig rig;
     ASSERT_TRUE(rig.Connect());
+    // A connection forgets the last reading: until the first one of this monitor arrives,
+    // a sample would have none.
+    ASSERT_TRUE(PumpUntil([&] { return !rig.Frame().Dispatch().LastReading().isEmpty(); }));
     SetTimeRun(rig, 10, 1, file);
     rig.app->OnCommand(ID_RIBBON_ACQ);
     ASSERT_TRUE(rig.Frame().Acquisition().IsRunning());
@@ -101,6 +104,25 @@ TEST(AcquisitionCommand, ATimeBasedRunRecordsAndEndsByItself) {
     }
     EXPECT_TRUE(rig.prompt.messages.isEmpty())
         << rig.prompt.messages.join(QLatin1Char('|')).toStdString();
+}
+
+// Over range, a time-based file says "OUT", as a pulse-based one does, never the monitor's
+// stand-in number.
+TEST(AcquisitionCommand, OverRangeIsWrittenOutInATimeBasedFile) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("over.acq"));
+    sim::PtyHostOptions options = SimOptions();
+    options.monitor.faults.overRange = true;
+    AppRig rig(options);
+    ASSERT_TRUE(rig.Connect());
+    ASSERT_TRUE(PumpUntil([&] { return !rig.Frame().Dispatch().LastReading().isEmpty(); }));
+    SetTimeRun(rig, 10, 1, file);
+    rig.app->OnCommand(ID_RIBBON_ACQ);
+    ASSERT_TRUE(PumpUntil([&] { return !rig.Frame().Acquisition().IsRunning(); }, 5000));
+    const QList<QByteArray> lines = SampleLines(ReadAll(file));
+    ASSERT_EQ(lines.size(), 11);
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(lines[i].split('\t').value(1), "OUT") << lines[i].toStdString();
 }
 
 struct PyroRig : AppRig {

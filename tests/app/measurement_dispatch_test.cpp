@@ -64,6 +64,12 @@ TEST(MeasurementDispatch, OnlyTextReadingsBecomeTheLastReading) {
     rig.dispatch.HandOff(QStringLiteral("1.000e-003"), true);
     rig.dispatch.HandOff(QStringLiteral("5.000000e-001"), false); // a turbo sample
     EXPECT_EQ(rig.dispatch.LastReading(), QStringLiteral("1.000e-003"));
+    // A new connection (perhaps to another monitor) starts without one.
+    rig.dispatch.SetConnected(false);
+    EXPECT_EQ(rig.dispatch.LastReading(), QString());
+    rig.dispatch.HandOff(QStringLiteral("2.000e-003"), true);
+    rig.dispatch.SetConnected(true);
+    EXPECT_EQ(rig.dispatch.LastReading(), QString());
 }
 
 TEST(MeasurementDispatch, SettingsFanOutAndBadValuesAreDropped) {
@@ -74,9 +80,9 @@ TEST(MeasurementDispatch, SettingsFanOutAndBadValuesAreDropped) {
     rig.dispatch.OnScaleChanged(41);
     rig.dispatch.OnMeasureModeChanged(7); // the Real Time readout keeps its unit
     rig.dispatch.OnDbmChanged(true);
-    EXPECT_EQ(rig.log, (QStringList{"RT: scale 41", "Scope: scale 41", "Needle: scale 41",
-                                    "Scope: mode 7", "Needle: mode 7", "RT: dbm 1",
-                                    "Scope: dbm 1", "Needle: dbm 1"}));
+    EXPECT_EQ(rig.log,
+              (QStringList{"RT: scale 41", "Scope: scale 41", "Needle: scale 41", "Scope: mode 7",
+                           "Needle: mode 7", "RT: dbm 1", "Scope: dbm 1", "Needle: dbm 1"}));
 }
 
 } // namespace
