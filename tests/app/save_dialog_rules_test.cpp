@@ -18,7 +18,7 @@ TEST(SaveDialogRules, APatternIsNoFileName) {
     EXPECT_TRUE(IsFileNamePattern(QStringLiteral("run?.acq")));
     EXPECT_FALSE(IsFileNamePattern(QStringLiteral("/home/lab/Documents/run 1.acq")));
     // A folder may be named anything; only the file's own name counts.
-    EXPECT_FALSE(IsFileNamePattern(QStringLiteral("/tmp/odd*folder/run.acq")));
+    EXPECT_FALSE(IsFileNamePattern(QStringLiteral("/data/odd*folder/run.acq")));
 }
 
 } // namespace
