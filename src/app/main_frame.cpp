@@ -320,10 +320,12 @@ void CMainFrame::OnMeasureModeChanged(int mode) {
 }
 
 void CMainFrame::OnDbmChanged(bool dbm) {
-    if (dbm != statistics_->IsDbm())
+    // Another unit: the acquisition ends first, then the statistics run (whose stop would
+    // otherwise end an acquisition it saves to without saying why).
+    if (dbm != statistics_->IsDbm()) {
         acquisitionControl_->OnMeasurementChanged();
-    if (dbm != statistics_->IsDbm())
         statisticsControl_->OnMeasurementChanged();
+    }
     dispatch_.OnDbmChanged(dbm);
 }
 
