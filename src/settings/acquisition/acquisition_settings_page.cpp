@@ -100,16 +100,8 @@ CAcquisitionSettingsPage::CAcquisitionSettingsPage(CSettingsHost* host, int grou
     m_parameterRows = new QVBoxLayout;
     rows->addLayout(m_parameterRows);
 
-    auto* fileRow = new QHBoxLayout;
-    fileRow->addWidget(MakeLabel(QStringLiteral("File Name:"), group));
-    m_fileName = new QLineEdit(group);
-    m_fileName->setObjectName(QStringLiteral("edit%1").arg(fileNameId));
-    m_fileName->setReadOnly(true); // the "..." dialog is the only way to change the name
-    fileRow->addWidget(m_fileName, 1);
-    QPushButton* browse = MakePushButton(kBrowseId, QStringLiteral("..."), group);
-    browse->setFixedWidth(browse->fontMetrics().horizontalAdvance(browse->text()) + 24);
-    fileRow->addWidget(browse);
-    rows->addLayout(fileRow);
+    const FileNameRow fileRow = AddFileNameRow(rows, fileNameId, kBrowseId, group);
+    m_fileName = fileRow.edit;
 
     auto* stampRow = new QHBoxLayout;
     QLabel* stampLabel = MakeLabel(QStringLiteral("Time Stamp:"), group);
@@ -119,7 +111,7 @@ CAcquisitionSettingsPage::CAcquisitionSettingsPage(CSettingsHost* host, int grou
     stampRow->addStretch(1);
     rows->addLayout(stampRow);
 
-    connect(browse, &QPushButton::clicked, this, [this] { ChooseAcquisitionFile(Host()); });
+    connect(fileRow.browse, &QPushButton::clicked, this, [this] { ChooseAcquisitionFile(Host()); });
 }
 
 CAcquisitionSettingsPage::~CAcquisitionSettingsPage() {

@@ -1,5 +1,6 @@
 #include "page_controls.h"
 
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QColor>
 #include <QFontMetrics>
@@ -43,4 +44,18 @@ QPushButton* MakePushButton(int id, const QString& text, QWidget* parent) {
 
 QLabel* MakeLabel(const QString& text, QWidget* parent) {
     return new QLabel(text, parent);
+}
+
+FileNameRow AddFileNameRow(QBoxLayout* rows, int editId, int browseId, QWidget* parent) {
+    auto* row = new QHBoxLayout;
+    row->addWidget(MakeLabel(QStringLiteral("File Name:"), parent));
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(QStringLiteral("edit%1").arg(editId));
+    edit->setReadOnly(true);
+    row->addWidget(edit, 1);
+    QPushButton* browse = MakePushButton(browseId, QStringLiteral("..."), parent);
+    browse->setFixedWidth(browse->fontMetrics().horizontalAdvance(browse->text()) + 24);
+    row->addWidget(browse);
+    rows->addLayout(row);
+    return {edit, browse};
 }

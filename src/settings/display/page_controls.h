@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class QBoxLayout;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -22,3 +23,12 @@ QCheckBox* MakeCheckBox(int id, QLabel* label, QWidget* parent);
 // A push button that never acts as a dialog default button: Enter belongs to the entries.
 QPushButton* MakePushButton(int id, const QString& text, QWidget* parent);
 QLabel* MakeLabel(const QString& text, QWidget* parent);
+
+// The file name of the statistics and acquisition pages: "File Name:", a read-only entry
+// (the "..." dialog is the only way to change the name) and the "..." button, added to
+// `rows` as one row.
+struct FileNameRow {
+    QLineEdit* edit;
+    QPushButton* browse;
+};
+FileNameRow AddFileNameRow(QBoxLayout* rows, int editId, int browseId, QWidget* parent);

@@ -52,22 +52,14 @@ CStatisticsSettingsPage::CStatisticsSettingsPage(CSettingsHost* host, int digits
     saveRow->addStretch(1);
     rows->addLayout(saveRow);
 
-    auto* fileRow = new QHBoxLayout;
-    fileRow->addWidget(MakeLabel(QStringLiteral("File Name:"), group));
-    m_fileName = new QLineEdit(group);
-    m_fileName->setObjectName(QStringLiteral("edit%1").arg(kFileNameId));
-    m_fileName->setReadOnly(true); // the "..." dialog is the only way to change the name
-    fileRow->addWidget(m_fileName, 1);
-    QPushButton* browse = MakePushButton(kBrowseId, QStringLiteral("..."), group);
-    browse->setFixedWidth(browse->fontMetrics().horizontalAdvance(browse->text()) + 24);
-    fileRow->addWidget(browse);
-    rows->addLayout(fileRow);
+    const FileNameRow fileRow = AddFileNameRow(rows, kFileNameId, kBrowseId, group);
+    m_fileName = fileRow.edit;
 
     connect(m_continuous, &QCheckBox::clicked, this, &CStatisticsSettingsPage::OnContinuousClicked);
     connect(m_fixed, &QCheckBox::clicked, this, &CStatisticsSettingsPage::OnFixedClicked);
     connect(m_saveStatistics, &QCheckBox::clicked, this,
             &CStatisticsSettingsPage::OnSaveStatisticsClicked);
-    connect(browse, &QPushButton::clicked, this, &CStatisticsSettingsPage::ChooseFileName);
+    connect(fileRow.browse, &QPushButton::clicked, this, &CStatisticsSettingsPage::ChooseFileName);
 }
 
 bool CStatisticsSettingsPage::IsContinuousChecked() const {
