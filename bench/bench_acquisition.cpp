@@ -11,21 +11,16 @@
 // the Scope page's trace covers its default span of 60 s (before that it grows by design).
 #include <algorithm>
 #include <chrono>
-#include <cmath>
 #include <cstdio>
-#include <optional>
-#include <vector>
 
 #include <QApplication>
-#include <QElapsedTimer>
-#include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
 
 #include "acquisition_control.h"
+#include "acquisition_file_check.h"
 #include "bench_prompt.h"
 #include "command_ids.h"
-#include "device/reading_ramp.h"
 #include "main_frame.h"
 #include "pc_lumetra_app.h"
 #include "pc_lumetra_view.h"
@@ -34,6 +29,7 @@
 #include "settings_record.h"
 #include "sim_process.h"
 #include "tab_set_acq_energy.h"
+#include "ui_lateness.h"
 
 namespace {
 
@@ -85,16 +81,8 @@ int main(int argc, char** argv) {
     page->ApplySettings(record);
     app.SetFileName(path);
 
-    // The window's responsiveness: a 10 ms timer, and how late each of its ticks comes.
-    std::vector<double> lateness;
-    QElapsedTimer sinceTick;
-    QTimer tick;
-    tick.setTimerType(Qt::PreciseTimer);
-    tick.setInterval(10);
-    QObject::connect(&tick, &QTimer::timeout, [&] {
-        lateness.push_back(std::max(0.0, static_cast<double>(sinceTick.nsecsElapsed()) / 1e6 - 10));
-        sinceTick.restart();
-    });
+    // The window's responsiveness while it records.
+    UiLateness lateness;
 
     CAcquisitionControl& acquisition = app.MainFrame()->Acquisition();
     const auto wallStart = std::chrono::steady_clock::now();
@@ -103,8 +91,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "bench_acquisition: the acquisition did not start\n");
         return 1;
     }
-    sinceTick.start();
-    tick.start();
+    lateness.Start();
     constexpr qint64 kWarmMs = 75000;
     double startMiB = 0.0;
     const int limitMs = static_cast<int>(pulses / 5760.0 * 1500) + 30000;
@@ -122,7 +109,7 @@ int main(int argc, char** argv) {
             nextSampleMs += 15000;
         }
     }
-    tick.stop();
+    lateness.Stop();
     const double endMiB = ResidentMiB();
     if (startMiB == 0.0)
         startMiB = endMiB; // a short run: no figure for memory
@@ -134,53 +121,27 @@ int main(int argc, char** argv) {
     }
 
     // Lines, and the count the readings carry.
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    const double fullScale =
+        ScaleTable()[static_cast<std::size_t>(app.Session().CurrentScaleIndex())].fullScale;
+    const AcquisitionFileCheck file = CheckAcquisitionFile(path, fullScale);
+    if (!file.opened) {
         std::fprintf(stderr, "bench_acquisition: no file\n");
         return 1;
     }
-    const double fullScale =
-        ScaleTable()[static_cast<std::size_t>(app.Session().CurrentScaleIndex())].fullScale;
-    long long lines = 0;
-    long long gaps = 0;
-    std::optional<std::int64_t> previous;
-    bool body = false;
-    while (!file.atEnd()) {
-        const QByteArray line = file.readLine().trimmed();
-        if (!body) {
-            body = line.startsWith("_____");
-            continue;
-        }
-        const qsizetype tab = line.indexOf('\t');
-        if (tab < 0)
-            continue;
-        ++lines;
-        const int value =
-            static_cast<int>(std::lround(line.mid(tab + 1).toDouble() / fullScale * 16382.0));
-        const std::optional<std::int64_t> step = sim::RampSampleStepOf(value);
-        if (step && previous && sim::RampDistance(*previous, *step, sim::kRampSampleCycle) != 1)
-            ++gaps;
-        previous = step;
-    }
-    std::sort(lateness.begin(), lateness.end());
-    auto percentile = [&](double p) {
-        return lateness.empty() ? 0.0
-                                : lateness[std::min(lateness.size() - 1,
-                                                    static_cast<std::size_t>(
-                                                        p * static_cast<double>(lateness.size())))];
-    };
+    const long long lines = file.lines;
+    const long long gaps = file.gaps;
     std::printf("acquisition of %d pulses at 5,760/s: %lld lines, %lld gaps in the count, "
                 "%.0f s (goal: lines equal pulses, no gap)\n",
                 pulses, lines, gaps, wall);
     std::printf("10 ms timer of the window: late by %.2f ms at the median, %.2f ms at the 99th "
                 "percentile, %.2f ms at most (goal: 99th percentile under %.0f ms)\n",
-                percentile(0.5), percentile(0.99), lateness.empty() ? 0.0 : lateness.back(),
+                lateness.Percentile(0.5), lateness.Percentile(0.99), lateness.Max(),
                 kGoalLatenessP99Ms);
     std::printf("resident size: %.1f MiB 75 s into the recording, %.1f MiB at its end (goal: "
                 "at most %.0f MiB more)\n",
                 startMiB, endMiB, kGoalGrowthMiB);
     app.ExitInstance();
-    const bool met = lines == pulses && gaps == 0 && percentile(0.99) < kGoalLatenessP99Ms &&
+    const bool met = lines == pulses && gaps == 0 && lateness.Percentile(0.99) < kGoalLatenessP99Ms &&
                      endMiB - startMiB <= kGoalGrowthMiB && prompt.messages == 0;
     return met ? 0 : 1;
 }
