@@ -20,7 +20,9 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <future>
 #include <optional>
+#include <vector>
 
 #include <QApplication>
 #include <QDir>
@@ -136,20 +138,22 @@ int main(int argc, char** argv) {
     lateness.Start();
 
     int acquisitions = 0;
-    long long recorded = 0;
-    long long fileGaps = 0;
-    long long shortFiles = 0;
     int pulsesAsked = 0;
     QString path;
-    // Checks the acquisition that just ended, then starts the next while time is left.
+    // Each finished file is read back on a thread of its own, so that checking a
+    // million lines does not count as the window stalling.
+    std::vector<std::future<AcquisitionFileCheck>> checks;
+    std::vector<int> asked;
+    // Hands the acquisition that just ended to its check, then starts the next while time
+    // is left.
     auto nextAcquisition = [&]() -> bool {
         if (acquisitions > 0) {
-            const AcquisitionFileCheck file = CheckAcquisitionFile(path, FullScale(app));
-            recorded += file.lines;
-            fileGaps += file.gaps;
-            if (!file.opened || file.lines != pulsesAsked)
-                ++shortFiles;
-            QFile::remove(path);
+            asked.push_back(pulsesAsked);
+            checks.push_back(std::async(std::launch::async, [file = path, scale = FullScale(app)] {
+                AcquisitionFileCheck check = CheckAcquisitionFile(file, scale);
+                QFile::remove(file);
+                return check;
+            }));
         }
         const qint64 leftMs = endMs - elapsed.elapsed();
         if (leftMs < 2000)
@@ -209,6 +213,16 @@ int main(int argc, char** argv) {
     app.ExitInstance();
 
     const double wall = static_cast<double>(elapsed.elapsed()) / 1000.0;
+    long long recorded = 0;
+    long long fileGaps = 0;
+    long long shortFiles = 0;
+    for (std::size_t i = 0; i < checks.size(); ++i) {
+        const AcquisitionFileCheck file = checks[i].get();
+        recorded += file.lines;
+        fileGaps += file.gaps;
+        if (!file.opened || file.lines != asked[i])
+            ++shortFiles;
+    }
     const bool memoryChecked = warmMiB > 0.0;
     const double growth = memoryChecked ? endMiB - warmMiB : 0.0;
     QStringList faults;
