@@ -1,5 +1,6 @@
 #include "stream_framer.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -15,7 +16,12 @@ void StreamFramer::FeedBinary(QByteArrayView bytes, ReaderBatch& out) {
     const auto n = static_cast<std::size_t>(bytes.size());
     if (n == 0)
         return;
-    out.reserve(out.size() + n / 2 + 1);
+    // Room for every pair of the read, growing at least twofold: a caller that gathers
+    // several reads in one batch must not pay a copy of the whole batch per read.
+    // (Reserving exactly the read's share, as before, did: quadratic in the batch.)
+    const std::size_t wanted = out.size() + n / 2 + 1;
+    if (wanted > out.capacity())
+        out.reserve(std::max(wanted, 2 * out.capacity()));
     std::size_t i = 0;
     if (hasCarry_) {
         hasCarry_ = false;

@@ -192,6 +192,27 @@ TEST(StreamFramer, EverySplitOfABinaryStreamGivesTheSameSamples) {
     }
 }
 
+// Reads gathered in one batch: the batch grows geometrically, as any vector that is
+// appended to. Growing it by exactly each read's share moved the whole batch on every read,
+// so a long turbo stream in small reads took time quadratic in its length (a stream of
+// 65,536 samples in reads of a few bytes took over a minute).
+TEST(StreamFramer, ReadsGatheredInOneBatchDoNotMoveItEachTime) {
+    constexpr int kReads = 4096;
+    StreamFramer framer;
+    ReaderBatch units;
+    int growths = 0;
+    for (int i = 0; i < kReads; ++i) {
+        const std::size_t capacity = units.capacity();
+        framer.FeedBinary(B("\x12\x85"), units);
+        if (units.capacity() != capacity)
+            ++growths;
+    }
+    ASSERT_EQ(units.size(), static_cast<std::size_t>(kReads));
+    EXPECT_EQ(units.back(), S(2309));
+    // Doubling needs about log2(4096) = 12 growths; one per read would be 4096.
+    EXPECT_LE(growths, 16);
+}
+
 TEST(StreamFramer, LongLinesAndOddReadsKeepEveryLineWhole) {
     QByteArray stream;
     std::vector<ReaderUnit> expected;
