@@ -10,6 +10,8 @@ packages=(
   libqt6network6 libssl3 ca-certificates
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-liberation xvfb xauth
+  # the installation test validates the desktop entry and the AppStream metadata
+  desktop-file-utils appstream
 )
 
 missing=()

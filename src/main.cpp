@@ -1,16 +1,70 @@
 // PC-LUMETRA: the composition root. Builds the application object and its main window,
 // runs the event loop, and on the way out leaves the meter stopped and its port closed.
-#include <QApplication>
+#include <cstdio>
+#include <cstring>
 
+#include <QApplication>
+#include <QIcon>
+
+#include "installation_report.h"
+#include "language_manager.h"
 #include "main_frame.h"
 #include "pc_lumetra_app.h"
 #include "widget_prompt.h"
 
+namespace {
+
+void NameTheApplication() {
+    QCoreApplication::setOrganizationName(QStringLiteral("Corvanta"));
+    QCoreApplication::setApplicationName(QStringLiteral("PC-LUMETRA"));
+    QCoreApplication::setApplicationVersion(QStringLiteral("2.00.00"));
+}
+
+constexpr const char* kUsage =
+    "usage: pc-lumetra [--version | --where | --help]\n"
+    "  --version  print the program's version\n"
+    "  --where    print where the user manual and the language files are found\n"
+    "Without these options the program's window opens (Qt's own options, such as\n"
+    "-platform, are accepted).\n";
+
+// The options that answer without opening a window, so they work without a display.
+// Returns the exit code, or -1 when the window is to be started.
+int RunTextOption(int argc, char** argv) {
+    if (argc < 2)
+        return -1;
+    const char* option = argv[1];
+    const bool version = std::strcmp(option, "--version") == 0;
+    const bool where = std::strcmp(option, "--where") == 0;
+    const bool help = std::strcmp(option, "--help") == 0 || std::strcmp(option, "-h") == 0;
+    if (!version && !where && !help)
+        return -1;
+    QCoreApplication core(argc, argv);
+    NameTheApplication();
+    if (version) {
+        std::printf("PC-LUMETRA %s\n", qPrintable(QCoreApplication::applicationVersion()));
+        return 0;
+    }
+    if (where) {
+        const InstallationReport report = DescribeInstallation(CPC_LUMETRAApp::HelpFileLocations(),
+                                                               DefaultLanguageFolders());
+        std::fputs(qPrintable(report.text), stdout);
+        return report.complete ? 0 : 1;
+    }
+    std::fputs(kUsage, stdout);
+    return 0;
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
+    if (const int code = RunTextOption(argc, argv); code >= 0)
+        return code;
     QApplication qtApp(argc, argv);
-    QApplication::setOrganizationName(QStringLiteral("Corvanta"));
-    QApplication::setApplicationName(QStringLiteral("PC-LUMETRA"));
-    QApplication::setApplicationVersion(QStringLiteral("2.00.00"));
+    NameTheApplication();
+    // Lets the desktop match the window to the menu entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("example.corvanta.PCLumetra"));
+    QApplication::setWindowIcon(QIcon::fromTheme(
+        QStringLiteral("pc-lumetra"), QIcon(QStringLiteral(":/application/pc-lumetra.svg"))));
 
     WidgetPrompt prompt;
     CPC_LUMETRAApp app(&prompt);

@@ -224,7 +224,7 @@ void CPC_LUMETRAApp::OnTurbo() {
     frame_->SetTurbo(!session_.IsTurbo());
 }
 
-QStringList CPC_LUMETRAApp::HelpFileLocations() const {
+QStringList CPC_LUMETRAApp::HelpFileLocations() {
     const QString exeDir = QCoreApplication::applicationDirPath();
     return {QDir(exeDir).absoluteFilePath(QStringLiteral("../share/doc/pc-lumetra/") + kManualName),
             QDir(exeDir).absoluteFilePath(kManualName)};

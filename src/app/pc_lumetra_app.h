@@ -89,7 +89,9 @@ public:
     // Test and packaging hooks.
     void SetPortCandidates(std::function<QStringList()> candidates);
     void SetUrlOpener(std::function<bool(const QUrl&)> opener);
-    QStringList HelpFileLocations() const;
+    // Where Help looks for the manual, in order: the installed documentation folder, then
+    // beside the executable.
+    static QStringList HelpFileLocations();
     // The wait dialog of a running command (null when none), so tests can press Cancel.
     CWaitDialog* ActiveWaitDialog() const { return activeWait_; }
 
