@@ -7,6 +7,7 @@
 #include "cli_print.h"
 #include "cmonitor.h"
 #include "connection_messages.h"
+#include "doctor_command.h"
 #include "measure_mode.h"
 #include "monitor_scan.h"
 #include "port_candidates.h"
@@ -202,6 +203,8 @@ int RunCliCommand(const CliOptions& options, std::FILE* out, std::FILE* err) {
         code = RunStats(options, out, err);
     else if (options.command == QLatin1String("record"))
         code = RunRecord(options, out, err);
+    else if (options.command == QLatin1String("doctor"))
+        code = RunDoctor(out, err);
     else
         code = RunStream(options, out, err);
     std::fflush(out);

@@ -79,6 +79,7 @@ QString CliUsage() {
         "       lumetra-cli record --output FILE [--port PATH] [--idle S] [--turbo]\n"
         "                          [--scale INDEX] [--rate N/UNIT] [--duration D] [--every N]\n"
         "                          [--pulses N] [--time-stamps] [--force]\n"
+        "       lumetra-cli doctor\n"
         "\n"
         "  scan     probe every serial port; the port with a monitor is marked with *\n"
         "  info     connect, print the monitor's and the head's data as key: value lines\n"
@@ -93,6 +94,10 @@ QString CliUsage() {
         "           (duration, pulses, interrupted or failure) as key: value lines. By time\n"
         "           (--rate, --duration) for power, by pulse (--every, --pulses) for energy;\n"
         "           without these options the monitor's measure mode decides\n"
+        "  doctor   for every serial port: what it is, its owner, group and mode, whether\n"
+        "           this user may read and write it, which programs hold it, whether it opens\n"
+        "           and, when not, why and what to do; then this user's groups, whether the\n"
+        "           udev rule is installed and whether ModemManager runs\n"
         "\n"
         "  --port PATH     the monitor's serial port (default: scan for it; when none answers,\n"
         "                  each port that could not be opened is listed with the reason)\n"
@@ -115,7 +120,8 @@ QString CliUsage() {
         "Ports in LUMETRA_PORTS (colon-separated) are scanned first.\n"
         "Exit codes: 0 done, 2 usage, 3 no monitor found, 4 port cannot be opened, 5 time-out,\n"
         "6 monitor lost, 7 no head on the monitor, 8 the statistics report could not be\n"
-        "written, 9 the acquisition file could not be created or written.\n");
+        "written, 9 the acquisition file could not be created or written, 10 doctor: a port\n"
+        "cannot be opened, or there is no serial port.\n");
 }
 
 bool ParseCliOptions(const QStringList& args, CliOptions& options, QString& error) {
@@ -126,7 +132,8 @@ bool ParseCliOptions(const QStringList& args, CliOptions& options, QString& erro
     options.command = args[0];
     if (options.command != QLatin1String("scan") && options.command != QLatin1String("info") &&
         options.command != QLatin1String("stream") && options.command != QLatin1String("stats") &&
-        options.command != QLatin1String("record")) {
+        options.command != QLatin1String("record") &&
+        options.command != QLatin1String("doctor")) {
         error = QStringLiteral("unknown command '%1'").arg(options.command);
         return false;
     }
@@ -137,7 +144,8 @@ bool ParseCliOptions(const QStringList& args, CliOptions& options, QString& erro
     const bool record = options.command == QLatin1String("record");
     const bool takesReadings = options.command == QLatin1String("stream") || stats;
     const bool streams = takesReadings || record;
-    const bool takesPort = options.command != QLatin1String("scan");
+    const bool takesPort =
+        options.command != QLatin1String("scan") && options.command != QLatin1String("doctor");
     for (qsizetype i = 1; i < args.size(); ++i) {
         const QString& arg = args[i];
         auto value = [&](QString& out) {

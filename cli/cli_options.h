@@ -14,10 +14,11 @@ enum CliExit {
     kExitNoConnector = 7,
     kExitReportFailed = 8, // stats: the statistics were printed, the report not written
     kExitRecordFailed = 9, // record: the file could not be created, or a write failed
+    kExitDoctorProblems = 10, // doctor: a port cannot be opened, or there is no port
 };
 
 struct CliOptions {
-    QString command;         // scan, info, stream, stats or record
+    QString command;         // scan, info, stream, stats, record or doctor
     QString port;            // empty: scan for the monitor
     long long count = -1;    // stream, stats: stop after this many readings
     double seconds = -1;     // stream, stats: stop after this time

@@ -3,31 +3,18 @@
 #include <QStringList>
 
 #include "monitor_scan.h"
+#include "port_access.h"
 
 namespace ConnectionMessages {
 
 QString DescribePortError(const QString& path, PortError error, const QString& systemText) {
-    switch (error) {
-    case PortError::NotFound:
-        return QStringLiteral("The serial port %1 does not exist (is the monitor plugged in?).")
-            .arg(path);
-    case PortError::Busy:
-        return QStringLiteral("The serial port %1 is in use by another program. Close that "
-                              "program and try again.")
-            .arg(path);
-    case PortError::PermissionDenied:
-        return QStringLiteral(
-                   "Permission denied on the serial port %1. Add your user to the dialout group "
-                   "(sudo usermod -aG dialout $USER, then log out and in again) or install a "
-                   "udev rule that gives your user access to the monitor's port.")
-            .arg(path);
-    case PortError::NotASerialPort:
-        return QStringLiteral("%1 is not a serial port.").arg(path);
-    case PortError::Io:
-    case PortError::None:
-        break;
-    }
-    return QStringLiteral("The serial port %1 could not be used: %2.").arg(path, systemText);
+    // Only the refusals the system can tell more about are looked into; they are rare, so
+    // the look at the file system and /proc costs nothing worth saving.
+    PortAccessFacts facts;
+    if (error == PortError::PermissionDenied || error == PortError::Busy ||
+        error == PortError::NotFound)
+        facts = GatherPortAccessFacts(path);
+    return ExplainPortError(path, error, systemText, facts);
 }
 
 QString NoMonitorFound(const ScanResult& scan) {

@@ -23,7 +23,9 @@ inline const QString kDeviceLost = QStringLiteral(
     "then connect again.");
 inline const QString kSelectPort = QStringLiteral("Please select a valid serial port");
 
-// Why a port could not be opened, in words that say what to do about it.
+// Why a port could not be opened, in words that say what to do about it, from what the
+// system shows now about the port and this user (ExplainPortError over
+// GatherPortAccessFacts, port_access.h): its owner and mode, the groups, its holders.
 QString DescribePortError(const QString& path, PortError error, const QString& systemText);
 
 // The message for a scan that found no monitor, one line each:

@@ -18,8 +18,9 @@ const QString kNoMonitorLine =
                    "connection setup and your serial command settings.");
 
 // Ports refused for each reason the tests can bring about (root opens any file, so
-// permission is covered by the message's own test), and a port that answers nothing. A
-// folder fails to open for reading and writing, and the system's reason is passed on.
+// permission is covered by the message's own tests, in tests/link_transport), and a port
+// that answers nothing. A folder fails to open for reading and writing, and the system's
+// reason is passed on.
 TEST(CliNoMonitor, InfoAndStreamSayWhyEachPortCouldNotBeUsed) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -35,6 +36,12 @@ TEST(CliNoMonitor, InfoAndStreamSayWhyEachPortCouldNotBeUsed) {
     ScriptedMonitor held(silentScript);
     SerialPort otherProgram; // holds its port, as a terminal program would
     ASSERT_TRUE(otherProgram.Open(held.PortPath()));
+    // lumetra-cli names the holder: this test, by its process name and pid.
+    QFile comm(QStringLiteral("/proc/self/comm"));
+    ASSERT_TRUE(comm.open(QIODevice::ReadOnly));
+    const QString holder = QStringLiteral("%1 (pid %2)")
+                               .arg(QString::fromLocal8Bit(comm.readAll()).trimmed())
+                               .arg(QCoreApplication::applicationPid());
     ScriptedMonitor silent(silentScript);
     const QString ports =
         QStringList{folder, plainFile, held.PortPath(), missing, silent.PortPath()}.join(':');
@@ -52,10 +59,11 @@ TEST(CliNoMonitor, InfoAndStreamSayWhyEachPortCouldNotBeUsed) {
             (QStringList{
                 kNoMonitorLine, "The serial port " + folder + " could not be used: Is a directory.",
                 plainFile + " is not a serial port.",
-                "The serial port " + held.PortPath() +
-                    " is in use by another program. Close that program and try "
-                    "again.",
-                "The serial port " + missing + " does not exist (is the monitor plugged in?)."}))
+                "The serial port " + held.PortPath() + " is in use by another program: " +
+                    holder + ". Close that program and try again.",
+                "The serial port " + missing +
+                    " does not exist (any more): the monitor is unplugged or switched off, or "
+                    "its cable is loose. Plug it in, switch it on and try again."}))
             << Trace(run);
         EXPECT_TRUE(run.err.last().startsWith("No monitor answered on " + silent.PortPath()))
             << Trace(run);

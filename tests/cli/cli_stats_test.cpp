@@ -342,8 +342,10 @@ TEST(CliStats, FailuresEndWithTheirExitCode) {
         ASSERT_GE(run.err.size(), 2) << Trace(run);
         EXPECT_EQ(run.err[0], "lumetra-cli: No LUMETRA was found on your computer. Please "
                               "verify your connection setup and your serial command settings.");
-        EXPECT_EQ(run.err[1],
-                  "The serial port " + missing + " does not exist (is the monitor plugged in?).");
+        EXPECT_EQ(run.err[1], "The serial port " + missing +
+                                  " does not exist (any more): the monitor is unplugged or "
+                                  "switched off, or its cable is loose. Plug it in, switch it on "
+                                  "and try again.");
     }
 
     const QStringList readings = {"1.000e-003", "2.000e-003", "3.000e-003"};

@@ -204,7 +204,9 @@ TEST(CliScan, MarksTheSimulatorsPortAndInfoReadsIt) {
     EXPECT_EQ(scan.exitCode, 0) << Trace(scan);
     ASSERT_GE(scan.out.size(), 2) << Trace(scan);
     EXPECT_EQ(scan.out[0], "  " + missing + "\tcannot open: The serial port " + missing +
-                               " does not exist (is the monitor plugged in?).");
+                               " does not exist (any more): the monitor is unplugged or "
+                               "switched off, or its cable is loose. Plug it in, switch it on "
+                               "and try again.");
     EXPECT_EQ(scan.out[1], "* " + simPort + "\tmonitor: Lumetra Monitor Version 2.01.07");
     EXPECT_TRUE(scan.err.isEmpty()) << Trace(scan);
     ASSERT_TRUE(host.WaitForPortOpen(false, 5000ms));

@@ -1,6 +1,8 @@
 // The message for a scan that found no monitor: the fixed text first, then why each port
-// that could not be opened was refused. Permission cannot be refused to the root user the
-// tests run as, so scans are built here for every reason a port may give.
+// that could not be opened was refused, as DescribePortError tells it (its wording, from
+// what the system shows about each port, is tested in tests/link_transport). Permission
+// cannot be refused to the root user the tests run as, so scans are built here for every
+// reason a port may give.
 #include <gtest/gtest.h>
 
 #include <QStringList>
@@ -25,10 +27,9 @@ PortReport Reached(const QString& path, ProbeOutcome outcome) {
     return report;
 }
 
-const QString kPermissionLine = QStringLiteral(
-    "Permission denied on the serial port /dev/ttyUSB0. Add your user to the dialout group "
-    "(sudo usermod -aG dialout $USER, then log out and in again) or install a udev rule that "
-    "gives your user access to the monitor's port.");
+QString Why(const QString& path, PortError error, const QString& systemText = {}) {
+    return ConnectionMessages::DescribePortError(path, error, systemText);
+}
 
 TEST(NoMonitorFoundMessage, NamesEveryRefusedPortWithItsReason) {
     const struct {
@@ -43,17 +44,17 @@ TEST(NoMonitorFoundMessage, NamesEveryRefusedPortWithItsReason) {
           Refused("/dev/ttyUSB7", PortError::NotFound, "No such file or directory"),
           Refused("notes.txt", PortError::NotASerialPort, "Not a tty"),
           Refused("/dev/rfcomm0", PortError::Io, "Input/output error")},
-         {kPermissionLine,
-          "The serial port /dev/ttyACM0 is in use by another program. Close that program and "
-          "try again.",
-          "The serial port /dev/ttyUSB7 does not exist (is the monitor plugged in?).",
+         {Why("/dev/ttyUSB0", PortError::PermissionDenied, "Permission denied"),
+          Why("/dev/ttyACM0", PortError::Busy, "Device or resource busy"),
+          Why("/dev/ttyUSB7", PortError::NotFound, "No such file or directory"),
           "notes.txt is not a serial port.",
           "The serial port /dev/rfcomm0 could not be used: Input/output error."}},
         {"silent ports are named together on one line after the refused ones",
          {Reached("/dev/ttyS0", ProbeOutcome::NoAnswer),
           Refused("/dev/ttyUSB0", PortError::PermissionDenied, "Permission denied"),
           Reached("/dev/ttyUSB1", ProbeOutcome::NoAnswer)},
-         {kPermissionLine, "No monitor answered on /dev/ttyS0, /dev/ttyUSB1."}},
+         {Why("/dev/ttyUSB0", PortError::PermissionDenied, "Permission denied"),
+          "No monitor answered on /dev/ttyS0, /dev/ttyUSB1."}},
         {"only silent ports",
          {Reached("/dev/ttyS0", ProbeOutcome::NoAnswer)},
          {"No monitor answered on /dev/ttyS0."}},
