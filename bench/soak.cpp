@@ -24,6 +24,8 @@
 #include <optional>
 #include <vector>
 
+#include <malloc.h>
+
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -81,6 +83,13 @@ struct SequenceCheck {
         previous = step;
     }
 };
+
+// What the program holds of the heap, apart from what the allocator keeps for reuse: when
+// the resident size grows while this stays flat, the growth is the allocator's, not a leak.
+double AllocatedMiB() {
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<double>(info.uordblks + info.hblkhd) / (1024.0 * 1024.0);
+}
 
 double FullScale(CPC_LUMETRAApp& app) {
     return ScaleTable()[static_cast<std::size_t>(app.Session().CurrentScaleIndex())].fullScale;
@@ -198,10 +207,10 @@ int main(int argc, char** argv) {
             const double mib = ResidentMiB();
             if (nextReportMs == kWarmMs)
                 warmMiB = mib;
-            std::printf("  %5lld s: %lld readings, %lld lost, %d acquisitions, %.1f MiB resident, "
-                        "UI timer late at most %.1f ms\n",
+            std::printf("  %5lld s: %lld readings, %lld lost, %d acquisitions, %.1f MiB resident "
+                        "(%.1f MiB of it allocated), UI timer late at most %.1f ms\n",
                         nextReportMs / 1000, stream.readings, stream.lost, acquisitions, mib,
-                        lateness.Max());
+                        AllocatedMiB(), lateness.Max());
             std::fflush(stdout);
             nextReportMs += 15000;
         }
