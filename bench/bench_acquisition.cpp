@@ -48,9 +48,7 @@ int main(int argc, char** argv) {
     UseOffscreenUnlessSet();
     QApplication qtApp(argc, argv);
     const int pulses = argc > 1 ? std::clamp(std::atoi(argv[1]), 1000, 1000000) : 1000000;
-    SimProcess sim({QStringLiteral("--head"), QStringLiteral("pyro"), QStringLiteral("--rep-rate"),
-                    QStringLiteral("5760"), QStringLiteral("--turbo-rate"), QStringLiteral("5760"),
-                    QStringLiteral("--pattern"), QStringLiteral("ramp")});
+    SimProcess sim(TurboPatternSimOptions(5760));
     if (sim.Port().isEmpty()) {
         std::fprintf(stderr, "bench_acquisition: the simulated monitor did not start\n");
         return 1;
@@ -58,15 +56,8 @@ int main(int argc, char** argv) {
     BenchPrompt prompt;
     const std::unique_ptr<CPC_LUMETRAApp> program = StartProgram(prompt, sim.Port());
     CPC_LUMETRAApp& app = *program;
-    app.OnCommand(ID_RIBBON_AUTO_CONNECT);
-    if (!app.Session().IsLinkOpen()) {
-        std::fprintf(stderr, "bench_acquisition: no connection\n");
-        return 1;
-    }
-    Run(300);
-    app.OnCommand(ID_RIBBON_TURBO);
-    if (!app.Session().IsBinaryActive()) {
-        std::fprintf(stderr, "bench_acquisition: turbo did not start\n");
+    if (const QString failure = ConnectInTurbo(app); !failure.isEmpty()) {
+        std::fprintf(stderr, "bench_acquisition: %s\n", qPrintable(failure));
         return 1;
     }
     Run(1000);

@@ -6,8 +6,12 @@
 #include <memory>
 
 #include <QApplication>
+#include <QEventLoop>
+#include <QStringList>
+#include <QTimer>
 #include <QStandardPaths>
 
+#include "command_ids.h"
 #include "main_frame.h"
 #include "pc_lumetra_app.h"
 #include "user_prompt.h"
@@ -42,4 +46,28 @@ inline std::unique_ptr<CPC_LUMETRAApp> StartProgram(BenchPrompt& prompt, const Q
     app->InitInstance(false);
     app->MainFrame()->show();
     return app;
+}
+
+// The simulated monitor's options for a pyro head streaming its counting pattern at the
+// full turbo rate: every sample carries its place in the count, so loss can be counted.
+inline QStringList TurboPatternSimOptions(int rate) {
+    return {QStringLiteral("--head"),       QStringLiteral("pyro"),
+            QStringLiteral("--rep-rate"),   QString::number(rate),
+            QStringLiteral("--turbo-rate"), QString::number(rate),
+            QStringLiteral("--pattern"),    QStringLiteral("ramp")};
+}
+
+// Connects the program and starts turbo, as the user would with the two buttons. Returns
+// what went wrong, or an empty text.
+inline QString ConnectInTurbo(CPC_LUMETRAApp& app) {
+    app.OnCommand(ID_RIBBON_AUTO_CONNECT);
+    if (!app.Session().IsLinkOpen())
+        return QStringLiteral("no connection to the simulated monitor");
+    QEventLoop settle;
+    QTimer::singleShot(300, &settle, &QEventLoop::quit);
+    settle.exec();
+    app.OnCommand(ID_RIBBON_TURBO);
+    if (!app.Session().IsBinaryActive())
+        return QStringLiteral("turbo did not start");
+    return {};
 }

@@ -102,9 +102,7 @@ int main(int argc, char** argv) {
     QApplication qtApp(argc, argv);
     const long long seconds = argc > 1 ? std::max(10LL, std::atoll(argv[1])) : 600;
 
-    SimProcess sim({QStringLiteral("--head"), QStringLiteral("pyro"), QStringLiteral("--rep-rate"),
-                    QString::number(kRate), QStringLiteral("--turbo-rate"),
-                    QString::number(kRate), QStringLiteral("--pattern"), QStringLiteral("ramp")});
+    SimProcess sim(TurboPatternSimOptions(kRate));
     if (sim.Port().isEmpty()) {
         std::printf("soak: FAIL the simulated monitor did not start\n");
         return 1;
@@ -112,15 +110,8 @@ int main(int argc, char** argv) {
     BenchPrompt prompt;
     const std::unique_ptr<CPC_LUMETRAApp> program = StartProgram(prompt, sim.Port());
     CPC_LUMETRAApp& app = *program;
-    app.OnCommand(ID_RIBBON_AUTO_CONNECT);
-    if (!app.Session().IsLinkOpen()) {
-        std::printf("soak: FAIL no connection to the simulated monitor\n");
-        return 1;
-    }
-    Run(300);
-    app.OnCommand(ID_RIBBON_TURBO);
-    if (!app.Session().IsBinaryActive()) {
-        std::printf("soak: FAIL turbo did not start\n");
+    if (const QString failure = ConnectInTurbo(app); !failure.isEmpty()) {
+        std::printf("soak: FAIL %s\n", qPrintable(failure));
         return 1;
     }
 
