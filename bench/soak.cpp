@@ -177,6 +177,7 @@ int main(int argc, char** argv) {
 
     double warmMiB = 0.0;
     double endMiB = 0.0;
+    double warmAllocatedMiB = 0.0;
     qint64 nextReportMs = 15000;
     qint64 nextPageMs = 30000;
     int pageShown = 0;
@@ -196,8 +197,10 @@ int main(int argc, char** argv) {
         }
         if (now >= nextReportMs) {
             const double mib = ResidentMiB();
-            if (nextReportMs == kWarmMs)
+            if (nextReportMs == kWarmMs) {
                 warmMiB = mib;
+                warmAllocatedMiB = AllocatedMiB();
+            }
             std::printf("  %5lld s: %lld readings, %lld lost, %d acquisitions, %.1f MiB resident "
                         "(%.1f MiB of it allocated), UI timer late at most %.1f ms\n",
                         nextReportMs / 1000, stream.readings, stream.lost, acquisitions, mib,
@@ -209,6 +212,7 @@ int main(int argc, char** argv) {
     counting = false;
     lateness.Stop();
     endMiB = ResidentMiB();
+    const double endAllocatedMiB = AllocatedMiB();
     const bool stillRunning = acquisition.IsRunning();
     app.ExitInstance();
 
@@ -245,11 +249,12 @@ int main(int argc, char** argv) {
 
     std::printf("soak: %s %.0f s of turbo at %d/s: %lld readings, %lld lost; %d acquisitions, %lld "
                 "lines, %lld gaps; resident %.1f MiB at %lld s, %.1f MiB at the end (%+.1f, goal "
-                "at most +%.0f%s); UI 10 ms timer late at most %.1f ms, %.2f ms at the 99th "
+                "at most +%.0f%s; heap allocated %.1f then %.1f MiB); UI 10 ms timer late at most %.1f ms, %.2f ms at the 99th "
                 "percentile (stall: %.0f ms)%s%s\n",
                 faults.isEmpty() ? "PASS" : "FAIL", wall, kRate, stream.readings, stream.lost,
                 acquisitions, recorded, fileGaps, warmMiB, kWarmMs / 1000, endMiB, growth,
                 kGoalGrowthMiB, memoryChecked ? "" : ", not checked: run too short",
+                warmAllocatedMiB, endAllocatedMiB,
                 lateness.Max(), lateness.Percentile(0.99), kStallMs,
                 faults.isEmpty() ? "" : ": ", qPrintable(faults.join(QStringLiteral("; "))));
     return faults.isEmpty() ? 0 : 1;
