@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs every Debian package that building, testing and running PC-LUMETRA need.
-# Idempotent: when everything is present it only checks and returns.
+# Installs every Debian package that building, testing and running PC-LUMETRA need, and
+# the extra packages named as arguments (scripts that need more, such as fuzz.sh, pass
+# theirs). Idempotent: when everything is present it only checks and returns.
 set -euo pipefail
 
 packages=(
@@ -12,6 +13,7 @@ packages=(
   fonts-liberation xvfb xauth
   # the installation test validates the desktop entry and the AppStream metadata
   desktop-file-utils appstream
+  "$@"
 )
 
 missing=()
