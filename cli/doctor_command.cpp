@@ -10,7 +10,6 @@
 
 #include "cli_options.h"
 #include "cli_print.h"
-#include "connection_messages.h"
 #include "port_access.h"
 #include "port_candidates.h"
 #include "serial_port.h"
@@ -81,8 +80,8 @@ bool ReportPort(const QString& path, const PortAccessSystem& system, std::FILE* 
     port.Close();
     PrintLine(out, QStringLiteral("  open: %1")
                        .arg(opens ? QStringLiteral("opens")
-                                  : ConnectionMessages::DescribePortError(path, port.LastError(),
-                                                                          port.LastErrorText())));
+                                  : ExplainPortError(path, port.LastError(), port.LastErrorText(),
+                                                     facts)));
     return opens;
 }
 
@@ -95,13 +94,7 @@ void ReportUser(const PortAccessSystem& system, std::FILE* out) {
                        .arg(GroupNames(session).join(QLatin1Char(' '))));
     PrintLine(out, QStringLiteral("groups in the group database: %1")
                        .arg(GroupNames(system.databaseGroups).join(QLatin1Char(' '))));
-    QString rule;
-    for (const QString& path : system.udevRulePaths) {
-        if (QFile::exists(path)) {
-            rule = path;
-            break;
-        }
-    }
+    const QString rule = InstalledUdevRule(system);
     PrintLine(out, rule.isEmpty()
                        ? QStringLiteral("udev rule: not installed (the package puts it in %1)")
                              .arg(kLumetraUdevRulePath)

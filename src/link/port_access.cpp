@@ -319,18 +319,20 @@ PortAccessSystem::PortAccessSystem() : selfPid(getpid()), uid(geteuid()), gid(ge
     databaseGroups = DatabaseGroups(userName, primaryGroup);
 }
 
+QString InstalledUdevRule(const PortAccessSystem& system) {
+    for (const QString& rule : system.udevRulePaths)
+        if (QFileInfo::exists(rule))
+            return rule;
+    return {};
+}
+
 PortAccessFacts GatherPortAccessFacts(const QString& path, const PortAccessSystem& system) {
     PortAccessFacts facts;
     facts.path = path;
     facts.userName = system.userName;
     facts.userIsRoot = system.uid == 0;
-    for (const QString& rule : system.udevRulePaths) {
-        if (QFileInfo::exists(rule)) {
-            facts.udevRuleInstalled = true;
-            facts.udevRulePath = rule;
-            break;
-        }
-    }
+    facts.udevRulePath = InstalledUdevRule(system);
+    facts.udevRuleInstalled = !facts.udevRulePath.isEmpty();
     if (!facts.udevRuleInstalled && !system.udevRulePaths.isEmpty())
         facts.udevRulePath = system.udevRulePaths.first();
 

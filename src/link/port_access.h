@@ -71,6 +71,9 @@ struct PortAccessFacts {
     QString udevRulePath; // the rule found, or where the package puts it
 };
 
+// The first of `system.udevRulePaths` that exists, or empty when the rule is not installed.
+QString InstalledUdevRule(const PortAccessSystem& system);
+
 PortAccessFacts GatherPortAccessFacts(const QString& path,
                                       const PortAccessSystem& system = PortAccessSystem());
 
