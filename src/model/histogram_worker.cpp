@@ -53,11 +53,17 @@ void CHistogramWorker::Run() {
             break; // stopping, and everything handed over is binned
         // Everything pending at once; readings that arrive meanwhile wait for the next pass.
         batch.swap(pending_);
+        const std::uint64_t takenIn = generation_;
         busy_ = true;
         lock.unlock();
+        if (takenHook_)
+            takenHook_();
         {
             std::lock_guard model(modelMutex_);
-            Bin(batch, values);
+            // A reset since the take has emptied the model: these readings belong before it
+            // (perhaps in another unit), so they are dropped, not counted afresh.
+            if (generation_ == takenIn)
+                Bin(batch, values);
         }
         batch.clear();
         lock.lock();
@@ -96,11 +102,15 @@ void CHistogramWorker::SetPeriod(std::int64_t period) {
 }
 
 void CHistogramWorker::Reset() {
+    // The model's lock first, then the queue's (the one order used where both are held): a
+    // pass binning now ends before the reset, and a batch taken but not yet binned sees the
+    // new generation and is dropped.
+    std::lock_guard model(modelMutex_);
     {
         std::lock_guard lock(queueMutex_);
         pending_.clear();
+        ++generation_;
     }
-    std::lock_guard lock(modelMutex_);
     model_.Reset();
 }
 

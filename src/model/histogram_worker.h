@@ -2,6 +2,7 @@
 
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -21,8 +22,8 @@ struct HistogramSnapshot {
 // over (Push) and the worker takes everything pending at once when it wakes, so no reading
 // is ever lost however long a rebuild takes. The hand-over has a lock of its own, so a
 // reading never waits for binning; the model has another, which the page takes only to
-// change the bars or the period and to copy what it draws (Snapshot). Started with a
-// connection, stopped and joined with its end and on destruction.
+// change the bars or the period, to reset and to copy what it draws (Snapshot). Started
+// with a connection, stopped and joined with its end and on destruction.
 class CHistogramWorker {
 public:
     CHistogramWorker() = default;
@@ -42,10 +43,15 @@ public:
 
     void SetBarCount(int bars);
     void SetPeriod(std::int64_t period);
+    // Empty, and every reading pushed before it is dropped: those pending and those the worker
+    // has taken but not binned yet.
     void Reset();
     HistogramSnapshot Snapshot() const;
     // Waits until everything pushed so far is binned (tests, benchmarks).
     void WaitUntilIdle() const;
+    // Tests only: run on the worker's thread after it takes a batch and before it bins it,
+    // so a test can land a reset exactly there. Set before Start.
+    void SetTakenHookForTest(std::function<void()> hook) { takenHook_ = std::move(hook); }
 
 private:
     struct Pending {
@@ -55,13 +61,17 @@ private:
     void Run();
     void Bin(std::vector<Pending>& batch, std::vector<float>& values);
 
-    mutable std::mutex queueMutex_; // pending_, stopping_, busy_ and the thread
+    mutable std::mutex queueMutex_; // pending_, stopping_, busy_, generation_ and the thread
     std::condition_variable wake_;
     mutable std::condition_variable idle_;
     std::vector<Pending> pending_;
     bool stopping_ = false;
     bool busy_ = false;
+    // Counts resets; written with both locks held, so either lock is enough to read it. The
+    // worker bins a batch only if it is unchanged since the batch was taken.
+    std::uint64_t generation_ = 0;
     std::thread thread_;
+    std::function<void()> takenHook_;
 
     mutable std::mutex modelMutex_; // model_
     CHistogramModel model_;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <future>
+
 #include "histogram_worker.h"
 
 namespace {
@@ -60,6 +62,36 @@ TEST(HistogramWorker, StoppingBinsWhatWasHandedOverAndAStartedWorkerEndsWithItsO
         owned.Start();
         owned.Push(1.0f);
     } // destroyed while running: joined, no fault
+}
+
+TEST(HistogramWorker, AResetDiscardsABatchTheWorkerTookBeforeIt) {
+    // The worker is held after taking readings in the old unit; the page resets and
+    // pushes in the new one. The held batch must not widen the new histogram.
+    CHistogramWorker worker;
+    std::promise<void> taken;
+    std::promise<void> resume;
+    bool held = false; // worker thread only
+    worker.SetTakenHookForTest([&, resumed = resume.get_future().share()] {
+        if (held)
+            return;
+        held = true;
+        taken.set_value();
+        resumed.wait();
+    });
+    worker.Start();
+    worker.Push(1000.0f);
+    worker.Push(0.0f, true);
+    taken.get_future().wait();
+    worker.Reset();
+    worker.Push(1.0f);
+    worker.Push(2.0f);
+    resume.set_value();
+    worker.WaitUntilIdle();
+    const HistogramSnapshot snapshot = worker.Snapshot();
+    EXPECT_EQ(snapshot.samples, 2u);
+    EXPECT_EQ(Total(snapshot), 2);
+    EXPECT_LT(snapshot.high, 3.0f);
+    worker.Stop();
 }
 
 TEST(HistogramWorker, ConnectDisconnectResetAndBarsWhileStreaming) {
