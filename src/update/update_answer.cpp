@@ -142,30 +142,70 @@ UpdateOutcome ParseUpdateAnswer(const QByteArray& body, const QString& productCo
         return NotUnderstood(QStringLiteral("the server sent a web page"));
     }
 
+    // Only an entry that carries this program's code must be whole: a damaged one could hide
+    // the update. Other products' damaged entries and an unpaired last line are passed over,
+    // but an answer without a single whole entry is no list at all.
+    const auto isOurCode = [&ourCode](const QString& line) {
+        const std::optional<double> code = ParseProductCode(line);
+        return code && *code == *ourCode;
+    };
     std::optional<UpdateVersion> best;
     QString bestText;
+    bool anyEntry = false;
+    QString firstProblem;
+    const auto note = [&firstProblem](const QString& problem) {
+        if (firstProblem.isEmpty()) {
+            firstProblem = problem;
+        }
+    };
     for (qsizetype i = 0; i < lines.size(); i += 2) {
         const qsizetype lineNumber = i + 1;
-        if (lines.at(i).isEmpty()) {
-            return NotUnderstood(QStringLiteral("line %1 is empty").arg(lineNumber));
-        }
         const std::optional<double> code = ParseProductCode(lines.at(i));
+        const bool ours = code && *code == *ourCode;
+        const bool paired = i + 1 < lines.size();
+        // This program's code in the version's place: the pairs are shifted.
+        const bool oursMisplaced = paired && isOurCode(lines.at(i + 1));
         if (!code) {
-            return NotUnderstood(QStringLiteral("line %1 is not a product code").arg(lineNumber));
+            const QString problem =
+                lines.at(i).isEmpty()
+                    ? QStringLiteral("line %1 is empty").arg(lineNumber)
+                    : QStringLiteral("line %1 is not a product code").arg(lineNumber);
+            if (oursMisplaced) {
+                return NotUnderstood(problem);
+            }
+            note(problem);
+            continue;
         }
-        if (i + 1 >= lines.size()) {
-            return NotUnderstood(
-                QStringLiteral("the product code on line %1 has no version").arg(lineNumber));
+        const QString noVersion =
+            QStringLiteral("the product code on line %1 has no version").arg(lineNumber);
+        if (!paired) {
+            if (ours) {
+                return NotUnderstood(noVersion);
+            }
+            note(noVersion);
+            continue;
         }
         const std::optional<UpdateVersion> version = ParseUpdateVersion(lines.at(i + 1));
         if (!version) {
-            return NotUnderstood(
-                QStringLiteral("line %1 is not a version of the form d.dd.dd").arg(lineNumber + 1));
+            const QString problem =
+                oursMisplaced && !ours
+                    ? noVersion
+                    : QStringLiteral("line %1 is not a version of the form d.dd.dd")
+                          .arg(lineNumber + 1);
+            if (ours || oursMisplaced) {
+                return NotUnderstood(problem);
+            }
+            note(problem);
+            continue;
         }
-        if (*code == *ourCode && (!best || Compare(*version, *best) > 0)) {
+        anyEntry = true;
+        if (ours && (!best || Compare(*version, *best) > 0)) {
             best = version;
             bestText = lines.at(i + 1);
         }
+    }
+    if (!anyEntry) {
+        return NotUnderstood(firstProblem);
     }
 
     if (best && Compare(*best, *ourVersion) > 0) {

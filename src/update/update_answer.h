@@ -79,12 +79,14 @@ std::optional<int> CompareVersions(const QString& a, const QString& b);
 
 // Reads the server's answer for the product `productCode` running `currentVersion`.
 // A UTF-8 byte-order mark is skipped, CR LF and CR count as line ends, blanks around a line
-// are ignored and so are empty lines at the end. Every other line must fit its place: a
-// product code, then a version. An empty body, a web page, an empty line within, a line that
-// does not fit or a product code without its version make the answer Unusable (never "up to
-// date"). A well-formed answer without this product's code, or with no version newer than
-// the current one, is UpToDate; otherwise the highest version listed for this product is the
-// Newer one.
+// are ignored and so are empty lines at the end. Lines pair up as a product code, then a
+// version. A pair of another product that does not fit (a code or a version of another form,
+// an empty line) and an unpaired last line are passed over; a pair with this product's code
+// must be whole: without its version, with a version of another form, or with the code in a
+// version's place (pairs shifted by a line), the answer is Unusable. So are an empty body, a
+// web page and an answer without a single whole pair (never "up to date"). An answer without
+// this product's code, or with no version newer than the current one, is UpToDate; otherwise
+// the highest version listed for this product is the Newer one.
 UpdateOutcome
 ParseUpdateAnswer(const QByteArray& body,
                   const QString& productCode = QString::fromLatin1(kUpdateProductCode),
