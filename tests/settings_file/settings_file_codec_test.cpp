@@ -1,6 +1,8 @@
 #include <bit>
 #include <cmath>
 #include <limits>
+#include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -273,7 +275,6 @@ TEST(SettingsFileCodec, DamagedFilesAreRefusedWhole) {
         {"digits 4", withInt(DefaultsRecord(), &CSettingsRecord::digits, 4)},
         {"366 statistics days", withInt(DefaultsRecord(), &CSettingsRecord::statsDays, 366)},
         {"24 acquisition hours", withInt(DefaultsRecord(), &CSettingsRecord::acqHours, 24)},
-        {"negative seconds", withInt(DefaultsRecord(), &CSettingsRecord::acqSeconds, -1)},
         {"60 statistics minutes", withInt(DefaultsRecord(), &CSettingsRecord::statsMinutes, 60)},
         {"two rate units", EncodeSettingsFile(twoUnits)},
         {"no rate unit", EncodeSettingsFile(noUnit)},
@@ -286,6 +287,34 @@ TEST(SettingsFileCodec, DamagedFilesAreRefusedWhole) {
         const SettingsFileDecoding decoded = DecodeSettingsFile(c.bytes);
         EXPECT_FALSE(decoded.record) << c.what;
         EXPECT_FALSE(decoded.problem.isEmpty()) << c.what;
+    }
+}
+
+// The duration entries have no lower bound, so the program itself saves negative parts; a
+// file holding them is read with those parts at 0, as the pages bring them when they apply
+// a file, and everything else as it was.
+TEST(SettingsFileCodec, NegativeDurationPartsReadAsZero) {
+    const std::pair<const char*, int CSettingsRecord::*> fields[] = {
+        {"statistics days", &CSettingsRecord::statsDays},
+        {"statistics hours", &CSettingsRecord::statsHours},
+        {"statistics minutes", &CSettingsRecord::statsMinutes},
+        {"statistics seconds", &CSettingsRecord::statsSeconds},
+        {"acquisition days", &CSettingsRecord::acqDays},
+        {"acquisition hours", &CSettingsRecord::acqHours},
+        {"acquisition minutes", &CSettingsRecord::acqMinutes},
+        {"acquisition seconds", &CSettingsRecord::acqSeconds},
+    };
+    for (const auto& [what, field] : fields) {
+        for (const int negative : {-1, -59, std::numeric_limits<int>::min()}) {
+            SCOPED_TRACE(std::string(what) + " " + std::to_string(negative));
+            CSettingsRecord saved = DistinctRecord();
+            saved.*field = negative;
+            const SettingsFileDecoding back = DecodeSettingsFile(EncodeSettingsFile(saved));
+            ASSERT_TRUE(back.record) << back.problem.toStdString();
+            CSettingsRecord expected = saved;
+            expected.*field = 0;
+            EXPECT_EQ(*back.record, expected);
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 #include "settings_file_codec.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -132,6 +133,14 @@ void CheckRange(Reader& reader, int value, int minimum, int maximum, const char*
                         .arg(value)
                         .arg(minimum)
                         .arg(maximum));
+}
+
+// The duration entries have no lower bound, so the program saves negative parts; the pages
+// bring them to 0 when they apply a file, and so does reading it.
+void RaiseNegativeDurations(CSettingsRecord& r) {
+    for (int* part : {&r.statsDays, &r.statsHours, &r.statsMinutes, &r.statsSeconds, &r.acqDays,
+                      &r.acqHours, &r.acqMinutes, &r.acqSeconds})
+        *part = std::max(*part, 0);
 }
 
 void Validate(Reader& reader, const CSettingsRecord& r) {
@@ -295,6 +304,7 @@ SettingsFileDecoding DecodeSettingsFile(const QByteArray& bytes) {
     r.acqDurationPulses = in.Int("the acquisition's pulses");
     r.acqEnergyFileName = in.String("the energy acquisition file name");
     r.acqEnergyTimeStamp = in.Flag("the energy time stamp flag");
+    RaiseNegativeDurations(r);
     if (in.Ok())
         Validate(in, r);
     SettingsFileDecoding result;

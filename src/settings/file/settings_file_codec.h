@@ -30,8 +30,10 @@ struct SettingsFileDecoding {
 
 // Reads a whole file. Nothing of a file is taken unless all of it is sound: every length
 // fits the bytes left and a cap, every flag is 0 or 1, every float finite, the digit choice
-// 0 to 3, the durations within their entries' ranges, exactly one of the acquisition's
-// per-second/minute/hour/day flags set, and the sample and pulse counts at least 1.
+// 0 to 3, no part of a duration above its entry's maximum, exactly one of the acquisition's
+// per-second/minute/hour/day flags set, and the sample and pulse counts at least 1. A
+// negative part of a duration (the entries have no lower bound) reads as 0, as the pages
+// bring it to 0 when they apply a file.
 SettingsFileDecoding DecodeSettingsFile(const QByteArray& bytes);
 
 // The longest string a settings file may hold, in characters (far beyond any path; a
