@@ -272,6 +272,8 @@ void CAcquisitionRecorder::WritePendingLocked(std::unique_lock<std::mutex>& lock
     }
     pending_.clear();
     pendingSamples_ = 0;
+    // The whole lines of the chunk that reached the file before it failed stay there.
+    samplesWritten_ += static_cast<std::int64_t>(sink_->LinesKeptByFailedWrite());
     EndLocked(QStringLiteral("Writing to \"%1\" failed (%2). The acquisition stopped; the %3 "
                              "samples written before are kept in the file.")
                   .arg(active_.filePath, reason)

@@ -3,6 +3,8 @@
 
 #include <condition_variable>
 #include <mutex>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -60,45 +62,102 @@ TEST(AcquisitionFile, AFileThatCannotBeCreatedSaysWhereAndWhy) {
 }
 
 // The process may write no more than a few hundred bytes: the write fails as on a full disk,
-// and the file ends on the last complete line. (Permissions prove nothing when the tests
-// run as root; a size limit holds for root too.)
+// and the file ends on the last complete line, also when that line lies within the write
+// that failed (a whole buffer of a fast pulse stream fails at once). (Permissions prove
+// nothing when the tests run as root; a size limit holds for root too.)
 TEST(AcquisitionFile, AWriteBeyondTheFileSizeLimitKeepsEveryCompleteLine) {
+    for (const int pulsesPerWrite : {10, 200}) {
+        SCOPED_TRACE(std::to_string(pulsesPerWrite) + " pulses a write");
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        const QString path = dir.filePath(QStringLiteral("limited.acq"));
+        ManualClock clock;
+        CAcquisitionRecorder recorder([] { return QString(); }, clock, MakeFileAcquisitionSink,
+                                      CAcquisitionRecorder::Threading::Manual);
+        ASSERT_TRUE(
+            StartPulses(recorder, path, QStringLiteral("1"), QStringLiteral("1000000")).started);
+        const auto headerSize = static_cast<rlim_t>(QFile(path).size());
+
+        rlimit previous{};
+        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &previous), 0);
+        rlimit limited = previous;
+        limited.rlim_cur = headerSize + 500;
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
+        bool ended = false;
+        for (int second = 0; second < 100 && !ended; ++second) {
+            for (int i = 0; i < pulsesPerWrite; ++i)
+                recorder.AddPulse(QStringLiteral("1.000E-03"));
+            clock.Advance(1000);
+            ended = recorder.Pump();
+        }
+        const AcquisitionOutcome outcome = recorder.Stop(recorder.CurrentRun());
+        setrlimit(RLIMIT_FSIZE, &previous);
+
+        EXPECT_TRUE(ended);
+        EXPECT_TRUE(outcome.failure.contains(QStringLiteral("File too large")))
+            << outcome.failure.toStdString();
+        EXPECT_TRUE(outcome.failure.contains(path));
+        // Every line that fits whole in the 500 bytes, and no more.
+        std::string expected;
+        std::int64_t fitting = 0;
+        for (std::int64_t pulse = 1;; ++pulse) {
+            const std::string line = "\r\n" + std::to_string(pulse) + "\t1.000E-03";
+            if (expected.size() + line.size() > 500)
+                break;
+            expected += line;
+            fitting = pulse;
+        }
+        EXPECT_EQ(outcome.samples, fitting);
+        EXPECT_TRUE(outcome.failure.contains(QStringLiteral("the %1 samples").arg(fitting)))
+            << outcome.failure.toStdString();
+        EXPECT_EQ(ReadAll(path).substr(static_cast<std::size_t>(headerSize)), expected);
+    }
+}
+
+// The sink under a file-size limit that falls within a write of several lines, at every
+// byte of it: the whole lines before the limit stay, the torn one goes, and the sink says
+// how many stayed. Both kinds of line: CR LF after each (time-based) and in front of each
+// (pulse-based).
+TEST(AcquisitionFile, AShortWriteKeepsItsWholeLines) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    const QString path = dir.filePath(QStringLiteral("limited.acq"));
-    ManualClock clock;
-    CAcquisitionRecorder recorder([] { return QString(); }, clock, MakeFileAcquisitionSink,
-                                  CAcquisitionRecorder::Threading::Manual);
-    ASSERT_TRUE(
-        StartPulses(recorder, path, QStringLiteral("1"), QStringLiteral("1000000")).started);
-    const auto headerSize = static_cast<rlim_t>(QFile(path).size());
-
+    const std::string header = "Unit: W\r\n___\r\n";
+    const std::vector<std::string> timeLines = {"0.1\t1.0E-03\r\n", "0.2\t12.5E-03\r\n",
+                                                "0.3\tOUT\r\n", "0.4\t1.0E-03\r\n"};
+    const std::vector<std::string> pulseLines = {"\r\n1\t1.0E-03", "\r\n2\t12.5E-03", "\r\n3\tOUT",
+                                                 "\r\n4\t1.0E-03"};
     rlimit previous{};
     ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &previous), 0);
-    rlimit limited = previous;
-    limited.rlim_cur = headerSize + 500;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
-    bool ended = false;
-    for (int second = 0; second < 100 && !ended; ++second) {
-        for (int i = 0; i < 10; ++i)
-            recorder.AddPulse(QStringLiteral("1.000E-03"));
-        clock.Advance(1000);
-        ended = recorder.Pump();
+    for (const auto* lines : {&timeLines, &pulseLines}) {
+        std::string chunk;
+        for (const std::string& line : *lines)
+            chunk += line;
+        for (std::size_t room = 0; room < chunk.size(); ++room) {
+            SCOPED_TRACE(std::to_string(room) + " bytes of \"" + chunk + "\"");
+            // The lines that fit whole in the room.
+            std::size_t whole = 0;
+            std::string expected = header;
+            for (std::size_t used = 0; whole < lines->size(); ++whole) {
+                used += (*lines)[whole].size();
+                if (used > room)
+                    break;
+                expected += (*lines)[whole];
+            }
+            const QString path = dir.filePath(QStringLiteral("cut%1.acq").arg(room));
+            FileAcquisitionSink sink;
+            ASSERT_TRUE(sink.Open(path).isEmpty());
+            ASSERT_TRUE(sink.Write(header.data(), header.size()).isEmpty());
+            rlimit limited = previous;
+            limited.rlim_cur = header.size() + room;
+            ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
+            const QString reason = sink.Write(chunk.data(), chunk.size());
+            setrlimit(RLIMIT_FSIZE, &previous);
+            EXPECT_EQ(reason, QStringLiteral("File too large"));
+            EXPECT_EQ(sink.LinesKeptByFailedWrite(), whole);
+            EXPECT_TRUE(sink.Finish().isEmpty());
+            EXPECT_EQ(ReadAll(path), expected);
+        }
     }
-    const AcquisitionOutcome outcome = recorder.Stop(recorder.CurrentRun());
-    setrlimit(RLIMIT_FSIZE, &previous);
-
-    EXPECT_TRUE(ended);
-    EXPECT_TRUE(outcome.failure.contains(QStringLiteral("File too large")))
-        << outcome.failure.toStdString();
-    EXPECT_TRUE(outcome.failure.contains(path));
-    const std::string bytes = ReadAll(path);
-    EXPECT_LE(bytes.size(), headerSize + 500);
-    std::string expected;
-    for (std::int64_t pulse = 1; pulse <= outcome.samples; ++pulse)
-        expected += "\r\n" + std::to_string(pulse) + "\t1.000E-03";
-    EXPECT_GT(outcome.samples, 0);
-    EXPECT_EQ(bytes.substr(static_cast<std::size_t>(headerSize)), expected);
 }
 
 // The program's own thread: it wakes at each due sample, ends the run after the last one and
