@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 
+#include "acquisition_run_kind.h"
 #include "measurement_dispatch.h"
 #include "pc_lumetra_view.h"
 #include "statistics_control.h"
@@ -12,24 +13,18 @@
 #include "user_prompt.h"
 
 std::optional<bool> AcquisitionPageIsEnergy(int measureMode, int headCategory) {
-    switch (measureMode) {
-    case 0:
-        return false;
-    case 1:
-    case 3:
-    case 4:
-    case 5:
+    // Average power and dBm record nothing, but show the energy page.
+    if (measureMode == 4 || measureMode == 5)
         return true;
-    case 2:
-        // Moving average: what it averages depends on the head.
-        if (headCategory == 2)
-            return true;
-        if (headCategory == 0)
-            return false;
-        return std::nullopt;
-    default:
-        return std::nullopt;
+    switch (AcquisitionRunKindOf(measureMode, headCategory)) {
+    case AcquisitionRunKind::TimeBased:
+        return false;
+    case AcquisitionRunKind::PulseBased:
+        return true;
+    case AcquisitionRunKind::None:
+        break;
     }
+    return std::nullopt;
 }
 
 CAcquisitionControl::CAcquisitionControl(CPC_LUMETRA_View& view, CStatisticsControl& statistics,
@@ -90,16 +85,14 @@ void CAcquisitionControl::OnCommand(const AcquisitionMonitorFacts& monitor) {
 
 bool CAcquisitionControl::HandOverPage(const AcquisitionMonitorFacts& monitor) {
     const int mode = monitor.measureMode;
-    const std::optional<bool> energy = AcquisitionPageIsEnergy(mode, monitor.headCategory);
-    // Modes 4 and 5 show the energy page but have no sampling of their own: a run there
-    // would start on the previous run's values.
-    if (!energy || mode == 4 || mode == 5) {
+    const AcquisitionRunKind kind = AcquisitionRunKindOf(mode, monitor.headCategory);
+    if (kind == AcquisitionRunKind::None) {
         recorder_.ClearSampling();
         prompt_.ShowMessage(kNotInThisMode);
         return false;
     }
     QString fileName;
-    if (*energy) {
+    if (kind == AcquisitionRunKind::PulseBased) {
         const CTabSetAcqEnergy* page = view_.AcquisitionEnergyPage();
         fileName = page->FileNameText();
         if (!fileName.isEmpty()) {
