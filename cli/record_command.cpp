@@ -10,6 +10,7 @@
 #include "cli_commands.h"
 #include "cli_connection.h"
 #include "cli_print.h"
+#include "cmonitor.h"
 #include "measure_mode.h"
 #include "reading_output.h"
 
@@ -20,10 +21,26 @@ constexpr long long kDefaultRateCount = 10;
 constexpr long long kDefaultEveryPulses = 1;
 constexpr long long kDefaultDurationPulses = 1000;
 
-// Energy modes send one reading per pulse, and nothing between pulses: a time-based file
-// would repeat the last pulse. Power modes stream steadily and have no pulses to count.
-bool IsPulseMode(int mode) {
-    return mode == MeasureMode::Energy || mode == MeasureMode::SingleShotEnergy;
+// The mode a run records in: the monitor's, or for a monitor that reports none yet the mode
+// the program starts its head in (ReadingMeasureMode). A head the program does not know gets
+// no mode in the window, and so no acquisition.
+int RecordMeasureMode(CMonitor& monitor) {
+    const int category = monitor.GetHeadCategory();
+    if (monitor.GetMeasureMode() == MeasureMode::NotConnected &&
+        (category < 0 || category >= kHeadCategoryOther))
+        return MeasureMode::NotConnected;
+    return ReadingMeasureMode(monitor);
+}
+
+QString NoRunKindMessage(int mode, int category) {
+    if (mode == MeasureMode::NotConnected)
+        return QStringLiteral("the program has no measure mode for this head (category %1), so "
+                              "it records no acquisition with it.")
+            .arg(category);
+    return QStringLiteral("the monitor measures in the %1 mode, which records no acquisition: "
+                          "record in the Power, Energy or Single Shot Energy mode, or in Moving "
+                          "Average on a head of category 0 or 2.")
+        .arg(MeasureModeName(mode));
 }
 
 // The file, the rate and the duration of the next run; what the options leave out takes
@@ -72,6 +89,10 @@ bool ExistingFileRefused(const CliOptions& options, std::FILE* err) {
 
 } // namespace
 
+AcquisitionRunKind RecordRunKind(CMonitor& monitor) {
+    return AcquisitionRunKindOf(RecordMeasureMode(monitor), monitor.GetHeadCategory());
+}
+
 int RunRecord(const CliOptions& options, std::FILE* out, std::FILE* err) {
     // The last reading, for the recorder's thread to sample in a time-based run.
     std::mutex lastMutex;
@@ -116,12 +137,21 @@ int RunRecord(const CliOptions& options, std::FILE* out, std::FILE* err) {
     if (const int applied = ApplyReadingOptions(options, connection, err); applied != kExitOk)
         return applied;
 
-    const int mode = ReadingMeasureMode(session.Monitor());
-    const bool pulseBased = IsPulseMode(mode);
+    // The window's rule: a mode records by time, by pulse, or not at all.
+    const int mode = RecordMeasureMode(session.Monitor());
+    const AcquisitionRunKind kind = RecordRunKind(session.Monitor());
+    if (kind == AcquisitionRunKind::None) {
+        PrintMessage(err, NoRunKindMessage(mode, session.Monitor().GetHeadCategory()));
+        session.CloseLink();
+        return kExitUsage;
+    }
+    const bool pulseBased = kind == AcquisitionRunKind::PulseBased;
     if (pulseBased && options.RecordsByTime()) {
-        PrintMessage(err, QStringLiteral("the monitor measures energy, one reading per pulse: "
-                                         "record by pulse (--every, --pulses), not by time "
-                                         "(--rate, --duration)."));
+        PrintMessage(err, (mode == MeasureMode::MovingAverage
+                               ? QStringLiteral("the monitor averages pulses on this head")
+                               : QStringLiteral("the monitor measures energy")) +
+                              QStringLiteral(", one reading per pulse: record by pulse (--every, "
+                                             "--pulses), not by time (--rate, --duration)."));
         session.CloseLink();
         return kExitUsage;
     }

@@ -16,8 +16,17 @@
 #include <QTemporaryDir>
 
 #include "cli_run.h"
+#include "cmonitor.h"
 #include "host/pty_host.h"
 #include "reading_streams.h"
+#include "record_command.h"
+
+// Names in failure messages.
+void PrintTo(AcquisitionRunKind kind, std::ostream* os) {
+    *os << (kind == AcquisitionRunKind::TimeBased    ? "time-based"
+            : kind == AcquisitionRunKind::PulseBased ? "pulse-based"
+                                                     : "none");
+}
 
 namespace {
 
@@ -602,6 +611,87 @@ TEST(CliRecord, OptionsOfTheOtherKindThanTheModeAreRefused) {
         // The link was closed as a clean disconnection closes it.
         EXPECT_TRUE(Eventually([&] { return Commands(emulator).endsWith("*CSU"); }))
             << Commands(emulator).join(' ').toStdString();
+    }
+}
+
+// A monitor as record sees it: a measure mode (6 while none is known) on a head category.
+class ModeMonitor : public CMonitor {
+public:
+    ModeMonitor(int mode, int category) : mode_(mode), category_(category) {}
+    int GetMeasureMode() const override { return mode_; }
+    int GetHeadCategory() override { return category_; }
+
+private:
+    int mode_;
+    int category_;
+};
+
+// record takes the kind of run the window takes for the same mode and head: a moving average
+// by pulse on a category 2 head and by time on a category 0 head; nothing in average power,
+// in dBm, in a moving average on other heads, or on a head without a mode. A monitor that
+// reports no mode yet records in the mode the window starts its head in.
+TEST(CliRecord, TakesTheRunKindTheWindowTakes) {
+    constexpr AcquisitionRunKind None = AcquisitionRunKind::None;
+    constexpr AcquisitionRunKind Time = AcquisitionRunKind::TimeBased;
+    constexpr AcquisitionRunKind Pulse = AcquisitionRunKind::PulseBased;
+    const struct {
+        int mode;
+        int category;
+        AcquisitionRunKind kind;
+    } cases[] = {
+        {6, 0, Time}, {6, 1, Pulse}, {6, 2, Time},  {6, 3, Pulse}, {6, 4, None},
+        {0, 2, Time}, {1, 1, Pulse}, {3, 0, Pulse}, {2, 0, Time},  {2, 2, Pulse},
+        {2, 1, None}, {2, 4, None},  {4, 1, None},  {4, 3, None},  {5, 2, None},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "mode " << c.mode << ", category " << c.category);
+        ModeMonitor monitor(c.mode, c.category);
+        EXPECT_EQ(RecordRunKind(monitor), c.kind);
+    }
+}
+
+// Each of the simulator's head profiles, asked for a run by pulse: the energy heads
+// (categories 1 and 3) record it, the power heads (0 and 2) are refused as power heads, and
+// a head the program has no measure mode for records nothing at all.
+TEST(CliRecord, EachHeadCategoryRecordsItsKindOfRun) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString power = "lumetra-cli: the monitor measures power, a stream without pulses: "
+                          "record by time (--rate, --duration), not by pulse (--every, "
+                          "--pulses).";
+    const QString noMode = "lumetra-cli: the program has no measure mode for this head (category "
+                           "4), so it records no acquisition with it.";
+    const struct {
+        const char* head;
+        int exitCode;
+        QString message; // empty: the run is recorded
+    } cases[] = {
+        {"thermal", 2, power},     {"pyro", 0, {}},        {"photodiode", 2, power},
+        {"photodiode-sdz", 0, {}}, {"unknown", 2, noMode},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.head);
+        sim::PtyHostOptions options;
+        options.paced = false;
+        options.monitor.head = *sim::FindHeadProfile(c.head);
+        sim::PtyHost host(options);
+        host.Start();
+        const QString path = dir.filePath(QString::fromLatin1(c.head) + ".acq");
+        const CliRun run = RunCli({"record", "--port", QString::fromStdString(host.PortPath()),
+                                   "--output", path, "--every", "1", "--pulses", "3"});
+        ASSERT_TRUE(run.finished) << Trace(run);
+        EXPECT_EQ(run.exitCode, c.exitCode) << Trace(run);
+        if (!c.message.isEmpty()) {
+            EXPECT_EQ(run.err, QStringList{c.message}) << Trace(run);
+            EXPECT_TRUE(run.out.isEmpty()) << Trace(run);
+            EXPECT_FALSE(QFile::exists(path));
+            continue;
+        }
+        EXPECT_EQ(run.out, Ended(path, 3, "pulses")) << Trace(run);
+        const Acquisition acquisition = ReadAcquisition(path, true);
+        EXPECT_TRUE(acquisition.problem.isEmpty()) << acquisition.problem.toStdString();
+        EXPECT_EQ(acquisition.header.value(4), "Sample Rate: 1 / 1 pulse(s)");
+        EXPECT_EQ(acquisition.lines.size(), 3);
     }
 }
 
