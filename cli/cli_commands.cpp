@@ -22,6 +22,9 @@ namespace {
 // before it describes the head. An energy head that sees no pulse sends nothing at all; its
 // data is printed when the wait is over.
 constexpr int kFirstReadingWaitMs = 3000;
+// How often a stream looks whether its reader is still there: a slow stream into a pipe may
+// not write for minutes.
+constexpr int kOutputCheckMs = 250;
 
 QString FirstLine(const QString& text) {
     return text.section(QRegularExpression(QStringLiteral("[\r\n]+")), 0, 0,
@@ -39,8 +42,9 @@ int RunScan(std::FILE* out, std::FILE* err) {
     for (const PortReport& report : scan.ports) {
         switch (report.probe.outcome) {
         case ProbeOutcome::Found:
-            PrintLine(out, QStringLiteral("* %1\tmonitor: %2")
-                               .arg(report.path, FirstLine(report.probe.answer)));
+            PrintLine(out,
+                      QStringLiteral("* %1\tmonitor: %2")
+                          .arg(report.path, EscapedMonitorText(FirstLine(report.probe.answer))));
             break;
         case ProbeOutcome::NoAnswer:
             PrintLine(out, QStringLiteral("  %1\tno monitor answered").arg(report.path));
@@ -55,7 +59,7 @@ int RunScan(std::FILE* out, std::FILE* err) {
             break;
         }
     }
-    std::fflush(out); // before the message, so a shared terminal shows them in this order
+    FlushOutput(out); // before the message, so a shared terminal shows them in this order
     if (scan.cancelled)
         return kExitOk;
     if (!scan.found) {
@@ -93,10 +97,10 @@ int RunInfo(const CliOptions& options, std::FILE* out, std::FILE* err) {
     monitor.GetWavelengthInfo(wavelength, wlMin, wlMax);
     const QList<QPair<QString, QString>> lines = {
         {QStringLiteral("port"), connection.Port()},
-        {QStringLiteral("model"), session.ModelName()},
-        {QStringLiteral("firmware"), session.FirmwareText()},
-        {QStringLiteral("head"), monitor.GetHeadName()},
-        {QStringLiteral("serial"), monitor.GetHeadSerialNumber()},
+        {QStringLiteral("model"), EscapedMonitorText(session.ModelName())},
+        {QStringLiteral("firmware"), EscapedMonitorText(session.FirmwareText())},
+        {QStringLiteral("head"), EscapedMonitorText(monitor.GetHeadName())},
+        {QStringLiteral("serial"), EscapedMonitorText(monitor.GetHeadSerialNumber())},
         {QStringLiteral("category"), QString::number(category)},
         {QStringLiteral("range-min"), monitor.GetRangeMinText()},
         {QStringLiteral("range-max"), monitor.GetRangeMaxText()},
@@ -134,10 +138,18 @@ int RunStream(const CliOptions& options, std::FILE* out, std::FILE* err) {
         if (options.count >= 0 && ++printed >= options.count)
             connection.Loop().quit();
     });
+    // Nobody reads the readings any more: stop, rather than stream into the void for ever.
+    QTimer outputCheck;
+    QObject::connect(&outputCheck, &QTimer::timeout, [&] {
+        if (const QString problem = output.Problem(); !problem.isEmpty())
+            connection.Fail(problem, kExitOutputFailed);
+    });
+    outputCheck.start(kOutputCheckMs);
     idle.Restart();
     if (options.count != 0)
         connection.Wait(options.seconds >= 0 ? static_cast<int>(options.seconds * 1000) : -1);
     idle.Stop();
+    outputCheck.stop();
     if (connection.Failure() != kExitOk)
         return connection.Failure();
     session.CloseLink();
@@ -207,6 +219,14 @@ int RunCliCommand(const CliOptions& options, std::FILE* out, std::FILE* err) {
         code = RunDoctor(out, err);
     else
         code = RunStream(options, out, err);
-    std::fflush(out);
-    return code;
+    // What was printed last is written now: a failure to write it is the command's failure,
+    // unless it failed already (its message is out, and its code tells more).
+    FlushOutput(out);
+    if (code == kExitOutputFailed)
+        return code;
+    const QString problem = OutputProblem(out);
+    if (problem.isEmpty())
+        return code;
+    PrintMessage(err, problem);
+    return code == kExitOk ? kExitOutputFailed : code;
 }

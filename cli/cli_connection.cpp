@@ -2,6 +2,8 @@
 
 #include <csignal>
 
+#include <QFileInfo>
+
 #include "cli_options.h"
 #include "cli_print.h"
 #include "connection_messages.h"
@@ -27,6 +29,11 @@ void InstallCliInterruptHandlers() {
     g_interrupted = false;
     std::signal(SIGINT, OnInterrupt);
     std::signal(SIGTERM, OnInterrupt);
+    // The terminal closed (an ssh session dropped): end as asked to, with whole files.
+    std::signal(SIGHUP, OnInterrupt);
+    // A reader of standard output that goes away is a failed write to report, not a reason
+    // to be killed halfway through a run.
+    std::signal(SIGPIPE, SIG_IGN);
 }
 
 bool CliInterrupted() {
@@ -67,11 +74,14 @@ int CliConnection::Connect(QString port) {
     }
     port_ = port;
     if (!session_.OpenLink(port)) {
-        const QString why =
-            session_.OpenError() == PortError::Io || session_.OpenError() == PortError::None
-                ? ConnectionMessages::kOpenFailed + QStringLiteral(" (") +
-                      session_.OpenErrorText() + QStringLiteral(")")
-                : ConnectionMessages::DescribePortError(port, session_.OpenError(),
+        QString why;
+        if (QFileInfo(port).isDir())
+            why = QStringLiteral("%1 is a folder, not a serial port.").arg(port);
+        else if (session_.OpenError() == PortError::Io || session_.OpenError() == PortError::None)
+            why = ConnectionMessages::kOpenFailed + QStringLiteral(" (") +
+                  session_.OpenErrorText() + QStringLiteral(")");
+        else
+            why = ConnectionMessages::DescribePortError(port, session_.OpenError(),
                                                         session_.OpenErrorText());
         PrintMessage(err_, why);
         return kExitPortError;
@@ -106,7 +116,7 @@ void CliConnection::Fail(const QString& message, int code) {
     if (failure_ != kExitOk)
         return;
     failure_ = code;
-    std::fflush(out_);
+    FlushOutput(out_);
     PrintMessage(err_, message);
     session_.CloseLink();
     loop_.quit();

@@ -10,8 +10,9 @@
 #include "monitor_session.h"
 #include "stderr_prompt.h"
 
-// Set by Ctrl-C and SIGTERM; the scan and every wait of a command watch it, so the command
-// ends on its normal path (link closed, output flushed) rather than being killed.
+// Set by Ctrl-C, SIGTERM and SIGHUP; the scan and every wait of a command watch it, so the
+// command ends on its normal path (link closed, output flushed) rather than being killed.
+// SIGPIPE is ignored: a closed standard output shows as a failed write.
 void InstallCliInterruptHandlers();
 bool CliInterrupted();
 const std::atomic<bool>* CliInterruptFlag();

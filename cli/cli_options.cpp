@@ -122,7 +122,8 @@ QString CliUsage() {
         "Exit codes: 0 done, 2 usage, 3 no monitor found, 4 port cannot be opened, 5 time-out,\n"
         "6 monitor lost, 7 no head on the monitor, 8 the statistics report could not be\n"
         "written, 9 the acquisition file could not be created or written, 10 doctor: a port\n"
-        "cannot be opened, or there is no serial port.\n");
+        "cannot be opened, or there is no serial port, 12 standard output could not be written\n"
+        "(the program reading it has ended, a full disk).\n");
 }
 
 bool ParseCliOptions(const QStringList& args, CliOptions& options, QString& error) {
@@ -149,9 +150,15 @@ bool ParseCliOptions(const QStringList& args, CliOptions& options, QString& erro
         options.command != QLatin1String("scan") && options.command != QLatin1String("doctor");
     for (qsizetype i = 1; i < args.size(); ++i) {
         const QString& arg = args[i];
+        // An option where the value should be is a value forgotten, not a strange value.
         auto value = [&](QString& out) {
             if (i + 1 >= args.size()) {
                 error = QStringLiteral("%1 needs a value").arg(arg);
+                return false;
+            }
+            if (args[i + 1].startsWith(QLatin1String("--"))) {
+                error =
+                    QStringLiteral("%1 needs a value, not the option '%2'").arg(arg, args[i + 1]);
                 return false;
             }
             out = args[++i];
@@ -174,6 +181,10 @@ bool ParseCliOptions(const QStringList& args, CliOptions& options, QString& erro
         if (arg == QLatin1String("--port") && takesPort) {
             if (!value(options.port))
                 return false;
+            if (options.port.isEmpty()) { // it would scan instead
+                error = QStringLiteral("--port takes the path of a serial port, not ''");
+                return false;
+            }
         } else if (arg == QLatin1String("--count") && takesReadings) {
             if (!number([](const QString& t, bool* ok) { return t.toLongLong(ok); },
                         [&](long long n) { return n >= (stats ? 1 : 0); },

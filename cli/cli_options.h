@@ -12,9 +12,10 @@ enum CliExit {
     kExitTimeout = 5,
     kExitDeviceLost = 6,
     kExitNoConnector = 7,
-    kExitReportFailed = 8, // stats: the statistics were printed, the report not written
-    kExitRecordFailed = 9, // record: the file could not be created, or a write failed
+    kExitReportFailed = 8,    // stats: the statistics were printed, the report not written
+    kExitRecordFailed = 9,    // record: the file could not be created, or a write failed
     kExitDoctorProblems = 10, // doctor: a port cannot be opened, or there is no port
+    kExitOutputFailed = 12,   // standard output could not be written (a closed pipe, a full disk)
 };
 
 struct CliOptions {

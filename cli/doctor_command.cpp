@@ -119,7 +119,7 @@ int RunDoctor(std::FILE* out, std::FILE* err) {
         PrintLine(out, QString());
     }
     ReportUser(system, out);
-    std::fflush(out); // before the message, so a shared terminal shows them in this order
+    FlushOutput(out); // before the message, so a shared terminal shows them in this order
     if (candidates.isEmpty()) {
         PrintMessage(
             err, QStringLiteral("no serial port was found (no /dev/ttyUSB*, /dev/ttyACM* or "

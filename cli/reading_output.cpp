@@ -1,7 +1,10 @@
 #include "reading_output.h"
 
 #include <cmath>
+#include <cstring>
 
+#include <poll.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "cli_print.h"
@@ -26,6 +29,22 @@ QString ReadingOutputText(const QString& reading) {
     return reading;
 }
 
+QString OutputProblem(std::FILE* out) {
+    const int fd = fileno(out);
+    struct stat st {};
+    if (fd >= 0 && ::fstat(fd, &st) == 0 && (S_ISFIFO(st.st_mode) || S_ISSOCK(st.st_mode))) {
+        pollfd p{fd, 0, 0}; // errors and hang-ups are reported whatever is asked for
+        if (::poll(&p, 1, 0) == 1 && (p.revents & (POLLERR | POLLHUP)))
+            return QStringLiteral("standard output was closed: the program reading it has ended.");
+    }
+    if (!std::ferror(out))
+        return {};
+    if (OutputWriteError() == 0)
+        return QStringLiteral("writing to standard output failed.");
+    return QStringLiteral("writing to standard output failed (%1).")
+        .arg(QString::fromLocal8Bit(std::strerror(OutputWriteError())));
+}
+
 ReadingOutput::ReadingOutput(std::FILE* out) : out_(out) {
     const bool terminal = isatty(fileno(out)) == 1;
     // The C library takes the size of a buffer it allocates itself from the device (a few
@@ -44,5 +63,5 @@ void ReadingOutput::Print(const QString& reading) {
 }
 
 void ReadingOutput::Flush() {
-    std::fflush(out_);
+    FlushOutput(out_);
 }

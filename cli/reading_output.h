@@ -10,6 +10,11 @@
 // one word for over range whichever stream it reads. Any other text is printed as it came.
 QString ReadingOutputText(const QString& reading);
 
+// Why what is printed on `out` no longer reaches its reader, or empty when it does: a pipe
+// (or socket) whose reading end is closed, seen without writing, since a block may hold a
+// slow stream's readings for minutes; or a write that failed (a full disk), with its reason.
+QString OutputProblem(std::FILE* out);
+
 // Where the readings of a stream go: a line each, in order. On a terminal every line shows
 // as it arrives; into a file or a pipe the lines are written in large blocks, as a stream of
 // hundreds of readings a second would otherwise cost a system call each.
@@ -22,6 +27,8 @@ public:
 
     void Print(const QString& reading);
     void Flush();
+    // Why the readings no longer reach their reader (OutputProblem), or empty.
+    QString Problem() const { return OutputProblem(out_); }
 
 private:
     std::FILE* out_;

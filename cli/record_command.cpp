@@ -238,7 +238,7 @@ int RunRecord(const CliOptions& options, std::FILE* out, std::FILE* err) {
     PrintLine(out, QStringLiteral("file: ") + options.outputPath);
     PrintLine(out, QStringLiteral("samples: %1").arg(outcome.samples));
     PrintLine(out, QStringLiteral("ended: ") + ended);
-    std::fflush(out); // the lines come before the recorder's message
+    FlushOutput(out); // the lines come before the recorder's message
     if (!outcome.failure.isEmpty()) {
         PrintMessage(err, outcome.failure);
         return kExitRecordFailed;

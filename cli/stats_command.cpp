@@ -122,7 +122,7 @@ int RunStats(const CliOptions& options, std::FILE* out, std::FILE* err) {
         return failure; // its message is out; there is nothing to tell
     for (const QString& line : StatisticsOutputLines(statistics))
         PrintLine(out, line);
-    std::fflush(out); // the results come before any message about the report
+    FlushOutput(out); // the results come before any message about the report
     if (options.reportPath.isEmpty())
         return failure;
     const QString problem = AppendStatisticsReport(options.reportPath, statistics);

@@ -70,6 +70,25 @@ TEST(CliNoMonitor, InfoAndStreamSayWhyEachPortCouldNotBeUsed) {
     }
 }
 
+// A folder given as the port is named as such, whichever command connects.
+TEST(CliPort, AFolderIsNotASerialPort) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const QStringList& command :
+         {QStringList{"info"}, QStringList{"stream"}, QStringList{"stats"},
+          QStringList{"record", "--output", dir.filePath(QStringLiteral("run.acq"))}}) {
+        SCOPED_TRACE(command.join(' ').toStdString());
+        const CliRun run = RunCli(command + QStringList{"--port", dir.path()});
+        ASSERT_TRUE(run.finished) << Trace(run);
+        EXPECT_EQ(run.exitCode, 4) << Trace(run);
+        EXPECT_TRUE(run.out.isEmpty()) << Trace(run);
+        EXPECT_EQ(run.err,
+                  QStringList{"lumetra-cli: " + dir.path() + " is a folder, not a serial port."})
+            << Trace(run);
+    }
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("run.acq"))));
+}
+
 // The status dump describes a head even when none is attached: only the stream, which
 // carries "No Connector" in place of readings, tells. Both commands wait for it.
 TEST(CliNoHead, InfoAndStreamFailWithTheNoConnectorMessage) {

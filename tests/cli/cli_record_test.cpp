@@ -329,8 +329,9 @@ TEST(CliRecord, TimeLinesHoldTheLastReadingAsStreamPrintsIt) {
     EXPECT_EQ(acquisition.lines, expected);
 }
 
-// Ctrl-C or SIGTERM in the middle of a long run: the file holds every sample the program
-// counted, each line whole, and the monitor is left as a clean disconnection leaves it.
+// Ctrl-C, SIGTERM or SIGHUP (the terminal closed) in the middle of a long run: the file holds
+// every sample the program counted, each line whole, and the monitor is left as a clean
+// disconnection leaves it.
 TEST(CliRecord, ASignalEndsTheRunWithACompleteFile) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -347,6 +348,11 @@ TEST(CliRecord, ASignalEndsTheRunWithACompleteFile) {
          {"--rate", "10/second", "--duration", "0:1:0:0"},
          false},
         {"SIGTERM in a run of a million pulses", SIGTERM, "pyro", {"--pulses", "1000000"}, true},
+        {"SIGHUP in a day's run by time",
+         SIGHUP,
+         "thermal",
+         {"--rate", "10/second", "--duration", "1:0:0:0"},
+         false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -354,7 +360,7 @@ TEST(CliRecord, ASignalEndsTheRunWithACompleteFile) {
         options.monitor.head = *sim::FindHeadProfile(c.head);
         sim::PtyHost host(options);
         host.Start();
-        const QString path = dir.filePath(QString::fromLatin1(c.head) + ".acq");
+        const QString path = dir.filePath(QString::fromLatin1(::sigabbrev_np(c.signal)) + ".acq");
         const std::unique_ptr<QProcess> cli =
             StartCli(QStringList{"record", "--port", QString::fromStdString(host.PortPath()),
                                  "--output", path} +

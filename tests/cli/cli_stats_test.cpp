@@ -299,13 +299,14 @@ TEST(CliStats, UnwritableReportStillPrintsTheStatistics) {
     EXPECT_FALSE(QDir(dir.filePath(QStringLiteral("missing"))).exists());
 }
 
-// Ctrl-C (or SIGTERM) ends a run without a bound: the statistics of what was read.
+// Ctrl-C (or SIGTERM, or SIGHUP when the terminal goes) ends a run without a bound: the
+// statistics of what was read.
 TEST(CliStats, StoppedByASignalPrintsWhatWasRead) {
     sim::PtyHostOptions options; // paced: ten readings a second
     sim::PtyHost host(options);
     host.Start();
-    for (const int signal : {SIGINT, SIGTERM}) {
-        SCOPED_TRACE(signal == SIGINT ? "SIGINT" : "SIGTERM");
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(::sigabbrev_np(signal));
         host.ClearReceivedCommands();
         const std::unique_ptr<QProcess> cli =
             StartCli({"stats", "--port", QString::fromStdString(host.PortPath())});

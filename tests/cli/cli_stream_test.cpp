@@ -8,7 +8,11 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <QFile>
+#include <QTemporaryDir>
 
 #include "cli_run.h"
 #include "host/pty_host.h"
@@ -105,13 +109,13 @@ TEST(CliIdle, AMonitorFallingSilentMidStreamEndsWithTheTimeOut) {
 }
 
 // Into a pipe nothing is written per reading; what was held back comes out whole when the
-// user stops the stream with Ctrl-C or the system with SIGTERM.
+// user stops the stream with Ctrl-C, the system with SIGTERM, or the terminal with SIGHUP.
 TEST(CliOutput, InAPipeIsWrittenInBlocksAndFlushedWhenStopped) {
     sim::PtyHostOptions options; // paced: ten readings a second
     sim::PtyHost host(options);
     host.Start();
-    for (const int signal : {SIGINT, SIGTERM}) {
-        SCOPED_TRACE(signal == SIGINT ? "SIGINT" : "SIGTERM");
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(::sigabbrev_np(signal));
         host.ClearReceivedCommands();
         const std::unique_ptr<QProcess> cli =
             StartCli({"stream", "--port", QString::fromStdString(host.PortPath())});
@@ -129,6 +133,88 @@ TEST(CliOutput, InAPipeIsWrittenInBlocksAndFlushedWhenStopped) {
         EXPECT_TRUE(Eventually([&] { return host.ReceivedCommands().back() == "*CSU"; }));
         ASSERT_TRUE(host.WaitForPortOpen(false, 5000ms));
     }
+}
+
+const QString kOutputClosed =
+    "lumetra-cli: standard output was closed: the program reading it has ended.";
+
+// `lumetra-cli stream | head -1`: once head has its line and is gone, the stream ends with
+// a message and exit code 12, rather than being killed by SIGPIPE.
+TEST(CliOutput, AClosedPipeEndsTheStreamWithExitCode12) {
+    sim::PtyHostOptions options;
+    options.monitor.turboRate = 5760; // the block fills at once
+    sim::PtyHost host(options);
+    host.Start();
+    App();
+    QProcess shell;
+    shell.start("bash",
+                {"-c", "\"$0\" stream --turbo --port \"$1\" | head -1; exit ${PIPESTATUS[0]}",
+                 LUMETRA_CLI_PATH, QString::fromStdString(host.PortPath())});
+    ASSERT_TRUE(shell.waitForStarted(10000));
+    const CliRun run = FinishCli(shell);
+    ASSERT_TRUE(run.finished) << Trace(run);
+    EXPECT_EQ(run.exitCode, 12) << Trace(run);
+    EXPECT_EQ(run.err, QStringList{kOutputClosed}) << Trace(run);
+    ASSERT_EQ(run.out.size(), 1) << Trace(run); // head's line
+    EXPECT_TRUE(IsNumber(run.out[0])) << Trace(run);
+    EXPECT_TRUE(Eventually([&] { return host.ReceivedCommands().back() == "*CSU"; }));
+}
+
+// A slow stream into a pipe holds its readings in the block for minutes: a reader that goes
+// away meanwhile is noticed without a write.
+TEST(CliOutput, AReaderLeavingASlowStreamIsNoticed) {
+    sim::PtyHostOptions options; // paced: ten readings a second
+    sim::PtyHost host(options);
+    host.Start();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString fifo = dir.filePath("readings");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    // Not inherited by lumetra-cli, which would then hold the reading end open itself.
+    const int reader =
+        ::open(QFile::encodeName(fifo).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(reader, 0);
+    const std::unique_ptr<QProcess> cli = StartCli(
+        {"stream", "--port", QString::fromStdString(host.PortPath()), "--idle", "0"}, {}, fifo);
+    ASSERT_TRUE(WaitForStream(host, false, 50));
+    ::close(reader);
+
+    const CliRun run = FinishCli(*cli);
+    ASSERT_TRUE(run.finished) << Trace(run);
+    EXPECT_EQ(run.exitCode, 12) << Trace(run);
+    EXPECT_EQ(run.err, QStringList{kOutputClosed}) << Trace(run);
+    EXPECT_TRUE(Eventually([&] { return host.ReceivedCommands().back() == "*CSU"; }));
+}
+
+// Every command whose output cannot be written (here a full disk) says so and exits with
+// 12; record still completes its file.
+TEST(CliOutput, AFailedWriteEndsWithExitCode12) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath("run.acq");
+    for (const QStringList& command :
+         {QStringList{"info"}, QStringList{"stream", "--count", "3"},
+          QStringList{"stats", "--count", "3"},
+          QStringList{"record", "--output", path, "--duration", "1"}}) {
+        SCOPED_TRACE(command.join(' ').toStdString());
+        ScriptedMonitor::Script script = ThermalHead();
+        script.textStream = AsStream(NumberedReadings(5));
+        ScriptedMonitor emulator(script);
+        const std::unique_ptr<QProcess> cli =
+            StartCli(command + QStringList{"--port", emulator.PortPath()}, {}, "/dev/full");
+        const CliRun run = FinishCli(*cli);
+        ASSERT_TRUE(run.finished) << Trace(run);
+        EXPECT_EQ(run.exitCode, 12) << Trace(run);
+        EXPECT_EQ(run.err, QStringList{"lumetra-cli: writing to standard output failed (No "
+                                       "space left on device)."})
+            << Trace(run);
+    }
+    // The header and ten samples, each line whole.
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray text = file.readAll();
+    EXPECT_EQ(text.count("\r\n"), 17) << text.toStdString();
+    EXPECT_TRUE(text.endsWith("1.0\t0.005e-003\r\n")) << text.toStdString();
 }
 
 // A terminal shows each reading as it arrives, while the stream goes on: the readings sent

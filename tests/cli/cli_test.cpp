@@ -227,6 +227,33 @@ TEST(CliScan, MarksTheSimulatorsPortAndInfoReadsIt) {
     EXPECT_EQ(head.highestScale, 28); // 100 W
 }
 
+// A monitor's texts go to the user's terminal as they are printed: a control character in
+// them (an escape sequence, a bell, a C1 control in the 8-bit text) is written as \xHH, and a
+// backslash as \\, so the monitor cannot clear, retitle or move the user's terminal.
+TEST(CliInfo, ControlCharactersFromTheMonitorAreEscaped) {
+    ScriptedMonitor::Script script = ThermalHead();
+    script.identification = "Lumetra LM-Test Version 3.2\x1b]0;x\x07\r\n";
+    // "\233" is CSI as one 8-bit byte.
+    script.status = ScriptedMonitor::MakeStatus(2, 19, 24, 1064, 190, 11000, false,
+                                                "LM\x1b[2J-30\2331m", "12\t34\\5\x7f");
+    script.textStream = AsStream(NumberedReadings(3));
+    ScriptedMonitor emulator(script);
+    const CliRun info = RunCli({"info", "--port", emulator.PortPath()});
+    ASSERT_TRUE(info.finished) << Trace(info);
+    EXPECT_EQ(info.exitCode, 0) << Trace(info);
+    EXPECT_EQ(info.out.mid(2, 3),
+              (QStringList{"firmware: 3.2\\x1b]0;x\\x07", "head: LM\\x1b[2J-30\\x9b1m",
+                           "serial: 12\\x0934\\\\5\\x7f"}))
+        << Trace(info);
+
+    const CliRun scan = RunCli({"scan"}, emulator.PortPath());
+    ASSERT_TRUE(scan.finished) << Trace(scan);
+    EXPECT_EQ(scan.exitCode, 0) << Trace(scan);
+    EXPECT_EQ(scan.out.value(0),
+              "* " + emulator.PortPath() + "\tmonitor: Lumetra LM-Test Version 3.2\\x1b]0;x\\x07")
+        << Trace(scan);
+}
+
 TEST(CliUsage, HelpAndBadOptions) {
     const CliRun help = RunCli({"stream", "--help"});
     ASSERT_TRUE(help.finished);
@@ -248,6 +275,11 @@ TEST(CliUsage, HelpAndBadOptions) {
         {{"stream", "--idle", "-1"}, "--idle takes a positive number of seconds, not '-1'"},
         {{"info", "--idle", "1"}, "unknown option '--idle' for info"},
         {{"info", "--port"}, "--port needs a value"},
+        // An empty port would scan, and an option in its place would be taken for a port.
+        {{"info", "--port", ""}, "--port takes the path of a serial port, not ''"},
+        {{"record", "--port", "--output", "run.acq"},
+         "--port needs a value, not the option '--output'"},
+        {{"stats", "--report", "--count", "3"}, "--report needs a value, not the option '--count'"},
         {{"scan", "--port", "x"}, "unknown option '--port' for scan"},
         {{"info", "--turbo"}, "unknown option '--turbo' for info"},
     };
