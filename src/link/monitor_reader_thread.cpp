@@ -12,6 +12,8 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <QSocketNotifier>
+
 #include "monitor_link_state.h"
 #include "stream_framer.h"
 
@@ -30,9 +32,44 @@ QString ReadErrorText(int error) {
         .arg(QString::fromLocal8Bit(std::strerror(error)));
 }
 
+// A non-blocking pipe that is not inherited by child processes; false when none could be made.
+bool OpenPipe(int& readEnd, int& writeEnd) {
+    int fds[2];
+    if (::pipe(fds) != 0)
+        return false;
+    for (int fd : fds) {
+        ::fcntl(fd, F_SETFD, FD_CLOEXEC);
+        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
+    }
+    readEnd = fds[0];
+    writeEnd = fds[1];
+    return true;
+}
+
+void ClosePipe(int& readEnd, int& writeEnd) {
+    for (int* fd : {&readEnd, &writeEnd}) {
+        if (*fd >= 0)
+            ::close(*fd);
+        *fd = -1;
+    }
+}
+
+// One byte into a wake-up pipe. A full pipe has a wake-up pending already.
+void WakeThrough(int writeEnd) {
+    const char byte = 1;
+    while (::write(writeEnd, &byte, 1) < 0 && errno == EINTR) {
+    }
+}
+
+void Drain(int readEnd) {
+    char drain[16];
+    while (readEnd >= 0 && ::read(readEnd, drain, sizeof drain) > 0) {
+    }
+}
+
 // What the reader has found and the context's thread has not taken yet. Shared by the
-// reader thread, the deliveries queued on the context's thread and Stop(); each Start() makes
-// a new one, so nothing queued for an old link can reach the sink through a new one.
+// reader thread, the deliveries on the context's thread and Stop(); each Start() makes a new
+// one, so nothing meant for an old link can reach the sink through a new one.
 struct ReaderMailbox {
     enum class End : std::uint8_t { None, TimedOut, DeviceLost };
 
@@ -49,17 +86,11 @@ struct ReaderMailbox {
     bool HasWork() const { return !units.empty() || end != End::None; }
 };
 
-void Deliver(const std::shared_ptr<ReaderMailbox>& box, ReaderSink* sink, QObject* context);
-
-void QueueDelivery(const std::shared_ptr<ReaderMailbox>& box, ReaderSink* sink, QObject* context) {
-    QMetaObject::invokeMethod(
-        context, [box, sink, context] { Deliver(box, sink, context); }, Qt::QueuedConnection);
-}
-
 // Runs on the context's thread: hands the sink everything pending at once, in order. The
 // sink may stop the reader, even destroy it, from inside a call: only the mailbox, which
-// this delivery holds, is used afterwards, and its `open` flag says whether to go on.
-void Deliver(const std::shared_ptr<ReaderMailbox>& box, ReaderSink* sink, QObject* context) {
+// this delivery holds, is used afterwards, and its `open` flag says whether to go on (while
+// it is set, the reader and its delivery pipe are there).
+void Deliver(std::shared_ptr<ReaderMailbox> box, ReaderSink* sink, int deliveryWrite) {
     ReaderBatch units;
     auto end = ReaderMailbox::End::None;
     QString lostReason;
@@ -86,7 +117,7 @@ void Deliver(const std::shared_ptr<ReaderMailbox>& box, ReaderSink* sink, QObjec
     }
     // What the reader added during the sink's calls waits for a delivery of its own, after
     // whatever else the context's thread has to do (the sink may also have run an event
-    // loop meanwhile: no second delivery could overtake this one, none was queued).
+    // loop meanwhile: no second delivery could overtake this one, none was due).
     bool again = false;
     {
         std::lock_guard lock(box->mutex);
@@ -94,7 +125,7 @@ void Deliver(const std::shared_ptr<ReaderMailbox>& box, ReaderSink* sink, QObjec
         box->deliveryPending = again;
     }
     if (again)
-        QueueDelivery(box, sink, context);
+        WakeThrough(deliveryWrite);
 }
 
 } // namespace
@@ -102,7 +133,6 @@ void Deliver(const std::shared_ptr<ReaderMailbox>& box, ReaderSink* sink, QObjec
 struct MonitorReaderThread::Impl {
     MonitorLinkState& link;
     ReaderSink* sink;
-    QObject* context;
     milliseconds idleTimeout = kDefaultIdleTimeout;
     // Turbo samples come without a pause, up to 5,760 a second, a few bytes at a time:
     // waking for every few bytes costs far more than handling them. After a binary read the
@@ -117,10 +147,18 @@ struct MonitorReaderThread::Impl {
     std::atomic<std::uint64_t> reads{0};
     std::atomic<std::uint64_t> bytesRead{0};
     std::shared_ptr<ReaderMailbox> mailbox;
-    int wakeRead = -1;
+    int wakeRead = -1; // Stop() wakes the reader through this pipe
     int wakeWrite = -1;
+    // The reader wakes the context's thread through this one: a byte when a delivery is due,
+    // which the notifier turns into a delivery there. Nothing but that byte passes from the
+    // reader to the context's thread outside the mailbox's lock; a functor posted through
+    // Qt's event queue would be built here and read there, ordered only by a lock inside Qt
+    // that ThreadSanitizer cannot see.
+    int deliveryRead = -1;
+    int deliveryWrite = -1;
+    std::unique_ptr<QSocketNotifier> deliveryDue;
 
-    Impl(MonitorLinkState& l, ReaderSink* s, QObject* c) : link(l), sink(s), context(c) {}
+    Impl(MonitorLinkState& l, ReaderSink* s) : link(l), sink(s) {}
 
     void Run(std::shared_ptr<ReaderMailbox> box, milliseconds timeout, milliseconds gather);
     // Sleeps for `time` unless Stop() wakes the reader first.
@@ -130,10 +168,18 @@ struct MonitorReaderThread::Impl {
         }
     }
 
+    // On the context's thread, when the notifier sees a delivery due. The last thing done
+    // with this object: the sink may destroy the reader from inside the delivery.
+    void OnDeliveryDue() {
+        Drain(deliveryRead);
+        if (mailbox)
+            Deliver(mailbox, sink, deliveryWrite);
+    }
+
     // Called on the reader thread. `fill` adds to the mailbox under its lock; the context's
     // thread is woken only when no delivery is pending yet.
     template <typename Fill> void Hand(const std::shared_ptr<ReaderMailbox>& box, Fill fill) {
-        if (!context || !sink)
+        if (deliveryWrite < 0)
             return;
         bool wake = false;
         {
@@ -145,7 +191,7 @@ struct MonitorReaderThread::Impl {
             box->deliveryPending = true;
         }
         if (wake)
-            QueueDelivery(box, sink, context);
+            WakeThrough(deliveryWrite);
     }
 
     void HandUnits(const std::shared_ptr<ReaderMailbox>& box, ReaderBatch&& units) {
@@ -234,24 +280,22 @@ void MonitorReaderThread::Impl::Run(std::shared_ptr<ReaderMailbox> box, millisec
 }
 
 MonitorReaderThread::MonitorReaderThread(MonitorLinkState& link, ReaderSink* sink, QObject* context)
-    : impl_(std::make_unique<Impl>(link, sink, context)) {
-    int fds[2];
-    if (::pipe(fds) == 0) {
-        for (int fd : fds) {
-            ::fcntl(fd, F_SETFD, FD_CLOEXEC);
-            ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
-        }
-        impl_->wakeRead = fds[0];
-        impl_->wakeWrite = fds[1];
+    : impl_(std::make_unique<Impl>(link, sink)) {
+    Impl& d = *impl_;
+    OpenPipe(d.wakeRead, d.wakeWrite);
+    if (sink && context && OpenPipe(d.deliveryRead, d.deliveryWrite)) {
+        d.deliveryDue = std::make_unique<QSocketNotifier>(d.deliveryRead, QSocketNotifier::Read);
+        QObject::connect(d.deliveryDue.get(), &QSocketNotifier::activated, context,
+                         [&d] { d.OnDeliveryDue(); });
     }
 }
 
 MonitorReaderThread::~MonitorReaderThread() {
     Stop();
-    if (impl_->wakeRead >= 0)
-        ::close(impl_->wakeRead);
-    if (impl_->wakeWrite >= 0)
-        ::close(impl_->wakeWrite);
+    // The notifier before its pipe: it must never watch a closed descriptor.
+    impl_->deliveryDue.reset();
+    ClosePipe(impl_->deliveryRead, impl_->deliveryWrite);
+    ClosePipe(impl_->wakeRead, impl_->wakeWrite);
 }
 
 void MonitorReaderThread::SetIdleTimeout(std::chrono::milliseconds timeout) {
@@ -268,10 +312,10 @@ void MonitorReaderThread::Start() {
         return;
     if (d.thread.joinable()) // ended by itself (time-out, device lost): collect it first
         Stop();
-    // Drain a wake-up left over from an earlier Stop().
-    char drain[16];
-    while (d.wakeRead >= 0 && ::read(d.wakeRead, drain, sizeof drain) > 0) {
-    }
+    // Drain a wake-up left over from an earlier Stop(), and a delivery due for the last
+    // mailbox, which Stop() closed.
+    Drain(d.wakeRead);
+    Drain(d.deliveryRead);
     d.stopRequested = false;
     d.mailbox = std::make_shared<ReaderMailbox>();
     d.running = true;
@@ -291,11 +335,8 @@ void MonitorReaderThread::Stop() {
     if (!d.thread.joinable())
         return;
     d.stopRequested = true;
-    if (d.wakeWrite >= 0) {
-        const char wake = 1;
-        while (::write(d.wakeWrite, &wake, 1) < 0 && errno == EINTR) {
-        }
-    }
+    if (d.wakeWrite >= 0)
+        WakeThrough(d.wakeWrite);
     d.thread.join();
     d.running = false;
 }

@@ -29,9 +29,9 @@ struct MonitorLinkState;
 // from an old link reaches the sink after Stop() returns, also when the sink stops (or
 // destroys) the reader from inside one of its calls.
 //
-// The context must outlive the reader, and Stop() (or the destructor) runs on the context's
-// thread. Stop the reader before closing the port, so it never waits on a descriptor that a
-// new link may have reused.
+// The context must outlive the reader, which is made, started, stopped and destroyed on the
+// context's thread. Stop the reader before closing the port, so it never waits on a
+// descriptor that a new link may have reused.
 class MonitorReaderThread {
 public:
     static constexpr std::chrono::milliseconds kDefaultIdleTimeout{6000};

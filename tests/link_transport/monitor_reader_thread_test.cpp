@@ -79,11 +79,11 @@ std::chrono::microseconds ProcessCpuTime() {
     return us(usage.ru_utime) + us(usage.ru_stime);
 }
 
-// Counts the wake-ups of the context's thread: the queued calls the reader posts to it.
+// Counts the wake-ups of the context's thread: the reader's delivery notifier firing.
 class WakeCounter : public QObject {
 public:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::MetaCall)
+        if (event->type() == QEvent::SockAct)
             ++wakes;
         return QObject::eventFilter(watched, event);
     }
@@ -139,7 +139,7 @@ protected:
     }
 
     void SetUp() override {
-        context.installEventFilter(&wakeCounter);
+        QCoreApplication::instance()->installEventFilter(&wakeCounter);
         ASSERT_TRUE(pty.Ok());
         ASSERT_TRUE(link.port.Open(pty.SlavePath()));
         ASSERT_TRUE(link.port.ConfigurePort());
@@ -198,6 +198,25 @@ TEST_F(MonitorReaderTest, TextLinesArriveWholeAndInOrder) {
     EXPECT_GT(sink.batches, 1);
     EXPECT_EQ(sink.timeOuts, 0);
     EXPECT_TRUE(sink.lost.isEmpty());
+}
+
+// Data of the reader's passed through Qt's event queue would be ordered only by a lock
+// inside Qt, which ThreadSanitizer cannot see. Here the posted events are taken straight from
+// the queue, before the event loop's wake-up that would order them for it, so under
+// ThreadSanitizer such a hand-over is reported. Either way every line arrives.
+TEST_F(MonitorReaderTest, NothingReachesTheContextThroughQtsEventQueueAlone) {
+    Start();
+    ASSERT_TRUE(pty.Write("1.0e-003\r\n2.0e-003\r\n"));
+    // Time for the reader to hand the lines over; its counters are not looked at (atomics,
+    // they would order this thread after it too).
+    std::this_thread::sleep_for(100ms);
+    const auto end = Clock::now() + 5s;
+    while (sink.units.size() < 2 && Clock::now() < end) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        std::this_thread::sleep_for(5ms);
+    }
+    EXPECT_EQ(sink.units, Lines({"1.0e-003", "2.0e-003"}));
 }
 
 TEST_F(MonitorReaderTest, BinarySamplesArriveInOrderThenTextResumesAfterResync) {
