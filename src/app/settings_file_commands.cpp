@@ -1,6 +1,5 @@
 // The settings file commands of the ribbon: Save Settings (32828), Load Settings (32829) and
 // Default Settings (32850).
-#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
@@ -10,6 +9,7 @@
 #include "pc_lumetra_app.h"
 #include "pc_lumetra_view.h"
 #include "settings_file_codec.h"
+#include "settings_file_reader.h"
 #include "settings_record.h"
 #include "statistics_control.h"
 #include "tab_set_acq_energy.h"
@@ -20,9 +20,6 @@
 #include "user_prompt.h"
 
 namespace {
-
-// A settings file is a few hundred bytes; anything this large is not one.
-constexpr qint64 kMaxSettingsFileBytes = 8 * 1024 * 1024;
 
 SaveFileRequest SettingsFileRequest(bool forOpening) {
     SaveFileRequest request;
@@ -99,18 +96,17 @@ void CPC_LUMETRAApp::OnLoadSettings() {
     const QString path = prompt_->AskOpenFileName(SettingsFileRequest(true));
     if (path.isEmpty())
         return;
-    // Read-only: a name that does not exist creates nothing.
-    QFile file(path);
-    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly)) {
-        prompt_->ShowWarning(kSettingsUnreadable.arg(
-            path, QFileInfo(path).isDir() ? QStringLiteral("it is a folder") : file.errorString()));
+    // Read-only, and only a regular file: a pipe or a device picked here would hold the
+    // window or fill the memory.
+    const SettingsFileContent content = ReadSettingsFile(path);
+    if (content.status != SettingsFileContent::Status::Read) {
+        const QString& text = content.status == SettingsFileContent::Status::TooLarge
+                                  ? kSettingsDamaged
+                                  : kSettingsUnreadable;
+        prompt_->ShowWarning(text.arg(path, content.problem));
         return;
     }
-    if (file.size() > kMaxSettingsFileBytes) {
-        prompt_->ShowWarning(kSettingsDamaged.arg(path, QStringLiteral("it is far too large")));
-        return;
-    }
-    const SettingsFileDecoding decoded = DecodeSettingsFile(file.readAll());
+    const SettingsFileDecoding decoded = DecodeSettingsFile(content.bytes);
     if (!decoded.record) {
         prompt_->ShowWarning(kSettingsDamaged.arg(path, decoded.problem));
         return;

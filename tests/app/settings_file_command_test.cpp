@@ -1,5 +1,6 @@
 // Save, Load and Default Settings through the real window against the simulated monitor.
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
@@ -99,17 +100,27 @@ TEST(SettingsFileCommand, FilesThatDoNotFitChangeNothing) {
     QByteArray cut = EncodeSettingsFile(otherHead);
     cut.chop(3);
     WriteAll(dir.filePath(QStringLiteral("cut.lumetra")), cut);
+    // A pipe would hold the window in the open, /dev/zero would fill the memory.
+    ASSERT_EQ(
+        mkfifo(QFile::encodeName(dir.filePath(QStringLiteral("pipe.lumetra"))).constData(), 0600),
+        0);
+    ASSERT_TRUE(
+        QFile::link(QStringLiteral("/dev/zero"), dir.filePath(QStringLiteral("zero.lumetra"))));
 
     struct Case {
         const char* file;
         QString message;
+        bool namesTheFile = true; // the texts about another monitor or head do not
     };
     const Case cases[] = {
-        {"head.lumetra", CPC_LUMETRAApp::kOtherHead},
-        {"monitor.lumetra", CPC_LUMETRAApp::kOtherMonitor},
+        {"head.lumetra", CPC_LUMETRAApp::kOtherHead, false},
+        {"monitor.lumetra", CPC_LUMETRAApp::kOtherMonitor, false},
         {"cut.lumetra", QStringLiteral("damaged or incomplete")},
         {"missing.lumetra", QStringLiteral("cannot be read")},
         {".", QStringLiteral("it is a folder")},
+        {"pipe.lumetra",
+         QStringLiteral("cannot be read (it is not a regular file but a named pipe)")},
+        {"zero.lumetra", QStringLiteral("cannot be read (it is not a regular file but a device)")},
     };
     const CSettingsRecord before = Captured(rig);
     for (const Case& c : cases) {
@@ -119,6 +130,8 @@ TEST(SettingsFileCommand, FilesThatDoNotFitChangeNothing) {
         ASSERT_EQ(rig.prompt.messages.size(), 1) << c.file;
         EXPECT_TRUE(rig.prompt.messages[0].contains(c.message))
             << c.file << ": " << rig.prompt.messages[0].toStdString();
+        if (c.namesTheFile)
+            EXPECT_TRUE(rig.prompt.messages[0].contains(rig.prompt.openFileAnswer)) << c.file;
         EXPECT_EQ(Captured(rig), before) << c.file;
     }
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("missing.lumetra"))));
