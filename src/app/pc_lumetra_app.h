@@ -75,6 +75,9 @@ public:
         "The settings file \"%1\" is damaged or incomplete (%2). Nothing was changed.");
     static inline const QString kSettingsUnreadable =
         QStringLiteral("The settings file \"%1\" cannot be read (%2). Nothing was changed.");
+    static inline const QString kReplaceDanglingLink =
+        QStringLiteral("\"%1\" is a link to \"%2\", which does not exist. Replace the link with "
+                       "the settings file?");
     static inline const QString kSettingsNotSaved = QStringLiteral(
         "The settings could not be saved to \"%1\" (%2). Any earlier file of that name is "
         "unchanged.");

@@ -1,5 +1,6 @@
 // The settings file commands of the ribbon: Save Settings (32828), Load Settings (32829) and
 // Default Settings (32850).
+#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
@@ -56,6 +57,14 @@ void CPC_LUMETRAApp::OnSaveSettings() {
     const QString path = prompt_->AskSaveFileName(SettingsFileRequest(false));
     if (path.isEmpty())
         return;
+    // The save dialog asks before replacing a file that exists, but takes a link whose target
+    // is gone for no file at all; the save would then make that target, wherever the link
+    // points. Such a link is a file that exists: asked about here, and replaced itself.
+    const QFileInfo chosen(path);
+    const bool danglingLink = chosen.isSymLink() && !chosen.exists();
+    const QString linkTarget = danglingLink ? chosen.symLinkTarget() : QString();
+    if (danglingLink && !prompt_->AskYesNo(kReplaceDanglingLink.arg(path, linkTarget)))
+        return;
     CMonitor& monitor = Monitor();
     CSettingsRecord record;
     record.monitorType = monitor.GetMonitorType();
@@ -71,6 +80,12 @@ void CPC_LUMETRAApp::OnSaveSettings() {
     // Written beside the old file and put in its place only when complete: a failure leaves
     // the old file as it was. Unbuffered, so that a short write (a full disk, the file-size
     // limit) is seen here: a buffered one can reach the commit unnoticed.
+    // The save file would follow the link: it goes first, and comes back should the save fail.
+    if (danglingLink && !QFile::remove(path)) {
+        prompt_->ShowWarning(
+            kSettingsNotSaved.arg(path, QStringLiteral("the link cannot be replaced")));
+        return;
+    }
     QSaveFile file(path);
     const QByteArray bytes = EncodeSettingsFile(record);
     QString reason;
@@ -86,8 +101,11 @@ void CPC_LUMETRAApp::OnSaveSettings() {
     } else if (!file.commit()) {
         reason = file.errorString();
     }
-    if (!reason.isEmpty())
-        prompt_->ShowWarning(kSettingsNotSaved.arg(path, reason));
+    if (reason.isEmpty())
+        return;
+    if (danglingLink)
+        QFile::link(linkTarget, path);
+    prompt_->ShowWarning(kSettingsNotSaved.arg(path, reason));
 }
 
 void CPC_LUMETRAApp::OnLoadSettings() {

@@ -148,6 +148,71 @@ TEST(SettingsFileCommand, ASaveThatFailsLeavesTheOldFile) {
     EXPECT_FALSE(QFileInfo::exists(rig.prompt.saveFileAnswer));
 }
 
+// The save dialog asks before replacing a file that exists, but takes a link whose target is
+// gone for no file at all, and the save would then create that target wherever the link
+// points. The program asks itself; Yes replaces the link with the settings file, No leaves
+// everything as it was.
+TEST(SettingsFileCommand, ASaveOnALinkToNothingAsksFirst) {
+    AppRig rig;
+    ASSERT_TRUE(rig.Connect());
+    for (const bool replace : {false, true}) {
+        SCOPED_TRACE(replace ? "yes" : "no");
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("lab.lumetra"));
+        const QString target = dir.filePath(QStringLiteral("gone/old.lumetra"));
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(target).path()));
+        ASSERT_TRUE(QFile::link(target, path));
+        rig.prompt.questions.clear();
+        rig.prompt.warnings.clear();
+        rig.prompt.yesNoAnswer = replace;
+        rig.prompt.saveFileAnswer = path;
+        rig.app->OnCommand(ID_RIBBON_SAVESETTINGS);
+        ASSERT_EQ(rig.prompt.questions.size(), 1);
+        EXPECT_TRUE(rig.prompt.questions[0].contains(path));
+        EXPECT_TRUE(rig.prompt.warnings.isEmpty());
+        EXPECT_FALSE(QFileInfo::exists(target)); // nothing made where the link points
+        const QFileInfo saved(path);
+        EXPECT_EQ(saved.isSymLink(), !replace);
+        if (replace) {
+            const SettingsFileDecoding decoded = DecodeSettingsFile(ReadAll(path));
+            EXPECT_TRUE(decoded.record) << decoded.problem.toStdString();
+        } else {
+            EXPECT_EQ(saved.symLinkTarget(), target);
+        }
+    }
+    // Yes, but the save fails (a full disk): the link is back as it was.
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("lab.lumetra"));
+        const QString target = dir.filePath(QStringLiteral("old.lumetra"));
+        ASSERT_TRUE(QFile::link(target, path));
+        rig.prompt.warnings.clear();
+        rig.prompt.yesNoAnswer = true;
+        rig.prompt.saveFileAnswer = path;
+        rlimit previous{};
+        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &previous), 0);
+        rlimit limited = previous;
+        limited.rlim_cur = 100; // a settings file takes 204 bytes at least
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
+        rig.app->OnCommand(ID_RIBBON_SAVESETTINGS);
+        setrlimit(RLIMIT_FSIZE, &previous);
+        ASSERT_EQ(rig.prompt.warnings.size(), 1);
+        EXPECT_TRUE(rig.prompt.warnings[0].contains(path));
+        EXPECT_TRUE(QFileInfo(path).isSymLink());
+        EXPECT_EQ(QFileInfo(path).symLinkTarget(), target);
+        EXPECT_FALSE(QFileInfo::exists(target));
+    }
+    // A file that exists was asked about by the dialog: no second question.
+    QTemporaryDir dir;
+    const QString existing = dir.filePath(QStringLiteral("lab.lumetra"));
+    WriteAll(existing, "the settings saved last week");
+    rig.prompt.questions.clear();
+    rig.prompt.saveFileAnswer = existing;
+    rig.app->OnCommand(ID_RIBBON_SAVESETTINGS);
+    EXPECT_TRUE(rig.prompt.questions.isEmpty());
+    EXPECT_TRUE(DecodeSettingsFile(ReadAll(existing)).record);
+}
+
 // The process may write only a few bytes (a full disk, a quota): the save fails, says so,
 // and the old file stays whole. (Permissions prove nothing when tests run as root.)
 TEST(SettingsFileCommand, ASaveBeyondTheFileSizeLimitKeepsTheOldFile) {
