@@ -189,6 +189,9 @@ TEST(CliOutput, AReaderLeavingASlowStreamIsNoticed) {
 // Every command whose output cannot be written (here a full disk) says so and exits with
 // 12; record still completes its file.
 TEST(CliOutput, AFailedWriteEndsWithExitCode12) {
+    sim::PtyHostOptions options; // paced: ten readings a second
+    sim::PtyHost host(options);
+    host.Start();
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString path = dir.filePath("run.acq");
@@ -197,24 +200,24 @@ TEST(CliOutput, AFailedWriteEndsWithExitCode12) {
           QStringList{"stats", "--count", "3"},
           QStringList{"record", "--output", path, "--duration", "1"}}) {
         SCOPED_TRACE(command.join(' ').toStdString());
-        ScriptedMonitor::Script script = ThermalHead();
-        script.textStream = AsStream(NumberedReadings(5));
-        ScriptedMonitor emulator(script);
         const std::unique_ptr<QProcess> cli =
-            StartCli(command + QStringList{"--port", emulator.PortPath()}, {}, "/dev/full");
+            StartCli(command + QStringList{"--port", QString::fromStdString(host.PortPath())}, {},
+                     "/dev/full");
         const CliRun run = FinishCli(*cli);
         ASSERT_TRUE(run.finished) << Trace(run);
         EXPECT_EQ(run.exitCode, 12) << Trace(run);
         EXPECT_EQ(run.err, QStringList{"lumetra-cli: writing to standard output failed (No "
                                        "space left on device)."})
             << Trace(run);
+        ASSERT_TRUE(host.WaitForPortOpen(false, 5000ms));
     }
     // The header and ten samples, each line whole.
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QByteArray text = file.readAll();
-    EXPECT_EQ(text.count("\r\n"), 17) << text.toStdString();
-    EXPECT_TRUE(text.endsWith("1.0\t0.005e-003\r\n")) << text.toStdString();
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    ASSERT_EQ(lines.size(), 18); // and nothing after the last line end
+    EXPECT_TRUE(lines[16].startsWith("1.0\t")) << lines[16].toStdString();
+    EXPECT_TRUE(lines[17].isEmpty());
 }
 
 // A terminal shows each reading as it arrives, while the stream goes on: the readings sent
