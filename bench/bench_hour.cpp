@@ -25,6 +25,7 @@
 #include "clock.h"
 #include "custom_mem_dc.h"
 #include "measurement_dispatch.h"
+#include "reading_parse.h"
 #include "resident_size.h"
 #include "tab_averaging.h"
 #include "tab_histogram.h"
@@ -92,7 +93,7 @@ int main(int argc, char** argv) {
                 const int due = (half * 500 + ms + 1) * kReadingsPerSecond / 1000 -
                                 (half * 500 + ms) * kReadingsPerSecond / 1000;
                 for (int i = 0; i < due; ++i) {
-                    dispatch.HandOff(texts[next], false);
+                    dispatch.HandOff(ParseReadingText(texts[next], ReadingUnit::Watt));
                     next = (next + 1) % texts.size();
                 }
             }

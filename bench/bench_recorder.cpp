@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 
 #include "acquisition_recorder.h"
+#include "reading_parse.h"
 
 namespace {
 
@@ -21,7 +22,14 @@ struct Rig {
     CAcquisitionRecorder recorder;
 
     Rig(bool stamps, bool manualClock)
-        : recorder([] { return QStringLiteral("1.2345E-03"); },
+        : recorder(
+              [this] {
+                  // Arrived just now: every sample due is written.
+                  Reading latest =
+                      ParseReadingText(QStringLiteral("1.2345E-03"), ReadingUnit::Joule);
+                  latest.arrivalMs = manual.SteadyMs();
+                  return std::optional<Reading>(latest);
+              },
                    manualClock ? static_cast<const Clock&>(manual) : SystemClock(),
                    MakeFileAcquisitionSink, CAcquisitionRecorder::Threading::Manual) {
         recorder.SetAcquisitionFile(dir.filePath(QStringLiteral("bench.acq")));
@@ -59,7 +67,7 @@ void BM_PulseBasedLines(benchmark::State& state) {
         state.SkipWithError("the recorder did not start");
         return;
     }
-    const QString reading = QStringLiteral("2.3456E-03");
+    const Reading reading = ParseReadingText(QStringLiteral("2.3456E-03"), ReadingUnit::Joule);
     std::int64_t pulses = 0;
     for (auto _ : state) {
         rig.recorder.AddPulse(reading);

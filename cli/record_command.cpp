@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <mutex>
+#include <optional>
 
 #include <QFileInfo>
 #include <QMetaObject>
@@ -96,7 +97,7 @@ AcquisitionRunKind RecordRunKind(CMonitor& monitor) {
 int RunRecord(const CliOptions& options, std::FILE* out, std::FILE* err) {
     // The last reading, for the recorder's thread to sample in a time-based run.
     std::mutex lastMutex;
-    QString lastReading;
+    std::optional<Reading> lastReading;
     bool pulsesDone = false;    // AddPulse saw the run's last pulse
     bool recorderEnded = false; // the recorder announced the end of the run
     CAcquisitionRecorder::StartResult start;
@@ -172,26 +173,26 @@ int RunRecord(const CliOptions& options, std::FILE* out, std::FILE* err) {
         return kExitUsage;
     }
 
-    // Every reading goes in as stream prints it (over range as "OUT"): each one counts a
-    // pulse of a pulse-based run; a time-based run samples the latest.
+    // Every reading goes in as the window's recorder takes it (over range as "OUT"): each
+    // one counts a pulse of a pulse-based run; a time-based run samples the latest, and only
+    // while the monitor sends.
     IdleWatch idle(connection, options.idleSeconds);
-    const auto onReading = [&](const QString& reading) {
+    const auto onReading = [&](const Reading& reading) {
         if (connection.Failure() != kExitOk || !session.IsLinkOpen())
             return;
         idle.Restart();
-        const QString text = ReadingOutputText(reading);
         if (pulseBased) {
-            if (!pulsesDone && recorder.AddPulse(text)) {
+            if (!pulsesDone && recorder.AddPulse(reading)) {
                 pulsesDone = true;
                 connection.Loop().quit();
             }
             return;
         }
         std::lock_guard lock(lastMutex);
-        lastReading = text;
+        lastReading = reading;
     };
     QObject readings; // declared last, so the handler is gone before what it uses
-    QObject::connect(&session, &MonitorSession::readingReceived, &readings, onReading);
+    QObject::connect(&session, &MonitorSession::typedReadingReceived, &readings, onReading);
     idle.Restart();
 
     // A time-based run starts with the first reading, so that no line is without one.
@@ -237,8 +238,12 @@ int RunRecord(const CliOptions& options, std::FILE* out, std::FILE* err) {
         ended = pulseBased ? QStringLiteral("pulses") : QStringLiteral("duration");
     PrintLine(out, QStringLiteral("file: ") + options.outputPath);
     PrintLine(out, QStringLiteral("samples: %1").arg(outcome.samples));
+    if (outcome.skipped > 0)
+        PrintLine(out, QStringLiteral("skipped: %1").arg(outcome.skipped));
     PrintLine(out, QStringLiteral("ended: ") + ended);
     FlushOutput(out); // the lines come before the recorder's message
+    if (!outcome.note.isEmpty())
+        PrintMessage(err, outcome.note);
     if (!outcome.failure.isEmpty()) {
         PrintMessage(err, outcome.failure);
         return kExitRecordFailed;

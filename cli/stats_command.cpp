@@ -26,20 +26,6 @@ QString ValueLine(const char* key, bool valid, double value, const QString& unit
     return head + QString::asprintf("%.6e", value) + QLatin1Char(' ') + unit;
 }
 
-// One reading into the run, as the Statistics page takes it: "No Connector", no number and
-// zero are left out; a reading over range stands in as the run's largest sample so far
-// (before the first sample that is the largest negative float, which prints as OUT); in
-// dBm the value is converted. The monitor's over-range mark "3.40282e+038" is over range
-// here as in stream's output: taken as a number it would turn every value OUT for the rest
-// of the run.
-void AddReading(CStatistics& statistics, const QString& reading, bool dbm) {
-    ParsedReading parsed = ParseReading(reading);
-    if (parsed.kind == ReadingKind::Value && ReadingOutputText(reading) == kOut)
-        parsed.kind = ReadingKind::OverRange;
-    if (const std::optional<float> sample = StatisticsSample(parsed, statistics, dbm))
-        statistics.AddSample(*sample);
-}
-
 } // namespace
 
 QStringList StatisticsOutputLines(const CStatistics& statistics) {
@@ -54,10 +40,13 @@ QStringList StatisticsOutputLines(const CStatistics& statistics) {
     const bool spreadValid = averageValid && IsMeasuredValue(maximum) && IsMeasuredValue(minimum);
     QStringList lines = {
         QStringLiteral("samples: %1").arg(statistics.SampleCount()),
+        // Over range has no value: counted apart, in none of the values below.
+        QStringLiteral("over_range: %1").arg(statistics.OverRangeCount()),
         ValueLine("average", averageValid, average, unit),
         ValueLine("maximum", any && IsMeasuredValue(maximum), maximum, unit),
         ValueLine("minimum", any && IsMeasuredValue(minimum), minimum, unit),
-        ValueLine("std_deviation", spreadValid, statistics.StandardDeviation(), unit),
+        ValueLine("std_deviation", spreadValid, statistics.StandardDeviation(),
+                  statistics.DeviationUnitText()),
         ValueLine("rms_stability", spreadValid, statistics.RmsStability(), percent),
         ValueLine("ptp_stability", spreadValid, statistics.PeakToPeakStability(), percent),
     };
@@ -81,7 +70,6 @@ int RunStats(const CliOptions& options, std::FILE* out, std::FILE* err) {
         return applied;
 
     const StatisticsKind kind = StatisticsKindOfMode(ReadingMeasureMode(session.Monitor()));
-    const bool dbm = kind == StatisticsKind::Dbm;
     CStatistics statistics;
     statistics.SetKind(kind);
 
@@ -89,11 +77,12 @@ int RunStats(const CliOptions& options, std::FILE* out, std::FILE* err) {
     // every reading counts one pulse in the program's pulse-bounded runs.
     IdleWatch idle(connection, options.idleSeconds);
     long long readings = 0;
-    QObject::connect(&session, &MonitorSession::readingReceived, [&](const QString& reading) {
+    QObject::connect(&session, &MonitorSession::typedReadingReceived, [&](const Reading& reading) {
         if (connection.Failure() != kExitOk || !session.IsLinkOpen() || !statistics.IsRunning())
             return;
         idle.Restart();
-        AddReading(statistics, reading, dbm);
+        // As the Statistics page takes it: a value, or over range counted apart.
+        AddReadingToStatistics(statistics, reading);
         if (options.count >= 0 && ++readings >= options.count) {
             statistics.Stop(); // readings already on their way are not taken
             connection.Loop().quit();

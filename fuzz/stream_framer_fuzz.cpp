@@ -125,7 +125,7 @@ void CheckLine(const QString& line) {
         FUZZ_CHECK(!noConnector);
         FUZZ_CHECK(HoldsOverRangeText(line));
         // The pages apply the same test.
-        FUZZ_CHECK(ParseReading(line).kind == ReadingKind::OverRange);
+        FUZZ_CHECK(ParseReadingText(line, ReadingUnit::Watt).kind == Reading::Kind::OverRange);
         break;
     case LineKind::Other:
         FUZZ_CHECK(!noConnector);

@@ -31,12 +31,7 @@ CAcquisitionControl::CAcquisitionControl(CPC_LUMETRA_View& view, CStatisticsCont
                                          const CMeasurementDispatch& dispatch, UserPrompt& prompt,
                                          QObject* parent)
     : QObject(parent), view_(view), statistics_(statistics), prompt_(prompt),
-      recorder_([&dispatch] {
-          // Over range is "OUT" in time-based files as in pulse-based ones, never the
-          // monitor's stand-in number.
-          const QString reading = dispatch.LastReading();
-          return reading == CMeasurementDispatch::kOverRangeText ? QStringLiteral("OUT") : reading;
-      }) {
+      recorder_([&dispatch] { return dispatch.LastReading(); }) {
     // From the recorder's thread: the end is handled on this object's thread. A queued call
     // to an object that is gone is dropped, and the recorder (destroyed first) joins its
     // thread before that.
@@ -46,6 +41,13 @@ CAcquisitionControl::CAcquisitionControl(CPC_LUMETRA_View& view, CStatisticsCont
     });
     statistics_.SetAcquisitionRunning([this] { return recorder_.IsRunning(); });
     statistics_.SetStopAcquisition([this] { Stop(); });
+    statistics_.SetRecordedSamples([this] { return recorder_.TakeWrittenSamples(); });
+    // A report written to the file chosen in the dialog makes it a file with data in it:
+    // an acquisition replaces it only after a yes.
+    connect(&statistics_, &CStatisticsControl::reportWritten, this, [this](const QString& path) {
+        if (path == chosenFile_)
+            chosenFile_.clear();
+    });
 }
 
 CAcquisitionControl::~CAcquisitionControl() {
@@ -71,6 +73,7 @@ void CAcquisitionControl::OnCommand(const AcquisitionMonitorFacts& monitor) {
     const QString path = recorder_.Plan().filePath;
     if (!ConfirmReplacing(path))
         return;
+    recorder_.SetCollectWrittenSamples(SavesStatistics(monitor.measureMode));
     const CAcquisitionRecorder::StartResult started =
         recorder_.StartAcquisition(monitor.headName, monitor.headSerialNumber);
     if (!started.started) {
@@ -125,22 +128,30 @@ bool CAcquisitionControl::HandOverPage(const AcquisitionMonitorFacts& monitor) {
 }
 
 bool CAcquisitionControl::ConfirmReplacing(const QString& path) {
-    if (!QFileInfo::exists(path) || path == chosenFile_)
+    // A dangling symbolic link is a file too: writing would create whatever it points to.
+    const QFileInfo file(path);
+    if ((!file.exists() && !file.isSymLink()) || path == chosenFile_)
         return true;
     return prompt_.AskYesNo(kReplaceFile.arg(path));
 }
 
-void CAcquisitionControl::LinkStatistics(int measureMode, const QString& path) {
+bool CAcquisitionControl::SavesStatistics(int measureMode) const {
     const bool energy = measureMode == 1 || measureMode == 3;
     const CStatisticsSettingsPage* page =
         energy ? static_cast<const CStatisticsSettingsPage*>(view_.EnergyStatisticsPage())
                : view_.StatisticsPage();
-    // The statistics of the acquisition go after its lines, in the same file.
-    if (page->IsSaveStatisticsChecked())
-        statistics_.StartSavingTo(measureMode, path);
+    return page->IsSaveStatisticsChecked();
 }
 
-void CAcquisitionControl::AfterReading(const QString& reading) {
+void CAcquisitionControl::LinkStatistics(int measureMode, const QString& path) {
+    // The statistics of the acquisition go after its lines, in the same file, and are those
+    // of its lines.
+    if (SavesStatistics(measureMode))
+        statistics_.StartSavingTo(measureMode, path,
+                                  recorder_.IsPulseBased() ? recorder_.Plan().samplePeriod : 1);
+}
+
+void CAcquisitionControl::AfterReading(const Reading& reading) {
     if (!recorder_.IsPulseBased() || !recorder_.IsRunning())
         return;
     const std::uint64_t run = recorder_.CurrentRun();
@@ -156,12 +167,18 @@ void CAcquisitionControl::OnRunEnded(std::uint64_t run) {
     Finish(recorder_.Stop(run));
 }
 
-void CAcquisitionControl::Finish(const AcquisitionOutcome& outcome) {
+void CAcquisitionControl::Finish(const AcquisitionOutcome& outcome, const QString& reason) {
     if (!outcome.stopped)
         return;
+    // The file is closed: the statistics of exactly its samples go after its last line.
+    statistics_.EndLinked();
     emit runningChanged(false);
     if (!outcome.failure.isEmpty())
         prompt_.ShowWarning(outcome.failure);
+    else if (!reason.isEmpty())
+        prompt_.ShowWarning(reason);
+    if (!outcome.note.isEmpty())
+        prompt_.ShowMessage(outcome.note);
 }
 
 void CAcquisitionControl::OnMeasurementChanged() {
@@ -169,9 +186,5 @@ void CAcquisitionControl::OnMeasurementChanged() {
         return;
     const QString path = recorder_.RunFilePath();
     const AcquisitionOutcome outcome = recorder_.StopCurrent();
-    if (!outcome.stopped)
-        return;
-    emit runningChanged(false);
-    prompt_.ShowWarning(outcome.failure.isEmpty() ? kStoppedByChange.arg(path).arg(outcome.samples)
-                                                  : outcome.failure);
+    Finish(outcome, kStoppedByChange.arg(path).arg(outcome.samples));
 }

@@ -55,8 +55,8 @@ public:
     void OnCommand(const AcquisitionMonitorFacts& monitor);
     // The user picked this file in the save dialog: it may be replaced without asking once.
     void NoteFileChosen(const QString& path);
-    // Every reading, after the display pages; over-range readings as "OUT".
-    void AfterReading(const QString& reading);
+    // Every reading, after the display pages.
+    void AfterReading(const Reading& reading);
     // Ends the run (user, disconnection, exit); tells the user when a write failed.
     void Stop();
     // The measure mode's unit or the dBm switch changed: a running run ends, and says why.
@@ -73,9 +73,13 @@ private:
     // or the page does not allow a run.
     bool HandOverPage(const AcquisitionMonitorFacts& monitor);
     bool ConfirmReplacing(const QString& path);
+    // Whether the statistics page of the mode saves to the acquisition's file.
+    bool SavesStatistics(int measureMode) const;
     void LinkStatistics(int measureMode, const QString& path);
     void OnRunEnded(std::uint64_t run);
-    void Finish(const AcquisitionOutcome& outcome);
+    // Every end of a run: the linked statistics end, the button follows, the user is told
+    // of a failure (or of `reason` the run was ended for) and of skipped samples.
+    void Finish(const AcquisitionOutcome& outcome, const QString& reason = QString());
 
     CPC_LUMETRA_View& view_;
     CStatisticsControl& statistics_;

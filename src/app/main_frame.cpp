@@ -166,15 +166,12 @@ void CMainFrame::SetSession(MonitorSession* session) {
     if (!session_)
         return;
     session_->SetListener(this);
-    connect(session_, &MonitorSession::readingReceived, this, &CMainFrame::OnReading);
+    connect(session_, &MonitorSession::typedReadingReceived, this, &CMainFrame::OnReading);
 }
 
-void CMainFrame::OnReading(const QString& reading) {
-    // Only a text line is the last reading a time-based acquisition copies.
-    dispatch_.HandOff(reading, session_ && !session_->IsBinaryActive());
-    // A pulse-based acquisition writes the reading as the pages after the first get it.
-    acquisitionControl_->AfterReading(
-        reading == CMeasurementDispatch::kOverRangeText ? QStringLiteral("OUT") : reading);
+void CMainFrame::OnReading(const Reading& reading) {
+    dispatch_.HandOff(reading);
+    acquisitionControl_->AfterReading(reading);
     // The statistics bound comes after the pages: the reading that ends a pulse-bounded run
     // is part of its statistics.
     statisticsControl_->AfterReading();

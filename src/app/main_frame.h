@@ -106,7 +106,7 @@ private:
     void BuildStatusBar();
     void BuildNavigationBar();
     void ApplyStoredLook();
-    void OnReading(const QString& reading);
+    void OnReading(const Reading& reading);
 
     CRibbonBar* ribbon_ = nullptr;
     COutlookBar* navigation_ = nullptr;

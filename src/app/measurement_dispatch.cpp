@@ -2,17 +2,13 @@
 
 #include "display_page.h"
 
-void CMeasurementDispatch::HandOff(const QString& reading, bool fromTextLine) {
-    if (fromTextLine) {
+void CMeasurementDispatch::HandOff(const Reading& reading) {
+    {
         std::lock_guard lock(lastReadingMutex_);
         lastReading_ = reading;
     }
-    if (pages_.empty())
-        return;
-    pages_.front()->AddReading(reading);
-    const QString& forOthers = reading == kOverRangeText ? QStringLiteral("OUT") : reading;
-    for (std::size_t i = 1; i < pages_.size(); ++i)
-        pages_[i]->AddReading(forOthers);
+    for (CDisplayPage* page : pages_)
+        page->AddReading(reading);
 }
 
 void CMeasurementDispatch::OnScaleChanged(int scaleIndex) {
@@ -51,7 +47,7 @@ void CMeasurementDispatch::SetConnected(bool connected) {
         // A reading of the last connection, perhaps of another monitor, is no reading of
         // this one: a time-based acquisition must not record it.
         std::lock_guard lock(lastReadingMutex_);
-        lastReading_.clear();
+        lastReading_.reset();
     }
     for (CDisplayPage* page : pages_)
         page->SetConnected(connected);
@@ -62,7 +58,7 @@ void CMeasurementDispatch::StartDisplays() {
         page->StartDisplay();
 }
 
-QString CMeasurementDispatch::LastReading() const {
+std::optional<Reading> CMeasurementDispatch::LastReading() const {
     std::lock_guard lock(lastReadingMutex_);
     return lastReading_;
 }

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <mutex>
+#include <optional>
 #include <vector>
 
 #include <QString>
+
+#include "reading.h"
 
 class CDisplayPage;
 
@@ -11,15 +14,11 @@ class CDisplayPage;
 // order Real Time, Scope, Needle, Averaging, Histogram, Statistics (the pages that exist).
 class CMeasurementDispatch {
 public:
-    // The text the monitor sends for a reading above the range: the Real Time page shows it
-    // as "Out" itself; every later receiver gets "OUT".
-    static inline const QString kOverRangeText = QStringLiteral("3.40282e+038");
-
     void SetPages(std::vector<CDisplayPage*> pagesInOrder) { pages_ = std::move(pagesInOrder); }
 
-    // One reading to every page; a text-mode reading also becomes the last reading, which
-    // the acquisition recorder's thread reads.
-    void HandOff(const QString& reading, bool fromTextLine);
+    // One reading to every page; it also becomes the last reading, which the acquisition
+    // recorder's thread samples.
+    void HandOff(const Reading& reading);
 
     // Ignored outside 0..41. (The current scale that turbo samples are scaled with is kept
     // by the session, which converts them.)
@@ -32,10 +31,11 @@ public:
     void SetConnected(bool connected);
     void StartDisplays();
 
-    QString LastReading() const;
+    // The last reading of this connection (none since it began), from any thread.
+    std::optional<Reading> LastReading() const;
 
 private:
     std::vector<CDisplayPage*> pages_;
     mutable std::mutex lastReadingMutex_;
-    QString lastReading_;
+    std::optional<Reading> lastReading_;
 };

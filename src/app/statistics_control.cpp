@@ -21,7 +21,10 @@ CStatisticsControl::CStatisticsControl(CTabStatistics& page, CPC_LUMETRA_View& v
     : QObject(parent), page_(page), view_(view), prompt_(prompt), run_(clock) {
     tick_.setObjectName(QStringLiteral("statisticsTick"));
     tick_.setInterval(kTickMs);
-    connect(&tick_, &QTimer::timeout, this, [this] { OnCheck(run_.OnTick(page_.Statistics())); });
+    connect(&tick_, &QTimer::timeout, this, [this] {
+        TakeRecordedSamples();
+        OnCheck(run_.OnTick(page_.Statistics()));
+    });
 }
 
 CStatisticsSettingsPage* CStatisticsControl::SettingsPage(int mode) const {
@@ -39,6 +42,11 @@ void CStatisticsControl::OnCommand(int mode) {
     }
     if (!run_.IsRunning()) {
         Start(mode);
+        return;
+    }
+    if (IsLinked()) {
+        // The statistics of an acquisition end with it: its end writes the report.
+        Stop();
         return;
     }
     // A run the user ends keeps its results too: with "Save statistics" they go to the
@@ -70,14 +78,35 @@ void CStatisticsControl::Start(int mode) {
     StartRun(SettingsOfPage(mode));
 }
 
-void CStatisticsControl::StartSavingTo(int mode, const QString& path) {
+void CStatisticsControl::StartSavingTo(int mode, const QString& path,
+                                       std::int64_t pulsesPerSample) {
     StatisticsRunSettings settings = SettingsOfPage(mode);
     settings.saveToFile = true;
     settings.reportPath = path;
-    // A run under way starts again: its statistics are those of the acquisition from here.
+    settings.linked = true;
+    settings.continuous = false;
+    // A run under way starts again: its statistics are those of the acquisition's samples.
     if (run_.IsRunning())
         run_.Stop(page_.Statistics());
+    page_.SetFedByRecording(true);
+    page_.Statistics().SetPulsesPerSample(pulsesPerSample);
     StartRun(settings);
+}
+
+void CStatisticsControl::TakeRecordedSamples() {
+    if (!IsLinked() || !takeRecorded_)
+        return;
+    for (const Reading& sample : takeRecorded_())
+        page_.AddRecordedSample(sample);
+}
+
+void CStatisticsControl::EndLinked() {
+    if (!IsLinked())
+        return;
+    TakeRecordedSamples();
+    run_.Stop(page_.Statistics());
+    ShowStopped();
+    WriteReportIfAsked();
 }
 
 void CStatisticsControl::StartRun(const StatisticsRunSettings& settings) {
@@ -89,6 +118,18 @@ void CStatisticsControl::StartRun(const StatisticsRunSettings& settings) {
 void CStatisticsControl::Stop() {
     if (!run_.IsRunning())
         return;
+    if (IsLinked() && acquisitionRunning_ && acquisitionRunning_() && stopAcquisition_) {
+        // The acquisition ends first and its end ends this run (EndLinked), so the report
+        // follows the file's last line and describes the file's samples.
+        stopAcquisition_();
+        if (IsLinked())
+            EndLinked();
+        return;
+    }
+    if (IsLinked()) {
+        EndLinked();
+        return;
+    }
     run_.Stop(page_.Statistics());
     ShowStopped();
     if (run_.Settings().saveToFile && acquisitionRunning_ && acquisitionRunning_() &&
@@ -98,8 +139,11 @@ void CStatisticsControl::Stop() {
 
 void CStatisticsControl::ShowStopped() {
     const bool running = run_.IsRunning();
-    if (!running)
+    if (!running) {
         tick_.stop();
+        page_.SetFedByRecording(false);
+        page_.Statistics().SetPulsesPerSample(1);
+    }
     page_.SetRunning(running);
     // The report's file is fixed for the run.
     view_.StatisticsPage()->SetSaveStatisticsEnabled(!running);
@@ -109,8 +153,10 @@ void CStatisticsControl::ShowStopped() {
 }
 
 void CStatisticsControl::AfterReading() {
-    if (run_.IsRunning())
-        OnCheck(run_.OnReading(page_.Statistics()));
+    if (!run_.IsRunning())
+        return;
+    TakeRecordedSamples();
+    OnCheck(run_.OnReading(page_.Statistics()));
 }
 
 void CStatisticsControl::OnCheck(CStatisticsRun::Check check) {
@@ -126,9 +172,12 @@ void CStatisticsControl::WriteReportIfAsked() {
     if (!settings.saveToFile)
         return;
     const QString failure = AppendStatisticsReport(settings.reportPath, page_.Statistics());
-    if (!failure.isEmpty())
+    if (!failure.isEmpty()) {
         prompt_.ShowWarning(failure + QStringLiteral(" The results are still shown on the "
                                                      "Statistics page."));
+        return;
+    }
+    emit reportWritten(settings.reportPath);
 }
 
 void CStatisticsControl::OnMeasurementChanged() {

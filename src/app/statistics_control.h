@@ -1,9 +1,13 @@
 #pragma once
 
+#include <functional>
+#include <vector>
+
 #include <QObject>
 #include <QTimer>
 
 #include "clock.h"
+#include "reading.h"
 #include "statistics_run.h"
 
 class CPC_LUMETRA_View;
@@ -34,9 +38,18 @@ public:
     // stopped one starts.
     void OnCommand(int mode);
     void Start(int mode);
-    // An acquisition that saves its statistics starts (or restarts) a run bounded as the
-    // page of the mode says, whose report goes to the acquisition's file.
-    void StartSavingTo(int mode, const QString& path);
+    // An acquisition that saves its statistics starts (or restarts) a run of exactly the
+    // samples it records (`pulsesPerSample` pulses each), with no bound of its own: the
+    // acquisition's end ends it (EndLinked), and its report goes after the file's last line.
+    void StartSavingTo(int mode, const QString& path, std::int64_t pulsesPerSample = 1);
+    // The linked acquisition has ended (its file closed): the last recorded samples are
+    // taken, the run stops and its report is appended.
+    void EndLinked();
+    bool IsLinked() const { return run_.IsRunning() && run_.Settings().linked; }
+    // Where a linked run takes the samples recorded since it last asked.
+    void SetRecordedSamples(std::function<std::vector<Reading>()> take) {
+        takeRecorded_ = std::move(take);
+    }
     // Stops a run (nothing happens when none runs); the results stay on the page.
     void Stop();
     bool IsRunning() const { return run_.IsRunning(); }
@@ -62,6 +75,8 @@ public:
 signals:
     // The run started or stopped: the ribbon's button follows.
     void runningChanged(bool running);
+    // A report was appended to `path`: the file is no longer the empty one a dialog chose.
+    void reportWritten(const QString& path);
 
 private:
     CStatisticsSettingsPage* SettingsPage(int mode) const;
@@ -70,6 +85,7 @@ private:
     void OnCheck(CStatisticsRun::Check check);
     void ShowStopped();
     void WriteReportIfAsked();
+    void TakeRecordedSamples();
 
     CTabStatistics& page_;
     CPC_LUMETRA_View& view_;
@@ -78,4 +94,5 @@ private:
     QTimer tick_;
     std::function<bool()> acquisitionRunning_;
     std::function<void()> stopAcquisition_;
+    std::function<std::vector<Reading>()> takeRecorded_;
 };

@@ -1,6 +1,7 @@
 #include "digital_readout.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <QFont>
 #include <QFontMetrics>
@@ -51,6 +52,10 @@ void CDigitalReadout::SetMeasureMode(int mode) {
 
 void CDigitalReadout::SetValue(float value) {
     m_value = m_dbm ? ToDbm(value) : value;
+}
+
+void CDigitalReadout::SetShownValue(float value) {
+    m_value = value;
 }
 
 void CDigitalReadout::SetFixedScale(int scaleIndex) {
@@ -124,6 +129,19 @@ QString CDigitalReadout::BarLabel() const {
 }
 
 float CDigitalReadout::BarFraction() const {
+    if (m_dbm) {
+        // The dBm ranges name no span of dBm: the bar shows the power as a fraction of the
+        // range that holds it, as it does in watts, and so follows the readings.
+        // -100 dBm stands for no power at all (zero or a negative reading): an empty bar.
+        if (!std::isfinite(m_value) || m_value <= -100.0f)
+            return 0.0f;
+        // "Out": beyond every range.
+        if (m_value >= 3.4e38f)
+            return 1.0f;
+        const double watts = 1e-3 * std::pow(10.0, static_cast<double>(m_value) / 10.0);
+        const float fullScale = ScaleTable()[FindAutoScale(static_cast<float>(watts))].fullScale;
+        return static_cast<float>(std::min(watts / fullScale, 1.0));
+    }
     const float fullScale = ScaleTable()[EntryIndex()].fullScale;
     if (m_value > 0.0f && m_value > fullScale)
         return 1.0f;

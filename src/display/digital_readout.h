@@ -33,6 +33,8 @@ public:
     void SetMeasureMode(int mode);
     // Converted to dBm while the dBm flag is on.
     void SetValue(float value);
+    // A value already in the unit shown (dBm converted).
+    void SetShownValue(float value);
     void SetFixedScale(int scaleIndex);
     void SetAutoScale();
     void SetDbm(bool on);

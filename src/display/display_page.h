@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "reading.h"
+
 class QWidget;
 
 // What a display page (Real Time, Scope, Needle, Averaging, Histogram, Statistics) offers the
@@ -9,8 +11,9 @@ class QWidget;
 class CDisplayPage {
 public:
     virtual ~CDisplayPage() = default;
-    // One reading as text ("1.234e-003", "OUT", ...); the page converts it itself.
-    virtual void AddReading(const QString& reading) = 0;
+    // One reading, already parsed: value or over range, in its unit. A page that holds
+    // readings of another unit starts afresh before it takes this one.
+    virtual void AddReading(const Reading& reading) = 0;
     virtual void SetMeasureMode(int mode) = 0;      // 0..6
     virtual void SetFixedScale(int scaleIndex) = 0; // 0..41, auto scale off
     virtual void SetAutoScale() = 0;

@@ -11,6 +11,7 @@
 #include <QToolButton>
 
 #include "colored_tool_bar.h"
+#include "reading_parse.h"
 #include "settings_glyph.h"
 #include "value_format.h"
 
@@ -74,15 +75,34 @@ void CDisplayPageBase::SetMeasureMode(int mode) {
     QString unit;
     if (mode >= 0 && mode <= 5 && MeasureModeUnit(mode, unit) && unit != m_chartUnit) {
         OnChartUnitChanged();
+        m_heldUnit = ReadingUnit::None;
         m_chartUnit = unit;
     }
+    if (mode >= 0 && mode <= 6)
+        m_mode = mode;
     MeasureModeUnit(mode, m_unit); // a mode this program does not know keeps the unit
 }
 
 void CDisplayPageBase::SetDbm(bool on) {
-    if (on != m_dbm && m_connected)
+    if (on != m_dbm && m_connected) {
         OnChartUnitChanged();
+        m_heldUnit = ReadingUnit::None;
+    }
     m_dbm = on;
+}
+
+ReadingUnit CDisplayPageBase::DisplayUnit() const {
+    return m_dbm ? ReadingUnit::Dbm : ReadingUnitOfMode(m_mode);
+}
+
+void CDisplayPageBase::AddReadingText(const QString& text) {
+    AddReading(ParseReadingText(text, DisplayUnit()));
+}
+
+void CDisplayPageBase::TakeReadingUnit(const Reading& reading) {
+    if (reading.unit != m_heldUnit && m_heldUnit != ReadingUnit::None)
+        OnChartUnitChanged();
+    m_heldUnit = reading.unit;
 }
 
 void CDisplayPageBase::SetFixedScale(int scaleIndex) {

@@ -68,6 +68,12 @@ public:
     void SetConnected(bool connected) override;
     QWidget* Widget() override { return this; }
 
+    // A reading text parsed in the unit the page is set to (what the monitor would send in
+    // the mode and dBm state the page was given), then taken as AddReading takes it.
+    void AddReadingText(const QString& text);
+    // The unit of the page's mode and dBm switch.
+    ReadingUnit DisplayUnit() const;
+
     const QString& Unit() const { return m_unit; }
     // The unit of what a page keeps (a chart, a histogram): the last unit of a measure mode,
     // kept through mode 6 ("not connected") so that what stays after a disconnection keeps
@@ -100,9 +106,13 @@ protected:
     static void SelectChartFont(QPainter& painter);
     // The second toolbar button.
     virtual void OnSecondButton() {}
-    // What a page keeps holds one unit: called when a mode of another unit arrives, or the
-    // dBm switch turns while connected, before the page takes the new unit.
+    // What a page keeps holds one unit: called when a mode of another unit arrives, the
+    // dBm switch turns while connected, or a reading of another unit than the ones held
+    // arrives, before the page takes the new unit.
     virtual void OnChartUnitChanged() {}
+    // Pages call this first with every reading they take: a reading of another unit than
+    // the last one taken makes the page start afresh (OnChartUnitChanged).
+    void TakeReadingUnit(const Reading& reading);
 
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -130,4 +140,6 @@ private:
     int m_scaleIndex = 0;
     bool m_dbm = false;
     int m_extraDigits = 0;
+    int m_mode = 6;
+    ReadingUnit m_heldUnit = ReadingUnit::None; // of the readings the page holds
 };

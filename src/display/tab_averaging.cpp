@@ -18,29 +18,30 @@ PlotRect CTabAveraging::Plot() const {
     return ChartPlot();
 }
 
-void CTabAveraging::AddReading(const QString& reading) {
-    const ParsedReading parsed = ParseReading(reading);
-    if (parsed.kind == ReadingKind::Ignore)
+void CTabAveraging::AddReading(const Reading& reading) {
+    if (!reading.CountsOnPages())
         return;
+    TakeReadingUnit(reading);
     m_noReading = false;
-    if (parsed.kind == ReadingKind::OverRange) {
+    if (reading.IsOverRange()) {
         // The period's largest value stands in, already in the page's units; in a period
         // without one there is nothing to stand in.
         const float maximum = m_model.CurrentPeriod().Maximum();
-        if (maximum == CStatistics::kNoMaximum || maximum == 0.0f)
+        if (maximum == CStatistics::kNoMaximum)
             return;
         m_overRange = true;
         AddValue(maximum);
         return;
     }
     m_overRange = false;
-    AddValue(IsDbm() ? ToDbm(parsed.value) : parsed.value);
+    AddValue(reading.value);
 }
 
 void CTabAveraging::AddValue(float v) {
     if (!IsConnected())
         return;
     m_currentValue = v;
+    m_haveValue = true;
     m_model.Add(v);
     m_readingSinceTick = true;
 }
@@ -50,7 +51,7 @@ void CTabAveraging::RefreshTick() {
         return;
     // Only a silent interval repeats the last value: the record count stays the same for a
     // whole period while readings arrive, so it cannot tell.
-    if (!m_readingSinceTick && m_currentValue != 0.0f)
+    if (!m_readingSinceTick && m_haveValue)
         AddValue(m_currentValue);
     m_readingSinceTick = false;
     m_recordsSeen = m_model.RecordCount() > 0;
@@ -60,6 +61,7 @@ void CTabAveraging::RefreshTick() {
 void CTabAveraging::SetConnected(bool connected) {
     // A connection change adds nothing to the chart: a 0 (or -100 dBm) is no reading.
     m_currentValue = IsDbm() ? -100.0f : 0.0f;
+    m_haveValue = false;
     m_overRange = false;
     if (!connected)
         m_noReading = true;
@@ -79,6 +81,7 @@ void CTabAveraging::SetAveragingPeriod(int seconds) {
 void CTabAveraging::RestartChart() {
     m_model.Restart();
     m_recordsSeen = false;
+    m_haveValue = false; // the new chart never repeats a value of the old one
     update();
 }
 

@@ -14,7 +14,7 @@ public:
     explicit CTabAveraging(CDisplayPageHost* host = nullptr, QWidget* parent = nullptr,
                            Clock& clock = SystemClock());
 
-    void AddReading(const QString& reading) override;
+    void AddReading(const Reading& reading) override;
     void SetConnected(bool connected) override;
     // A new chart and the refresh timer (a connection begins).
     void StartDisplay() override;
@@ -42,6 +42,7 @@ private:
     CAveragingModel m_model;
     float m_currentValue = 0.0f;
     bool m_overRange = false;
+    bool m_haveValue = false; // a value to repeat (0 dBm is one)
     bool m_noReading = true; // since construction or the last disconnection
     bool m_readingSinceTick = false;
     bool m_recordsSeen = false; // a refresh has seen records (what the paint draws)

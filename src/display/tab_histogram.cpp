@@ -17,19 +17,19 @@ PlotRect CTabHistogram::Plot() const {
     return ChartPlot();
 }
 
-void CTabHistogram::AddReading(const QString& reading) {
-    const ParsedReading parsed = ParseReading(reading);
-    if (parsed.kind == ReadingKind::Ignore || !IsConnected())
+void CTabHistogram::AddReading(const Reading& reading) {
+    if (!reading.CountsOnPages() || !IsConnected())
         return;
+    TakeReadingUnit(reading);
     m_noReading = false;
-    if (parsed.kind == ReadingKind::OverRange) {
+    if (reading.IsOverRange()) {
         // Counted at the top of the range, which is in the page's units already.
         m_overRange = true;
         m_worker.Push(0.0f, true);
         return;
     }
     m_overRange = false;
-    m_currentValue = IsDbm() ? ToDbm(parsed.value) : parsed.value;
+    m_currentValue = reading.value;
     m_worker.Push(m_currentValue);
 }
 

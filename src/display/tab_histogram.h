@@ -15,7 +15,7 @@ public:
     explicit CTabHistogram(CDisplayPageHost* host = nullptr, QWidget* parent = nullptr,
                            Clock& clock = SystemClock());
 
-    void AddReading(const QString& reading) override;
+    void AddReading(const Reading& reading) override;
     // Connected: the worker starts; disconnected: it bins what it has and ends.
     void SetConnected(bool connected) override;
     // An empty histogram and the refresh timer (a connection begins).

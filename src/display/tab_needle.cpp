@@ -21,11 +21,11 @@ float CTabNeedle::ScaleMaximum() const {
     return ScaleTable()[entry].fullScale;
 }
 
-void CTabNeedle::AddReading(const QString& reading) {
-    const ParsedReading parsed = ParseReading(reading);
-    if (parsed.kind == ReadingKind::Ignore)
+void CTabNeedle::AddReading(const Reading& reading) {
+    if (!reading.CountsOnPages())
         return;
-    if (parsed.kind == ReadingKind::OverRange) {
+    TakeReadingUnit(reading);
+    if (reading.IsOverRange()) {
         // The needle goes to the right end of the scale in use. The current value stays, so
         // that in auto scale the scale does not step up a range for a reading it cannot hold.
         m_overRange = true;
@@ -34,10 +34,17 @@ void CTabNeedle::AddReading(const QString& reading) {
         return;
     }
     m_overRange = false;
-    m_currentValue = IsDbm() ? ToDbm(parsed.value) : parsed.value;
+    m_currentValue = reading.value;
     // The gauge's scale follows the value at once, not only at the next paint.
     m_gauge.SetScaleMaximum(ScaleMaximum());
     m_gauge.Update(m_currentValue);
+}
+
+void CTabNeedle::OnChartUnitChanged() {
+    m_overRange = false;
+    m_gauge.ResetValue();
+    m_gauge.ResetTracking();
+    update();
 }
 
 void CTabNeedle::SetFixedScale(int scaleIndex) {

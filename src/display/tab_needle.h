@@ -12,7 +12,7 @@ public:
     explicit CTabNeedle(CDisplayPageHost* host = nullptr, QWidget* parent = nullptr,
                         Clock& clock = SystemClock());
 
-    void AddReading(const QString& reading) override;
+    void AddReading(const Reading& reading) override;
     void SetFixedScale(int scaleIndex) override;
     void SetAutoScale() override;
     void SetMeasureMode(int mode) override;
@@ -36,6 +36,8 @@ public:
 
 protected:
     void OnSecondButton() override { ResetMarkers(); }
+    // Markers of another unit mean nothing on the new scale.
+    void OnChartUnitChanged() override;
     float ShownValue() const override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

@@ -13,14 +13,12 @@ CTabRealTime::CTabRealTime(CDisplayPageHost* host, QWidget* parent)
     m_readout.SetRect(0, 0, width(), height());
 }
 
-void CTabRealTime::AddReading(const QString& reading) {
-    // Over-range texts ("OUT", "#INF", a number beyond a float) leave the readout on its
-    // last value; the monitor's own over-range number, the largest float, is a value and
-    // shows as "Out". No number, or a reading of zero: keep showing the last one too.
-    const ParsedReading parsed = ParseReading(reading);
-    if (parsed.kind != ReadingKind::Value)
+void CTabRealTime::AddReading(const Reading& reading) {
+    // Over range, in text or turbo alike, shows "Out". A reading of zero: keep showing the
+    // last one.
+    if (!reading.CountsOnPages())
         return;
-    m_readout.SetValue(parsed.value);
+    m_readout.SetShownValue(reading.IsOverRange() ? kOverRangeValue : reading.value);
     // The first value of a connection is drawn at once, not at the next refresh.
     if (m_firstReadingPending) {
         m_firstReadingPending = false;

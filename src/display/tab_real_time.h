@@ -14,7 +14,7 @@ public:
 
     const CDigitalReadout& Readout() const { return m_readout; }
 
-    void AddReading(const QString& reading) override;
+    void AddReading(const Reading& reading) override;
     void SetMeasureMode(int mode) override;
     void SetFixedScale(int scaleIndex) override;
     void SetAutoScale() override;

@@ -3,7 +3,6 @@
 #include <QPainter>
 
 #include "custom_mem_dc.h"
-#include "reading_parse.h"
 #include "value_format.h"
 
 CTabScope::CTabScope(CDisplayPageHost* host, QWidget* parent, Clock& clock)
@@ -18,29 +17,26 @@ PlotRect CTabScope::Plot() const {
     return ChartPlot(m_graph.ShowStatistics() ? kMarginRightStatistics : kChartMarginRight);
 }
 
-void CTabScope::AddReading(const QString& reading) {
-    const ParsedReading parsed = ParseReading(reading);
-    if (parsed.kind == ReadingKind::Ignore)
+void CTabScope::AddReading(const Reading& reading) {
+    if (!reading.CountsOnPages())
         return;
+    TakeReadingUnit(reading);
     m_waiting = false;
-    if (parsed.kind == ReadingKind::OverRange) {
-        // The top of the graph, already in the page's units (dBm included).
+    if (reading.IsOverRange()) {
+        // The top of the graph, in the page's unit; in dBm the top may well be 0 or below.
         m_out = true;
-        const float top = m_graph.YMax();
-        if (top != 0.0f)
-            AddValue(top, true);
+        AddValue(m_graph.YMax());
         return;
     }
     m_out = false;
-    AddValue(parsed.value, false);
+    AddValue(reading.value);
 }
 
-void CTabScope::AddValue(float v, bool inDisplayUnits) {
+void CTabScope::AddValue(float v) {
     if (!IsConnected())
         return;
-    if (IsDbm() && !inDisplayUnits)
-        v = ToDbm(v);
     m_lastValue = v;
+    m_haveLastValue = true;
     const double t = static_cast<double>(PageClock().SteadyMs() - m_startMs) / 1000.0;
     m_graph.AddPoint(t, v);
     m_readingSinceTick = true;
@@ -51,8 +47,8 @@ void CTabScope::RefreshTick() {
         return;
     // Only a silent interval repeats the last value: a full window keeps its point count
     // while readings arrive, so the count cannot tell.
-    if (!m_readingSinceTick && m_lastValue != 0.0f)
-        AddValue(m_lastValue, true);
+    if (!m_readingSinceTick && m_haveLastValue)
+        AddValue(m_lastValue);
     m_readingSinceTick = false;
     m_graph.UpdateRange();
     update();
@@ -66,6 +62,24 @@ void CTabScope::SetMeasureMode(int mode) {
 
 void CTabScope::SetFixedScale(int scaleIndex) {
     CDisplayPageBase::SetFixedScale(scaleIndex);
+    ApplyYRange();
+}
+
+void CTabScope::SetDbm(bool on) {
+    CDisplayPageBase::SetDbm(on);
+    ApplyYRange();
+}
+
+void CTabScope::ApplyYRange() {
+    // A fixed range is a span of watts or joules from 0 to its full scale. dBm readings are
+    // mostly negative and the monitor's dBm ranges name no span of dBm: the axis follows the
+    // readings, so that a trace at -10 dBm is drawn where it is.
+    if (IsAutoScale() || IsDbm()) {
+        m_graph.SetAutoY(true);
+        if (m_graph.PointCount() > 0)
+            m_graph.UpdateRange();
+        return;
+    }
     m_graph.SetAutoY(false);
     m_graph.SetYRange(0.0f, ScaleTable()[ScaleIndex()].fullScale);
 }
@@ -84,6 +98,7 @@ void CTabScope::SetAutoScale() {
 void CTabScope::SetConnected(bool connected) {
     // What the page showed belongs to the last connection.
     m_lastValue = IsDbm() ? -100.0f : 0.0f;
+    m_haveLastValue = false;
     m_out = false;
     if (!connected)
         m_waiting = true;
@@ -99,6 +114,8 @@ void CTabScope::StartDisplay() {
 void CTabScope::RestartTrace() {
     m_startMs = PageClock().SteadyMs();
     m_graph.Clear();
+    // A value of the old trace (perhaps of another unit) is never repeated into the new one.
+    m_haveLastValue = false;
     update();
 }
 

@@ -17,10 +17,11 @@ public:
     explicit CTabScope(CDisplayPageHost* host = nullptr, QWidget* parent = nullptr,
                        Clock& clock = SystemClock());
 
-    void AddReading(const QString& reading) override;
+    void AddReading(const Reading& reading) override;
     void SetMeasureMode(int mode) override;
     void SetFixedScale(int scaleIndex) override;
     void SetAutoScale() override;
+    void SetDbm(bool on) override;
     void SetConnected(bool connected) override;
     // Starts a new trace and the refresh timer (a connection begins).
     void StartDisplay() override;
@@ -40,15 +41,20 @@ public:
 
 protected:
     void OnSecondButton() override { RestartTrace(); }
+    // Another unit: a new trace, whose axis follows the new readings.
+    void OnChartUnitChanged() override { RestartTrace(); }
     float ShownValue() const override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    // v in the page's units when `inDisplayUnits`, else a reading still to be converted.
-    void AddValue(float v, bool inDisplayUnits);
+    // v in the page's unit.
+    void AddValue(float v);
+    // The Y axis for the range and the dBm switch.
+    void ApplyYRange();
 
     CXYGraph m_graph;
     float m_lastValue = 0.0f;
+    bool m_haveLastValue = false; // 0 dBm is a value like any other
     bool m_out = false;
     bool m_waiting = true; // no reading since construction or the last disconnection
     bool m_readingSinceTick = false;

@@ -59,14 +59,26 @@ CTabStatistics::CTabStatistics(CDisplayPageHost* host, QWidget* parent, Clock& c
     ShowRunIcon();
 }
 
-void CTabStatistics::AddReading(const QString& reading) {
-    const ParsedReading parsed = ParseReading(reading);
-    const std::optional<float> sample = StatisticsSample(parsed, m_statistics, IsDbm());
-    if (!sample)
-        return; // "No Connector", no number, or zero
-    m_overRange = parsed.kind == ReadingKind::OverRange;
-    m_currentValue = *sample;
-    m_statistics.AddSample(*sample);
+void CTabStatistics::AddReading(const Reading& reading) {
+    if (!reading.CountsOnPages())
+        return; // no head, or zero
+    TakeReadingUnit(reading);
+    m_overRange = reading.IsOverRange();
+    if (!m_overRange)
+        m_currentValue = reading.value;
+    if (!m_fedByRecording)
+        AddReadingToStatistics(m_statistics, reading);
+}
+
+void CTabStatistics::AddRecordedSample(const Reading& reading) {
+    if (reading.unit != ReadingUnitOfKind(m_statistics.Kind()))
+        return; // a sample of another unit than the run's never enters it
+    AddReadingToStatistics(m_statistics, reading);
+}
+
+void CTabStatistics::OnChartUnitChanged() {
+    m_statistics.Reset();
+    update();
 }
 
 void CTabStatistics::SetMeasureMode(int mode) {

@@ -20,7 +20,12 @@ public:
     CStatistics& Statistics() { return m_statistics; }
     const CStatistics& Statistics() const { return m_statistics; }
 
-    void AddReading(const QString& reading) override;
+    void AddReading(const Reading& reading) override;
+    // A run linked to a recording takes the recorded samples (AddRecordedSample) instead of
+    // the readings: its statistics are those of the file's lines.
+    void SetFedByRecording(bool on) { m_fedByRecording = on; }
+    bool IsFedByRecording() const { return m_fedByRecording; }
+    void AddRecordedSample(const Reading& reading);
     // The unit of the readout and the kind of statistics; modes above 6 are ignored. Mode 6
     // (no monitor) shows the readout without a unit and keeps power statistics in "W".
     void SetMeasureMode(int mode) override;
@@ -46,6 +51,8 @@ signals:
 
 protected:
     void OnSecondButton() override;
+    // Results of another unit are not shown under the new one.
+    void OnChartUnitChanged() override;
     // An over-range reading shows "Out", as on the other pages, whatever stands in for it
     // in the run.
     float ShownValue() const override { return m_overRange ? kOverRangeValue : m_currentValue; }
@@ -58,6 +65,7 @@ private:
     float m_currentValue = 0.0f;
     bool m_running = false;
     bool m_overRange = false;
+    bool m_fedByRecording = false;
     QIcon m_startIcon;
     QIcon m_stopIcon;
 };

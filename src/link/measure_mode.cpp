@@ -33,6 +33,12 @@ QString MeasureModeUnit(int mode) {
     }
 }
 
+int MeasureModeInForce(int mode, int headCategory) {
+    if (mode != MeasureMode::NotConnected)
+        return mode;
+    return headCategory == 1 || headCategory == 3 ? MeasureMode::Energy : MeasureMode::Power;
+}
+
 int HeadCategoryFromType(std::int32_t code) {
     if (code >= 1 && code <= 6)
         return 0;

@@ -22,6 +22,11 @@ QString MeasureModeName(int mode);
 // every other value.
 QString MeasureModeUnit(int mode);
 
+// The mode a monitor measures in: the mode it was set to, or, while none was set
+// (NotConnected), its head's own: energy for pyroelectric heads (categories 1 and 3), power
+// for the others.
+int MeasureModeInForce(int mode, int headCategory);
+
 // Head categories, from the head type code of the status dump: 0 for codes 1..6; 1 for
 // 1001..1004 and 3004; 2 for 3001..3003 and 3005; 3 for 1006; 4 (kHeadCategoryOther) for
 // everything else.

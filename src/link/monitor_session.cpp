@@ -2,10 +2,14 @@
 
 #include <cmath>
 
+#include <QMetaMethod>
+
+#include "clock.h"
 #include "lumetra_monitor.h"
 #include "measure_mode.h"
 #include "monitor_environment.h"
 #include "monitor_link_state.h"
+#include "reading_parse.h"
 #include "reading_line.h"
 #include "scale_table.h"
 #include "turbo_sample.h"
@@ -88,6 +92,7 @@ bool MonitorSession::OpenLink(const QString& port) {
     openError_ = PortError::None;
     openErrorText_.clear();
     linkOpen_ = true;
+    sequence_ = 0;
     sinceLastUnit_.start();
     silenceCheck_.start();
     return true;
@@ -121,6 +126,7 @@ void MonitorSession::CloseLink() {
     rangeFixedForTurbo_ = false;
     haveLatestValue_ = false;
     currentScale_ = 0;
+    unit_ = ReadingUnit::None;
     const bool wasSilent = silent_;
     silent_ = false;
     RetireMonitor();
@@ -211,10 +217,27 @@ void MonitorSession::OnStatusLine(const QString& line) {
     if (!line.contains(QLatin1Char(':')))
         return;
     if (line.size() > 1 && line[1] == QLatin1Char('1')) {
+        // A range the program's table does not hold would leave the range lists empty and
+        // scale turbo samples wrongly: such a monitor is not started.
+        int first = 0;
+        int lowest = 0;
+        int highest = 0;
+        monitor_->GetScaleLimits(first, lowest, highest);
+        for (const int scale : {lowest, highest, first}) {
+            if (scale < 0 || scale > kLastScale) {
+                emit unknownRange(scale);
+                return;
+            }
+        }
         const quint64 generation = linkGeneration_;
         emit statusDumpComplete();
         if (generation != linkGeneration_ || !linkOpen_)
             return; // the receiver closed the link meanwhile
+        // Nobody set a mode (the command line): the monitor measures in its head's own mode,
+        // energy for pyroelectric heads, power for the others.
+        if (unit_ == ReadingUnit::None)
+            unit_ = ReadingUnitOfMode(
+                MeasureModeInForce(monitor_->GetMeasureMode(), monitor_->GetHeadCategory()));
         monitor_->StartMeasuring();
         binaryActive_ = false;
         measuring_ = true;
@@ -234,6 +257,8 @@ void MonitorSession::OnStatusLine(const QString& line) {
 void MonitorSession::OnReaderUnits(const ReaderBatch& units) {
     const quint64 generation = linkGeneration_;
     sinceLastUnit_.start();
+    // One time for the batch: its units left the port together.
+    batchArrivalMs_ = SystemClock().SteadyMs();
     if (silent_) {
         silent_ = false;
         emit streamSilenceChanged(false);
@@ -255,13 +280,24 @@ void MonitorSession::OnReaderUnits(const ReaderBatch& units) {
 }
 
 void MonitorSession::HandleSample(std::uint16_t sample) {
-    if (sample == kTurboNoConnector) {
+    Reading reading = ReadingFromMonitorValue(TurboSampleValue(sample, currentScale_), unit_);
+    if (sample == kTurboOverRange) {
+        reading.kind = Reading::Kind::OverRange;
+    } else if (sample == kTurboNoConnector) {
         emit noConnector();
-        // The scaled code is still handed on, as any sample.
-        emit readingReceived(TurboSampleText(sample, currentScale_));
-        return;
+        // Handed on as no head: a recording keeps the scaled code, no page shows it.
+        reading.kind = Reading::Kind::NoHead;
     }
-    emit readingReceived(TurboSampleToReading(sample, currentScale_));
+    Emit(reading);
+}
+
+void MonitorSession::Emit(Reading& reading) {
+    reading.sequence = ++sequence_;
+    reading.arrivalMs = batchArrivalMs_;
+    emit typedReadingReceived(reading);
+    // The text form only for a receiver that still wants it: formatting a turbo sample costs.
+    if (isSignalConnected(QMetaMethod::fromSignal(&MonitorSession::readingReceived)))
+        emit readingReceived(reading.text.isNull() ? RecordedText(reading) : reading.text);
 }
 
 void MonitorSession::HandleLine(const QString& line) {
@@ -285,18 +321,16 @@ void MonitorSession::HandleLine(const QString& line) {
 
 void MonitorSession::HandleReadingLine(const QString& line) {
     switch (ClassifyLine(line)) {
-    case LineKind::Reading: {
-        const double value = line.toDouble(); // blanks around it are ignored
-        if (std::isfinite(value)) {
-            latestValue_ = value;
+    case LineKind::Reading:
+    case LineKind::OverRange: {
+        Reading reading = ParseReadingText(line, unit_);
+        if (reading.kind == Reading::Kind::Measured || reading.kind == Reading::Kind::Zero) {
+            latestValue_ = reading.monitorValue;
             haveLatestValue_ = true;
         }
-        emit readingReceived(line);
+        Emit(reading);
         break;
     }
-    case LineKind::OverRange:
-        emit readingReceived(line);
-        break;
     case LineKind::NoConnector:
         // As above: the receiver tells the user and closes the link.
         emit noConnector();
@@ -351,6 +385,8 @@ void MonitorSession::OnAutoScaleSelected() {
 }
 
 void MonitorSession::OnMeasureModeChanged(int mode) {
+    // The monitor has taken the mode: its readings are in the mode's unit from here on.
+    unit_ = ReadingUnitOfMode(mode);
     if (listener_)
         listener_->OnMeasureModeChanged(mode);
 }
@@ -366,6 +402,10 @@ void MonitorSession::OnOffsetChanged(long truncated) {
 }
 
 void MonitorSession::OnDbmChanged(bool dbm) {
+    if (dbm)
+        unit_ = ReadingUnit::Dbm;
+    else if (unit_ == ReadingUnit::Dbm)
+        unit_ = ReadingUnit::Watt;
     if (listener_)
         listener_->OnDbmChanged(dbm);
 }

@@ -12,6 +12,7 @@
 #include "cmonitor.h"
 #include "monitor_listener.h"
 #include "monitor_reader_thread.h"
+#include "reading.h"
 #include "reader_unit.h"
 #include "serial_port.h"
 #include "user_prompt.h"
@@ -81,6 +82,7 @@ public:
     bool IsIdentified() const { return identified_; }
     bool IsMeasuring() const { return measuring_; }
     int CurrentScaleIndex() const { return currentScale_; }
+    ReadingUnit CurrentUnit() const { return unit_; }
     QString ModelName() const { return modelName_; }
     QString FirmwareText() const { return firmware_; }
     // A measure-mode change re-reads the status; set before "*STS" is written.
@@ -112,10 +114,18 @@ signals:
     // here, before streaming starts.
     void statusDumpComplete();
     void measuringStarted();
-    // One reading, as text, in the order received (turbo samples already converted).
+    // One reading, parsed once here, in the order received: its unit is the unit of the
+    // mode the monitor last accepted, its sequence number counts the link's readings.
+    void typedReadingReceived(const Reading& reading);
+    // The same reading as text, for receivers that print it (turbo samples converted, over
+    // range as the monitor wrote it or "OUT"); emitted only while something is connected.
     void readingReceived(const QString& reading);
     // The monitor reports no head; the receiver tells the user and closes the link.
     void noConnector();
+    // The status dump names a range outside the program's table (the lowest, the highest or
+    // the present one): the monitor is not started; the receiver tells the user and closes
+    // the link.
+    void unknownRange(int scaleIndex);
     // Nothing ever came from the port after opening it.
     void linkTimedOut();
     // The port went away (unplugged, powered off).
@@ -135,6 +145,8 @@ private:
     // monitor_ when it is a real monitor, else null.
     CLumetraMonitor* Real() const;
     void HandleSample(std::uint16_t sample);
+    // Numbers, times and hands on one reading.
+    void Emit(Reading& reading);
     void InstallPlaceholder();
     void RetireMonitor();
     void DeleteRetiredMonitors();
@@ -187,6 +199,9 @@ private:
     double latestValue_ = 0.0;
     bool haveLatestValue_ = false;
     int currentScale_ = 0;
+    ReadingUnit unit_ = ReadingUnit::None; // of the mode the monitor accepted last
+    std::uint64_t sequence_ = 0;
+    std::int64_t batchArrivalMs_ = 0;
     std::chrono::milliseconds silenceLimit_{3000};
     QElapsedTimer sinceLastUnit_;
     QTimer silenceCheck_;

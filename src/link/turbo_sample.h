@@ -8,6 +8,10 @@
 constexpr std::uint16_t kTurboOverRange = 254;   // the reading is over the current range
 constexpr std::uint16_t kTurboNoConnector = 255; // no head is attached to the monitor
 
+// The value of a sample: sample / 16382 x the full scale of `scaleIndex` (clamped to 0..41),
+// computed in double and kept as a float. Codes are scaled as any sample.
+float TurboSampleValue(std::uint16_t sample, int scaleIndex);
+
 // The reading text of a turbo sample, as a text-mode reading would carry it:
 // sample / 16382 x the full scale of `scaleIndex` (clamped to 0..41), computed in double,
 // kept as a float and written as "%e" with a three-digit exponent ("1.234568e-003").

@@ -2,20 +2,18 @@
 
 #include <QString>
 
-// What a display page makes of one reading text.
-enum class ReadingKind {
-    Ignore,    // "No Connector", no number, or a reading of exactly zero: keep what is shown
-    Value,     // a finite number
-    OverRange, // "OUT", "#INF", or a number too large for a float (it would show as inf)
-};
+#include "reading.h"
 
-struct ParsedReading {
-    ReadingKind kind = ReadingKind::Ignore;
-    float value = 0.0f; // set for Value only
-};
+// The one conversion of a reading text into a typed reading in `unit`, made once where the
+// reading enters the program:
+//  - a text holding "No Connector" is NoHead;
+//  - a text holding "INF" or "OUT" is over range, and so is a number a float cannot hold
+//    (7e41, nan) and the monitor's own stand-in, the largest float ("3.40282e+038");
+//  - otherwise the leading number in the C locale ("1.5E-03 W" gives 0.0015), rounded to a
+//    float as the pages keep values: exactly 0 (or no number at all) is Zero, anything else
+//    Measured; in dBm the monitor's watts are converted (1 mW is 0 dBm, a measured value).
+// The text is kept as it came.
+Reading ParseReadingText(const QString& text, ReadingUnit unit);
 
-// The one conversion every display page uses: the leading number in the C locale, rounded
-// to float as the pages keep their values. Texts holding "INF" or "OUT" are over range; so
-// is a number that overflows a float (7e41) or is not a number at all ("nan"), which would
-// otherwise reach a graph as inf or NaN.
-ParsedReading ParseReading(const QString& text);
+// A reading of `unit` from a number the monitor sent (a turbo sample), with the same rules.
+Reading ReadingFromMonitorValue(float monitorValue, ReadingUnit unit);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 StatisticsKind StatisticsKindOfMode(int mode) {
     switch (mode) {
@@ -15,6 +16,18 @@ StatisticsKind StatisticsKindOfMode(int mode) {
     default:
         return StatisticsKind::Power;
     }
+}
+
+ReadingUnit ReadingUnitOfKind(StatisticsKind kind) {
+    switch (kind) {
+    case StatisticsKind::Energy:
+        return ReadingUnit::Joule;
+    case StatisticsKind::Dbm:
+        return ReadingUnit::Dbm;
+    case StatisticsKind::Power:
+        break;
+    }
+    return ReadingUnit::Watt;
 }
 
 CStatistics::CStatistics(const Clock& clock) : clock_(clock), startMs_(clock.SteadyMs()) {}
@@ -35,9 +48,15 @@ QString CStatistics::UnitText() const {
     return QStringLiteral("J");
 }
 
+QString CStatistics::DeviationUnitText() const {
+    return kind_ == StatisticsKind::Dbm ? QStringLiteral("dB") : UnitText();
+}
+
 void CStatistics::Reset() {
     count_ = 0;
     pulses_ = 0;
+    overRange_ = 0;
+    lastOverRange_ = false;
     mean_ = 0.0;
     m2_ = 0.0;
     max_ = kNoMaximum;
@@ -55,13 +74,40 @@ void CStatistics::Stop() {
     pulses_ = 0;
 }
 
+void CStatistics::SetPulsesPerSample(std::int64_t pulses) {
+    pulsesPerSample_ = std::max<std::int64_t>(pulses, 1);
+}
+
+void CStatistics::AddOverRange() {
+    if (!running_)
+        return;
+    ++overRange_;
+    lastOverRange_ = true;
+    if (kind_ == StatisticsKind::Energy)
+        pulses_ += pulsesPerSample_;
+    UpdateRate();
+}
+
+void CStatistics::UpdateRate() {
+    // Every pulse counts for the rate, measured or over range.
+    const std::int64_t elapsedMs = ElapsedMs();
+    const auto readings = static_cast<double>((count_ + overRange_) * pulsesPerSample_);
+    rate_ = elapsedMs > 0 ? readings * 1000.0 / static_cast<double>(elapsedMs) : 0.0;
+    averagePower_ = count_ > 0 ? rate_ * mean_ : 0.0;
+}
+
+double CStatistics::Average() const {
+    return count_ > 0 ? mean_ : std::numeric_limits<double>::quiet_NaN();
+}
+
 void CStatistics::AddSample(float x) {
     if (!running_)
         return;
     ++count_;
     last_ = x;
+    lastOverRange_ = false;
     if (kind_ == StatisticsKind::Energy)
-        ++pulses_;
+        pulses_ += pulsesPerSample_;
     if (x < min_)
         min_ = x;
     if (max_ < x)
@@ -71,13 +117,12 @@ void CStatistics::AddSample(float x) {
     const double delta = value - mean_;
     mean_ += delta / static_cast<double>(count_);
     m2_ += delta * (value - mean_);
-    const std::int64_t elapsedMs = ElapsedMs();
-    rate_ =
-        elapsedMs > 0 ? static_cast<double>(count_) * 1000.0 / static_cast<double>(elapsedMs) : 0.0;
-    averagePower_ = rate_ * mean_;
+    UpdateRate();
 }
 
 double CStatistics::StandardDeviation() const {
+    if (count_ == 0)
+        return std::numeric_limits<double>::quiet_NaN();
     if (count_ < 2)
         return 0.0;
     // m2 never goes below 0 in exact arithmetic; rounding must not make a root of it NaN.
@@ -86,13 +131,13 @@ double CStatistics::StandardDeviation() const {
 
 double CStatistics::PeakToPeakStability() const {
     if (count_ == 0)
-        return 0.0;
+        return std::numeric_limits<double>::quiet_NaN();
     return std::fabs((static_cast<double>(max_) - static_cast<double>(min_)) / mean_ * 100.0);
 }
 
 double CStatistics::RmsStability() const {
     if (count_ == 0)
-        return 0.0;
+        return std::numeric_limits<double>::quiet_NaN();
     return std::fabs(StandardDeviation() / mean_ * 100.0);
 }
 
@@ -117,17 +162,17 @@ bool IsMeasuredValue(double v) {
     return std::isfinite(v) && std::fabs(v) <= kLargestReading;
 }
 
-std::optional<float> StatisticsSample(const ParsedReading& reading, const CStatistics& statistics,
-                                      bool dbm) {
+bool AddReadingToStatistics(CStatistics& statistics, const Reading& reading) {
     switch (reading.kind) {
-    case ReadingKind::Ignore:
-        return std::nullopt;
-    case ReadingKind::OverRange:
-        if (statistics.Maximum() == 0.0f)
-            return std::nullopt; // a zero is never a sample
-        return statistics.Maximum();
-    case ReadingKind::Value:
+    case Reading::Kind::Measured:
+        statistics.AddSample(reading.value);
+        return true;
+    case Reading::Kind::OverRange:
+        statistics.AddOverRange();
+        return true;
+    case Reading::Kind::Zero:
+    case Reading::Kind::NoHead:
         break;
     }
-    return dbm ? ToDbm(reading.value) : reading.value;
+    return false;
 }

@@ -6,7 +6,7 @@
 #include <QString>
 
 #include "clock.h"
-#include "reading_parse.h"
+#include "reading.h"
 
 // What a statistics run measures, from the monitor's measure mode.
 enum class StatisticsKind {
@@ -17,6 +17,8 @@ enum class StatisticsKind {
 
 // The kind a measure mode gives (any mode but 1, 3 and 5 measures power).
 StatisticsKind StatisticsKindOfMode(int mode);
+// The unit of the readings a kind of run takes.
+ReadingUnit ReadingUnitOfKind(StatisticsKind kind);
 
 // The statistics of a measurement run: average, extremes, standard deviation, stabilities,
 // repetition rate and average power, updated in constant time per sample without keeping
@@ -39,6 +41,9 @@ public:
     StatisticsKind Kind() const { return kind_; }
     // "W", "dBm" or "J".
     QString UnitText() const;
+    // The unit of the standard deviation: the values' unit, but "dB" for a spread of dBm
+    // values (a ratio, not a power).
+    QString DeviationUnitText() const;
 
     // Clears the accumulators and restarts the rate clock; running stays as it is, and so
     // do the last sample, the repetition rate and the average power shown.
@@ -51,17 +56,28 @@ public:
 
     // Adds one sample while running; ignored otherwise.
     void AddSample(float x);
+    // An over-range reading while running: counted apart (it has no value), a pulse in an
+    // energy run, and never part of the average, the extremes or the spread.
+    void AddOverRange();
+    // Each sample stands for this many pulses (a recording that keeps one line in N): the
+    // pulse count and the repetition rate count every pulse. 1 unless set; Start keeps it.
+    void SetPulsesPerSample(std::int64_t pulses);
 
+    // Measured samples; the over-range readings are counted apart.
     std::int64_t SampleCount() const { return count_; }
+    std::int64_t OverRangeCount() const { return overRange_; }
+    // The last reading was over range.
+    bool LastWasOverRange() const { return lastOverRange_; }
     std::int64_t PulseCount() const { return pulses_; }
     float LastSample() const { return last_; }
-    double Average() const { return mean_; }
+    // Not a number while no measured sample is in: nothing to compute from.
+    double Average() const;
     float Maximum() const { return max_; }
     float Minimum() const { return min_; }
-    // Population standard deviation; 0 before two samples.
+    // Population standard deviation; 0 for one sample, not a number for none.
     double StandardDeviation() const;
     // |(maximum - minimum) / average| x 100 and |deviation / average| x 100, in percent;
-    // 0 without samples, infinite or not a number for a zero average.
+    // not a number without samples, infinite or not a number for a zero average.
     double PeakToPeakStability() const;
     double RmsStability() const;
     // Samples per second from the start of the run to the last sample (0 until time has
@@ -72,11 +88,16 @@ public:
     std::int64_t ElapsedMs() const;
 
 private:
+    void UpdateRate();
+
     const Clock& clock_;
     StatisticsKind kind_ = StatisticsKind::Power;
     bool running_ = false;
     std::int64_t count_ = 0;
     std::int64_t pulses_ = 0;
+    std::int64_t overRange_ = 0;
+    std::int64_t pulsesPerSample_ = 1;
+    bool lastOverRange_ = false;
     float last_ = 0.0f;
     double mean_ = 0.0;
     double m2_ = 0.0; // sum of squared deviations from the mean (Welford)
@@ -96,9 +117,7 @@ QString StatisticsStatusText(const CStatistics& statistics);
 // (300 MW or MJ). Beyond that it comes from an over-range stand-in, and is shown "Out".
 bool IsMeasuredValue(double v);
 
-// The sample a reading gives a run, as the Statistics page and lumetra-cli take it: nothing
-// for an ignored reading; for an over-range one the run's largest sample so far, already in
-// display units (the largest negative float before the first sample, which every value text
-// shows as "Out"); a value converted to dBm when `dbm` is on.
-std::optional<float> StatisticsSample(const ParsedReading& reading, const CStatistics& statistics,
-                                      bool dbm);
+// A reading into a run, as the Statistics page and lumetra-cli take it: a value as a sample,
+// over range counted apart, anything else (no head, a zero) not at all. False when the
+// reading was not taken.
+bool AddReadingToStatistics(CStatistics& statistics, const Reading& reading);

@@ -40,12 +40,16 @@ QByteArray StatisticsReportText(const CStatistics& statistics) {
     text += NumberLine("RMS Stability", static_cast<float>(statistics.RmsStability()), 6, " %");
     text +=
         NumberLine("PTP Stability", static_cast<float>(statistics.PeakToPeakStability()), 6, " %");
-    text += ValueLine("STD Deviation", static_cast<float>(statistics.StandardDeviation()), unit);
+    text += ValueLine("STD Deviation", static_cast<float>(statistics.StandardDeviation()),
+                      statistics.DeviationUnitText());
     if (statistics.Kind() == StatisticsKind::Energy) {
         text += NumberLine("Repetition Rate", static_cast<float>(statistics.RepetitionRate()), 4,
                            " Hz");
         text += NumberLine("Average Power", static_cast<float>(statistics.AveragePower()), 6, " W");
     }
+    // Over-range readings have no value: they are in none of the lines above, and said here.
+    if (statistics.OverRangeCount() > 0)
+        text += QStringLiteral("\nOver Range Readings: %1").arg(statistics.OverRangeCount());
     text += QLatin1Char('\n') + QLatin1String(kUnderscores);
     // Written as the text file it always was: every line feed as CR LF.
     text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));

@@ -48,7 +48,7 @@ CStatisticsRun::Check CStatisticsRun::OnTick(CStatistics& engine) {
 }
 
 CStatisticsRun::Check CStatisticsRun::CheckBound(CStatistics& engine) {
-    if (!BoundReached())
+    if (settings_.linked || !BoundReached())
         return Check::Running;
     if (settings_.continuous) {
         engine.Reset();

@@ -19,6 +19,8 @@ struct StatisticsRunSettings {
     bool continuous = false;
     // Write the statistics report when a bounded run ends by itself.
     bool saveToFile = false;
+    // The statistics of an acquisition: no bound of its own, the acquisition's end ends it.
+    bool linked = false;
     QString reportPath;
 };
 

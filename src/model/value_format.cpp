@@ -84,7 +84,8 @@ int ReadoutScaleIndex(float v, bool autoScale, int fixedIndex, bool dbm) {
 }
 
 QString FormatAxisValue(int startIndex, float v, int extraDigits, const QString& unit) {
-    const bool dbm = unit == QLatin1String("dBm");
+    // Logarithmic units take no prefix: dBm, and dB for a spread of dBm values.
+    const bool dbm = unit == QLatin1String("dBm") || unit == QLatin1String("dB");
     const QString text = FormatScaledValueFrom(
         dbm ? std::max(startIndex, kFirstPlainScale) : startIndex, v, extraDigits);
     return text == kOut ? text : text + unit;

@@ -23,9 +23,10 @@ float ToShown(double v) {
     return static_cast<float>(v);
 }
 
-// A zero average makes a stability infinite (or not a number): neither is a percentage.
+// A zero average makes a stability infinite, no sample makes it not a number: neither is a
+// percentage.
 QString StabilityText(double v) {
-    return (std::isinf(v) ? kOut : FormatPlainValue(v)) + QStringLiteral(" %");
+    return (std::isfinite(v) ? FormatPlainValue(v) : kOut) + QStringLiteral(" %");
 }
 
 } // namespace
@@ -68,7 +69,8 @@ QStringList StatisticsPanelValues(const CStatistics& statistics, int extraDigits
     };
     if (statistics.Kind() == StatisticsKind::Energy)
         values << kNotAvailable << kNotAvailable;
-    values << valueText(ToShown(statistics.StandardDeviation()));
+    values << FormatAxisValue(0, ToShown(statistics.StandardDeviation()), extraDigits,
+                              statistics.DeviationUnitText());
     return values;
 }
 

@@ -106,17 +106,21 @@ void CAcquisitionRecorder::SetUnitAndWavelength(const QString& wavelength, int m
     case 1:
     case 3:
         plan_.unit = QStringLiteral("J");
+        plan_.readingUnit = ReadingUnit::Joule;
         break;
     case 5:
         plan_.unit = QStringLiteral("dBm");
+        plan_.readingUnit = ReadingUnit::Dbm;
         break;
     case 0:
     case 2:
     case 4:
         plan_.unit = QStringLiteral("W");
+        plan_.readingUnit = ReadingUnit::Watt;
         break;
     default:
         plan_.unit.clear();
+        plan_.readingUnit = ReadingUnit::None;
         break;
     }
     plan_.wavelengthText = wavelength + QStringLiteral(" nm");
@@ -193,6 +197,8 @@ CAcquisitionRecorder::StartAcquisition(const QString& detectorName, const QStrin
     nextSample_ = 1;
     pulses_ = 0;
     pulsesSinceSample_ = 0;
+    skipped_ = 0;
+    written_.clear();
     failure_.clear();
     ended_ = false;
     stopRequested_ = false;
@@ -213,16 +219,18 @@ const QByteArray& CAcquisitionRecorder::StampLocked() {
     return active_.timeStamps ? stamps_.StampAt(clock_.EpochMs()) : kNone;
 }
 
-bool CAcquisitionRecorder::AddPulse(const QString& reading) {
+bool CAcquisitionRecorder::AddPulse(const Reading& reading) {
     std::unique_lock lock(mutex_);
-    if (!running_ || ended_ || !active_.pulseBased)
+    if (!running_ || ended_ || !active_.pulseBased || reading.unit != active_.readingUnit)
         return false;
     ++pulses_;
     ++pulsesSinceSample_;
     if (pulsesSinceSample_ >= active_.samplePeriod) {
         pulsesSinceSample_ = 0;
-        AppendPulseSample(pending_, pulses_, reading.toLatin1(), StampLocked());
+        AppendPulseSample(pending_, pulses_, RecordedText(reading).toLatin1(), StampLocked());
         ++pendingSamples_;
+        if (active_.collectWritten)
+            written_.push_back(reading);
         if (pending_.size() >= kFlushBytes && threading_ == Threading::Own)
             wake_.notify_one();
     }
@@ -239,11 +247,23 @@ bool CAcquisitionRecorder::AddDueSamplesLocked(std::int64_t now) {
     const std::int64_t period = active_.samplePeriod;
     if (startMs_ + nextSample_ * period > now)
         return false;
-    const QByteArray reading = lastReading_ ? lastReading_().toLatin1() : QByteArray();
+    std::optional<Reading> reading = lastReading_ ? lastReading_() : std::nullopt;
+    // A reading of another unit (the measurement changed just now) is none of this run's.
+    if (reading && reading->unit != active_.readingUnit)
+        reading.reset();
+    const QByteArray text = reading ? RecordedText(*reading).toLatin1() : QByteArray();
     while (startMs_ + nextSample_ * period <= now) {
         const std::int64_t elapsedMs = nextSample_ * period;
-        AppendTimeSample(pending_, elapsedMs, reading, StampLocked());
-        ++pendingSamples_;
+        // Only a reading the monitor sent within the silence limit before the sample was due
+        // is recorded: a monitor that fell silent is no steady signal.
+        if (reading && startMs_ + elapsedMs - reading->arrivalMs <= silenceLimitMs_) {
+            AppendTimeSample(pending_, elapsedMs, text, StampLocked());
+            ++pendingSamples_;
+            if (active_.collectWritten)
+                written_.push_back(*reading);
+        } else {
+            ++skipped_;
+        }
         ++nextSample_;
         // The first sample whose whole seconds reach the duration is the last.
         if (elapsedMs / 1000 >= active_.totalDuration)
@@ -363,8 +383,23 @@ AcquisitionOutcome CAcquisitionRecorder::Stop(std::uint64_t run) {
     running_ = false;
     outcome.stopped = true;
     outcome.samples = samplesWritten_;
+    outcome.skipped = skipped_;
     outcome.failure = failure_;
+    if (skipped_ > 0)
+        outcome.note = QStringLiteral("%1 samples of \"%2\" were not recorded: the monitor sent no "
+                                      "reading for %3 s or more when they were due. The times "
+                                      "in the file show the gaps.")
+                           .arg(skipped_)
+                           .arg(active_.filePath)
+                           .arg(silenceLimitMs_ / 1000.0);
     return outcome;
+}
+
+std::vector<Reading> CAcquisitionRecorder::TakeWrittenSamples() {
+    std::lock_guard lock(mutex_);
+    std::vector<Reading> taken;
+    taken.swap(written_);
+    return taken;
 }
 
 bool CAcquisitionRecorder::IsRunning() const {

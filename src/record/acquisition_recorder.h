@@ -6,13 +6,16 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <optional>
 #include <thread>
+#include <vector>
 
 #include <QString>
 
 #include "acquisition_format.h"
 #include "acquisition_sink.h"
 #include "clock.h"
+#include "reading.h"
 
 // What one acquisition records, as the setters leave it. The recorder copies it at the
 // start, so what changes during a run (the file name field, say) is for the next run.
@@ -25,22 +28,30 @@ struct AcquisitionPlan {
     std::int64_t totalDuration = 0; // seconds, or pulses
     QString durationText;
     QString unit;
+    ReadingUnit readingUnit = ReadingUnit::None; // the only unit the run writes
     QString wavelengthText;
     bool timeStamps = false;
+    bool collectWritten = false;
 };
 
 // How a run ended, for the window or the command line to say.
 struct AcquisitionOutcome {
     bool stopped = false;     // false: that run was not running (already stopped)
     std::int64_t samples = 0; // sample lines in the file
-    QString failure;          // empty, or what went wrong and what was kept
+    // Time-based: samples due while the monitor sent nothing (no line written for them).
+    std::int64_t skipped = 0;
+    QString failure; // empty, or what went wrong and what was kept
+    // Empty, or what the user should know of a run that ended well (samples skipped).
+    QString note;
 };
 
 // The acquisition recorder: writes an .acq file of the monitor's readings while a run lasts.
 //
 // Time-based (power): a thread of its own wakes when the next sample is due (no polling),
 // and writes the last reading; the schedule is k x period from the start on the steady
-// clock, so it never drifts. Pulse-based (energy): the dispatch hands every reading to
+// clock, so it never drifts. A monitor slower than the rate has its last reading repeated;
+// a monitor that has sent nothing for the silence limit has no reading to record, and the
+// samples due meanwhile are skipped (their times are missing from the file). Pulse-based (energy): the dispatch hands every reading to
 // AddPulse and every N-th is written.
 //
 // Lines go into a buffer in whole lines; the thread writes the buffer at least once a
@@ -54,7 +65,8 @@ struct AcquisitionOutcome {
 // ends, so a late end can never stop, or start, another run.
 class CAcquisitionRecorder {
 public:
-    using ReadingSource = std::function<QString()>;
+    // The latest reading, none before the first; any thread.
+    using ReadingSource = std::function<std::optional<Reading>()>;
     using SinkFactory = std::function<std::unique_ptr<AcquisitionSink>()>;
     using EndedHandler = std::function<void(std::uint64_t run)>;
 
@@ -62,6 +74,9 @@ public:
     static constexpr std::int64_t kMaxDurationSeconds = 366LL * 24 * 3600;
     // Ten samples a second at most: the monitor sends no more in text mode.
     static constexpr std::int64_t kMinSamplePeriodMs = 100;
+    // A reading older than this when a time sample is due means the monitor has gone
+    // silent: as long as the window's notice of a silent stream.
+    static constexpr std::int64_t kDefaultSilenceLimitMs = 3000;
     // The buffer is written at least this often, and at once when it grows beyond a size.
     static constexpr std::int64_t kFlushIntervalMs = 1000;
     static constexpr std::size_t kFlushBytes = 64 * 1024;
@@ -96,6 +111,10 @@ public:
     // "J" for modes 1 and 3, "dBm" for 5, "W" for 0, 2 and 4, none for 6 and above.
     void SetUnitAndWavelength(const QString& wavelength, int measureMode);
     void SetTimeStamps(bool on) { plan_.timeStamps = on; }
+    void SetSilenceLimitMs(std::int64_t ms) { silenceLimitMs_ = ms; }
+    // The samples written go to a list the owner takes (TakeWrittenSamples), for a
+    // statistics run of exactly the file's readings. For the next run.
+    void SetCollectWrittenSamples(bool on) { plan_.collectWritten = on; }
     // Forgets the rate and the duration, so that a run cannot start on another run's values.
     void ClearSampling();
     const AcquisitionPlan& Plan() const { return plan_; }
@@ -111,10 +130,13 @@ public:
     // Opens the file first; only when that works (and the header is written) the run is on.
     StartResult StartAcquisition(const QString& detectorName, const QString& serialNumber);
 
-    // A reading while a pulse-based run is on, "OUT" included; every N-th is written. True
-    // when this was the run's last pulse: the run is over and the owner stops it. Nothing
-    // happens outside a pulse-based run, nor after its last pulse.
-    bool AddPulse(const QString& reading);
+    // A reading while a pulse-based run is on, over range included; every N-th is written.
+    // True when this was the run's last pulse: the run is over and the owner stops it.
+    // Nothing happens outside a pulse-based run, nor after its last pulse; a reading of
+    // another unit than the run's is no pulse of it.
+    bool AddPulse(const Reading& reading);
+    // The samples written since the last call (collecting runs only); any thread.
+    std::vector<Reading> TakeWrittenSamples();
 
     // Ends run `run` (nothing happens when it is not the one running): the thread is joined,
     // the buffer written, the file synced and closed.
@@ -173,6 +195,9 @@ private:
     std::int64_t nextSample_ = 1; // time-based: the k of the next sample at k x period
     std::int64_t pulses_ = 0;
     std::int64_t pulsesSinceSample_ = 0;
+    std::int64_t skipped_ = 0;
+    std::int64_t silenceLimitMs_ = kDefaultSilenceLimitMs;
+    std::vector<Reading> written_;
     QString failure_;
     AcquisitionStampCache stamps_;
 };

@@ -16,6 +16,7 @@
 #include "scale_table.h"
 #include "settings_record.h"
 #include "statistics_control.h"
+#include "tab_statistics.h"
 #include "tab_set_acq_energy.h"
 #include "tab_set_acq_power.h"
 #include "tab_set_display_stats.h"
@@ -80,7 +81,7 @@ TEST(AcquisitionCommand, ATimeBasedRunRecordsAndEndsByItself) {
     ASSERT_TRUE(rig.Connect());
     // A connection forgets the last reading: until the first one of this monitor arrives,
     // a sample would have none.
-    ASSERT_TRUE(PumpUntil([&] { return !rig.Frame().Dispatch().LastReading().isEmpty(); }));
+    ASSERT_TRUE(PumpUntil([&] { return rig.Frame().Dispatch().LastReading().has_value(); }));
     SetTimeRun(rig, 10, 1, file);
     rig.app->OnCommand(ID_RIBBON_ACQ);
     ASSERT_TRUE(rig.Frame().Acquisition().IsRunning());
@@ -115,7 +116,7 @@ TEST(AcquisitionCommand, OverRangeIsWrittenOutInATimeBasedFile) {
     options.monitor.faults.overRange = true;
     AppRig rig(options);
     ASSERT_TRUE(rig.Connect());
-    ASSERT_TRUE(PumpUntil([&] { return !rig.Frame().Dispatch().LastReading().isEmpty(); }));
+    ASSERT_TRUE(PumpUntil([&] { return rig.Frame().Dispatch().LastReading().has_value(); }));
     SetTimeRun(rig, 10, 1, file);
     rig.app->OnCommand(ID_RIBBON_ACQ);
     ASSERT_TRUE(PumpUntil([&] { return !rig.Frame().Acquisition().IsRunning(); }, 5000));
@@ -201,6 +202,8 @@ TEST(AcquisitionCommand, StopByTheUserByADisconnectionAndAtExit) {
         const QString file = dir.filePath(QString::fromLatin1(c.how) + QStringLiteral(".acq"));
         AppRig rig;
         ASSERT_TRUE(rig.Connect());
+        // Started once readings show, as a user does: no sample is due without one.
+        ASSERT_TRUE(PumpUntil([&] { return rig.Frame().Dispatch().LastReading().has_value(); }));
         SetTimeRun(rig, 10, 60, file);
         rig.app->OnCommand(ID_RIBBON_ACQ);
         ASSERT_TRUE(rig.Frame().Acquisition().IsRunning()) << c.how;
@@ -316,6 +319,118 @@ TEST(AcquisitionCommand, AMeasurementChangeEndsTheRunAndSaysWhy) {
     ASSERT_EQ(rig.prompt.warnings.size(), 1);
     EXPECT_TRUE(rig.prompt.warnings[0].contains(file));
     EXPECT_EQ(AcqButton(rig), kStart);
+}
+
+// A statistics report is data too: once a report went into the file picked in the dialog,
+// an acquisition on that file asks before it replaces it.
+TEST(AcquisitionCommand, ASavedReportIsNotReplacedWithoutAQuestion) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("report.acq"));
+    AppRig rig;
+    ASSERT_TRUE(rig.Connect());
+    CTabSetDisplayStats* stats = rig.Frame().View()->StatisticsPage();
+    CSettingsRecord record;
+    stats->CaptureSettings(record);
+    record.statsPowerFixed = true;
+    record.statsPowerContinuous = false;
+    record.statsPowerSave = true;
+    record.statsDays = record.statsHours = record.statsMinutes = 0;
+    record.statsSeconds = 1;
+    stats->ApplySettings(record);
+    rig.app->SetFileName(file); // picked with "..." in the save dialog: all pages take it
+    rig.app->OnCommand(ID_RIBBON_RUN);
+    ASSERT_TRUE(rig.Frame().Statistics().IsRunning());
+    ASSERT_TRUE(PumpUntil([&] { return !rig.Frame().Statistics().IsRunning(); }, 6000));
+    const QByteArray report = ReadAll(file);
+    ASSERT_TRUE(report.contains("Average Value:")) << report.toStdString();
+
+    stats->CaptureSettings(record);
+    record.statsPowerSave = false;
+    stats->ApplySettings(record);
+    SetTimeRun(rig, 10, 60, file);
+    rig.prompt.yesNoAnswer = false;
+    rig.app->OnCommand(ID_RIBBON_ACQ);
+    EXPECT_EQ(rig.prompt.questions.value(0), CAcquisitionControl::kReplaceFile.arg(file));
+    EXPECT_FALSE(rig.Frame().Acquisition().IsRunning());
+    EXPECT_EQ(ReadAll(file), report);
+}
+
+// A dangling symbolic link is an existing file: writing would create whatever it names.
+TEST(AcquisitionCommand, ADanglingLinkIsAFileToAskAbout) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("link.acq"));
+    const QString target = dir.filePath(QStringLiteral("elsewhere.acq"));
+    ASSERT_TRUE(QFile::link(target, file));
+    AppRig rig;
+    ASSERT_TRUE(rig.Connect());
+    SetTimeRun(rig, 10, 60, file);
+    rig.prompt.yesNoAnswer = false;
+    rig.app->OnCommand(ID_RIBBON_ACQ);
+    EXPECT_EQ(rig.prompt.questions.value(0), CAcquisitionControl::kReplaceFile.arg(file));
+    EXPECT_FALSE(rig.Frame().Acquisition().IsRunning());
+    EXPECT_FALSE(QFileInfo::exists(target));
+}
+
+// The report appended to a recording describes exactly the recording: the user stops the
+// acquisition early, and the linked statistics end with it, over the file's own samples.
+TEST(AcquisitionCommand, TheLinkedReportDescribesExactlyTheFilesSamples) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("linked.acq"));
+    sim::PtyHostOptions options = SimOptions();
+    options.monitor.noiseRelative = 0.05; // readings that differ, so the mean tells
+    AppRig rig(options);
+    ASSERT_TRUE(rig.Connect());
+    CTabSetDisplayStats* stats = rig.Frame().View()->StatisticsPage();
+    CSettingsRecord record;
+    stats->CaptureSettings(record);
+    record.statsPowerFixed = true;
+    record.statsPowerContinuous = false;
+    record.statsPowerSave = true;
+    record.statsPowerFileName = file;
+    record.statsDays = record.statsHours = 0;
+    record.statsMinutes = 10; // its own bound is far away: the acquisition's end rules
+    record.statsSeconds = 0;
+    stats->ApplySettings(record);
+    SetTimeRun(rig, 10, 600, file);
+    rig.app->OnCommand(ID_RIBBON_ACQ);
+    ASSERT_TRUE(rig.Frame().Acquisition().IsRunning());
+    ASSERT_TRUE(rig.Frame().Statistics().IsRunning());
+    PumpFor(2500);
+    rig.app->OnCommand(ID_RIBBON_ACQ); // the user stops the acquisition
+    EXPECT_FALSE(rig.Frame().Acquisition().IsRunning());
+    EXPECT_FALSE(rig.Frame().Statistics().IsRunning()); // ended with it, not later
+    PumpFor(1000);
+    const QByteArray text = ReadAll(file);
+    const qsizetype report = text.indexOf("\r\n___________________________\r\nAverage Value:");
+    ASSERT_GT(report, 0) << text.toStdString();
+    EXPECT_EQ(text.count("Average Value:"), 1);
+    // The mean, minimum and maximum of the file's lines are the report's.
+    double sum = 0;
+    double low = 1e9;
+    double high = -1e9;
+    int count = 0;
+    for (const QByteArray& line : SampleLines(text.left(report))) {
+        const QList<QByteArray> fields = line.split('\t');
+        if (fields.size() != 2)
+            continue;
+        const double v = fields[1].toDouble();
+        sum += v;
+        low = std::min(low, v);
+        high = std::max(high, v);
+        ++count;
+    }
+    ASSERT_GT(count, 10);
+    EXPECT_EQ(rig.Frame().StatisticsPage()->Statistics().SampleCount(), count);
+    auto reported = [&](const char* label) {
+        const qsizetype at = text.indexOf(label, report);
+        return text.mid(at + qstrlen(label), text.indexOf(' ', at + qstrlen(label) + 1) -
+                                                 at - qstrlen(label))
+            .trimmed()
+            .toDouble();
+    };
+    EXPECT_NEAR(reported("Average Value: "), sum / count, 1e-6 * std::fabs(sum / count));
+    EXPECT_FLOAT_EQ(static_cast<float>(reported("Minimum Value: ")), static_cast<float>(low));
+    EXPECT_FLOAT_EQ(static_cast<float>(reported("Maximum Value: ")), static_cast<float>(high));
 }
 
 } // namespace

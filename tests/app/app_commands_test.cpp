@@ -75,7 +75,7 @@ TEST(AppShell, ReadingsReachTheRealTimeReadout) {
     ASSERT_TRUE(PumpUntil([&] { return readout.Value() != 0.0f; }));
     EXPECT_NEAR(readout.Value(), 0.25, 0.02);
     EXPECT_TRUE(readout.IsConnected());
-    EXPECT_FALSE(rig.Frame().Dispatch().LastReading().isEmpty());
+    EXPECT_TRUE(rig.Frame().Dispatch().LastReading().has_value());
 }
 
 TEST(AppShell, SetZeroTwiceSendsTheZeroAndThenClearsIt) {

@@ -38,9 +38,9 @@ struct TurboRig : AppRig {
 
     // The latest text reading once a few pulses have come.
     double TextReading() {
-        EXPECT_TRUE(PumpUntil([&] { return !Frame().Dispatch().LastReading().isEmpty(); }));
+        EXPECT_TRUE(PumpUntil([&] { return Frame().Dispatch().LastReading().has_value(); }));
         PumpFor(200);
-        return Frame().Dispatch().LastReading().toDouble();
+        return Frame().Dispatch().LastReading()->monitorValue;
     }
 
     // The readout's value once turbo samples have replaced the text reading `before`.
@@ -81,8 +81,9 @@ TEST(AppTurbo, InAutoRangeTheRangeOfTheLatestReadingIsFixedAndGivenBack) {
     EXPECT_EQ(rig.TakeCommands(5), (Commands{"*CSU", "*SAS1", "*SS10", "*CAU", "*CAU"}));
     EXPECT_EQ(rig.Ranges()->currentIndex(), 0);
     EXPECT_TRUE(rig.app->Session().IsAutoRange());
-    const QString last = rig.Frame().Dispatch().LastReading();
-    ASSERT_TRUE(PumpUntil([&] { return rig.Frame().Dispatch().LastReading() != last; }));
+    const std::uint64_t last = rig.Frame().Dispatch().LastReading()->sequence;
+    ASSERT_TRUE(
+        PumpUntil([&] { return rig.Frame().Dispatch().LastReading()->sequence != last; }));
     EXPECT_TRUE(rig.prompt.messages.isEmpty()) << rig.prompt.messages.join(" | ").toStdString();
 }
 

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QImage>
 #include <QLineEdit>
 #include <QTest>
@@ -206,6 +207,33 @@ TEST(DisplayPages, DisconnectingAndReconnectingStartsANewTrace) {
     EXPECT_LT(scope.Graph().Series().FirstTime(), 1.0); // a trace from the new start
     ASSERT_TRUE(PumpUntil([&] { return scope.Graph().DrawnCount() >= 2; }, 8000));
     EXPECT_TRUE(rig.Frame().NeedlePage()->Gauge().HasTracked());
+}
+
+// A mode the head cannot do is refused before anything changes: the pyro head's 2 mJ pulses
+// used to read "1.98 mW" once "Average Power (W)" had been chosen.
+TEST(DisplayPages, ARefusedModeChangesNoUnitAndSendsNothing) {
+    AppRig rig(SimOptions("pyro"));
+    ASSERT_TRUE(rig.Connect());
+    CTabNeedle& needle = *rig.Frame().NeedlePage();
+    ASSERT_TRUE(PumpUntil([&] { return needle.CurrentValue() != 0.0f; }, 8000));
+    ASSERT_EQ(needle.Unit(), QStringLiteral("J"));
+    auto* modes = rig.Frame().findChild<QComboBox*>(QStringLiteral("combo1044"));
+    ASSERT_NE(modes, nullptr);
+    const int inForce = modes->currentData().toInt();
+    const int averagePower = modes->findData(4);
+    ASSERT_GE(averagePower, 0);
+    rig.TakeCommands(0); // what connecting sent
+    modes->setCurrentIndex(averagePower); // as the user picks it
+    emit modes->activated(averagePower);
+    EXPECT_EQ(rig.prompt.messages.value(0),
+              QStringLiteral("This functionnality is not yet available"));
+    EXPECT_EQ(modes->currentData().toInt(), inForce);
+    EXPECT_EQ(rig.app->Monitor().GetMeasureMode(), inForce);
+    PumpFor(300);
+    EXPECT_TRUE(rig.host->ReceivedCommands().empty());
+    EXPECT_EQ(needle.Unit(), QStringLiteral("J"));
+    EXPECT_EQ(rig.app->Session().CurrentUnit(), ReadingUnit::Joule);
+    EXPECT_TRUE(needle.DigitsText().endsWith(QLatin1Char('J'))) << needle.DigitsText().toStdString();
 }
 
 } // namespace

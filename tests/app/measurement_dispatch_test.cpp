@@ -5,6 +5,7 @@
 #include "display_page.h"
 #include "measurement_dispatch.h"
 #include "qt_printers.h"
+#include "reading_parse.h"
 
 namespace {
 
@@ -13,7 +14,9 @@ namespace {
 class RecordingPage : public CDisplayPage {
 public:
     explicit RecordingPage(QStringList* log, QString name) : log_(log), name_(std::move(name)) {}
-    void AddReading(const QString& r) override { Log("reading " + r); }
+    void AddReading(const Reading& r) override {
+        Log(QStringLiteral("reading %1 #%2").arg(RecordedText(r)).arg(r.sequence));
+    }
     void SetMeasureMode(int mode) override { Log(QStringLiteral("mode %1").arg(mode)); }
     void SetFixedScale(int index) override { Log(QStringLiteral("scale %1").arg(index)); }
     void SetAutoScale() override { Log("auto"); }
@@ -36,40 +39,34 @@ struct DispatchRig {
     DispatchRig() { dispatch.SetPages({&realTime, &scope, &needle}); }
 };
 
-TEST(MeasurementDispatch, ReadingsReachThePagesInOrderWithOverRangeReplacedAfterRealTime) {
-    const struct {
-        const char* reading;
-        const char* realTime;
-        const char* others;
-    } cases[] = {
-        {"1.234e-003", "1.234e-003", "1.234e-003"},
-        {"3.40282e+038", "3.40282e+038", "OUT"},
-        // Only the exact text is the over-range reading.
-        {"3.40282e+038 ", "3.40282e+038 ", "3.40282e+038 "},
-        {"x3.40282e+038", "x3.40282e+038", "x3.40282e+038"},
-        {"OUT", "OUT", "OUT"},
-    };
-    for (const auto& c : cases) {
-        DispatchRig rig;
-        rig.dispatch.HandOff(QString::fromLatin1(c.reading), true);
-        const QStringList expected = {QStringLiteral("RT: reading ") + c.realTime,
-                                      QStringLiteral("Scope: reading ") + c.others,
-                                      QStringLiteral("Needle: reading ") + c.others};
-        EXPECT_EQ(rig.log, expected) << c.reading;
-    }
+Reading Numbered(const char* text, std::uint64_t sequence) {
+    Reading reading = ParseReadingText(QString::fromLatin1(text), ReadingUnit::Watt);
+    reading.sequence = sequence;
+    return reading;
 }
 
-TEST(MeasurementDispatch, OnlyTextReadingsBecomeTheLastReading) {
+TEST(MeasurementDispatch, EveryReadingReachesThePagesInOrderAsItIs) {
     DispatchRig rig;
-    rig.dispatch.HandOff(QStringLiteral("1.000e-003"), true);
-    rig.dispatch.HandOff(QStringLiteral("5.000000e-001"), false); // a turbo sample
-    EXPECT_EQ(rig.dispatch.LastReading(), QStringLiteral("1.000e-003"));
+    rig.dispatch.HandOff(Numbered("1.234e-003", 1));
+    rig.dispatch.HandOff(Numbered("3.40282e+038", 2));
+    EXPECT_EQ(rig.log, (QStringList{"RT: reading 1.234e-003 #1", "Scope: reading 1.234e-003 #1",
+                                    "Needle: reading 1.234e-003 #1", "RT: reading OUT #2",
+                                    "Scope: reading OUT #2", "Needle: reading OUT #2"}));
+}
+
+TEST(MeasurementDispatch, TheLastReadingIsThisConnectionsOwn) {
+    DispatchRig rig;
+    EXPECT_FALSE(rig.dispatch.LastReading());
+    rig.dispatch.HandOff(Numbered("1.000e-003", 1));
+    rig.dispatch.HandOff(Numbered("5.000e-001", 2));
+    ASSERT_TRUE(rig.dispatch.LastReading());
+    EXPECT_EQ(rig.dispatch.LastReading()->sequence, 2u);
     // A new connection (perhaps to another monitor) starts without one.
     rig.dispatch.SetConnected(false);
-    EXPECT_EQ(rig.dispatch.LastReading(), QString());
-    rig.dispatch.HandOff(QStringLiteral("2.000e-003"), true);
+    EXPECT_FALSE(rig.dispatch.LastReading());
+    rig.dispatch.HandOff(Numbered("2.000e-003", 3));
     rig.dispatch.SetConnected(true);
-    EXPECT_EQ(rig.dispatch.LastReading(), QString());
+    EXPECT_FALSE(rig.dispatch.LastReading());
 }
 
 TEST(MeasurementDispatch, SettingsFanOutAndBadValuesAreDropped) {

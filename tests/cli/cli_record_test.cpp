@@ -332,6 +332,36 @@ TEST(CliRecord, TimeLinesHoldTheLastReadingAsStreamPrintsIt) {
 // Ctrl-C, SIGTERM or SIGHUP (the terminal closed) in the middle of a long run: the file holds
 // every sample the program counted, each line whole, and the monitor is left as a clean
 // disconnection leaves it.
+// A monitor that falls silent is no steady signal: once its last reading is older than the
+// silence limit (3 s), the samples due are skipped and the summary says how many.
+TEST(CliRecord, AMonitorThatFallsSilentIsNotRecordedAsASteadySignal) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath("silent.acq");
+    ScriptedMonitor::Script script = ThermalHead();
+    script.textStream = AsStream({"2.500e-001"}); // one reading, then nothing
+    ScriptedMonitor emulator(script);
+    const CliRun run = RunCli({"record", "--port", emulator.PortPath(), "--output", path,
+                               "--duration", "6", "--idle", "0"});
+    ASSERT_TRUE(run.finished) << Trace(run);
+    EXPECT_EQ(run.exitCode, 0) << Trace(run);
+    ASSERT_EQ(run.out.size(), 4) << Trace(run);
+    const long long samples = run.out[1].section(QStringLiteral(": "), 1).toLongLong();
+    const long long skipped = run.out[2].section(QStringLiteral(": "), 1).toLongLong();
+    EXPECT_TRUE(run.out[2].startsWith(QStringLiteral("skipped: "))) << Trace(run);
+    // About 3 s of samples from the one reading (a little timing slack), none after.
+    EXPECT_GE(samples, 25) << Trace(run);
+    EXPECT_LE(samples, 32) << Trace(run);
+    EXPECT_EQ(samples + skipped, 60) << Trace(run);
+    EXPECT_EQ(run.out[3], QStringLiteral("ended: duration"));
+    ASSERT_EQ(run.err.size(), 1) << Trace(run);
+    EXPECT_TRUE(run.err[0].contains(QStringLiteral("%1 samples").arg(skipped))) << Trace(run);
+    const Acquisition acquisition = ReadAcquisition(path, false);
+    EXPECT_TRUE(acquisition.problem.isEmpty()) << acquisition.problem.toStdString();
+    ASSERT_EQ(acquisition.lines.size(), samples);
+    EXPECT_EQ(acquisition.lines.last(), QString::asprintf("%.1f\t2.500e-001", samples / 10.0));
+}
+
 TEST(CliRecord, ASignalEndsTheRunWithACompleteFile) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());

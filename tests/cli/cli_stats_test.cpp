@@ -19,8 +19,8 @@ namespace {
 
 using namespace cli_test;
 
-const QStringList kPowerKeys = {"samples",       "average",       "maximum",      "minimum",
-                                "std_deviation", "rms_stability", "ptp_stability"};
+const QStringList kPowerKeys = {"samples",       "over_range",    "average",      "maximum",
+                                "minimum",       "std_deviation", "rms_stability", "ptp_stability"};
 const QStringList kEnergyKeys = kPowerKeys + QStringList{"repetition_rate", "average_power"};
 
 const QString kUnderscores = QStringLiteral("___________________________");
@@ -78,28 +78,29 @@ TEST(CliStats, PrintsTheStatisticsOfKnownReadings) {
          {"1.000e-003", "2.000e-003", "3.000e-003", "9.000e-003"},
          {},
          "3",
-         {"samples: 3", "average: 2.000000e-03 W", "maximum: 3.000000e-03 W",
+         {"samples: 3", "over_range: 0", "average: 2.000000e-03 W", "maximum: 3.000000e-03 W",
           "minimum: 1.000000e-03 W", "std_deviation: 8.164966e-04 W",
           "rms_stability: 4.082483e+01 %", "ptp_stability: 1.000000e+02 %"}},
-        {"zero is left out but counted; over range stands in as the largest so far",
+        {"zero is left out but counted; over range is counted apart, in no value",
          {"1.000e-003", "0.000e+000", "3.40282e+038", "2.000e-003", "3.000e-003"},
          {},
          "5",
-         {"samples: 4", "average: 1.750000e-03 W", "maximum: 3.000000e-03 W",
-          "minimum: 1.000000e-03 W", "std_deviation: 8.291562e-04 W",
-          "rms_stability: 4.738035e+01 %", "ptp_stability: 1.142857e+02 %"}},
-        {"over range before the first sample: what it touches is OUT",
+         {"samples: 3", "over_range: 1", "average: 2.000000e-03 W", "maximum: 3.000000e-03 W",
+          "minimum: 1.000000e-03 W", "std_deviation: 8.164966e-04 W",
+          "rms_stability: 4.082483e+01 %", "ptp_stability: 1.000000e+02 %"}},
+        {"over range before the first sample spoils nothing",
          {"OUT", "1.000e-003", "2.000e-003"},
          {},
          "3",
-         {"samples: 3", "average: OUT", "maximum: 2.000000e-03 W", "minimum: OUT",
-          "std_deviation: OUT", "rms_stability: OUT", "ptp_stability: OUT"}},
+         {"samples: 2", "over_range: 1", "average: 1.500000e-03 W", "maximum: 2.000000e-03 W",
+          "minimum: 1.000000e-03 W", "std_deviation: 5.000000e-04 W",
+          "rms_stability: 3.333333e+01 %", "ptp_stability: 6.666667e+01 %"}},
         {"only zeros: no sample, every value OUT",
          {"0.000e+000", "0.000e+000"},
          {},
          "2",
-         {"samples: 0", "average: OUT", "maximum: OUT", "minimum: OUT", "std_deviation: OUT",
-          "rms_stability: OUT", "ptp_stability: OUT"}},
+         {"samples: 0", "over_range: 0", "average: OUT", "maximum: OUT", "minimum: OUT",
+          "std_deviation: OUT", "rms_stability: OUT", "ptp_stability: OUT"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -117,8 +118,8 @@ TEST(CliStats, PrintsTheStatisticsOfKnownReadings) {
             << Commands(emulator).join(' ').toStdString();
     }
 
-    // Turbo samples at the head's highest range (1 W at 16382): 1 W, 0.5 W, over range (the
-    // maximum, 1 W, stands in) and zero (left out).
+    // Turbo samples at the head's highest range (1 W at 16382): 1 W, 0.5 W, over range
+    // (counted apart) and zero (left out).
     ScriptedMonitor::Script script = ThermalHead();
     script.binaryStream = AsSamples({16382, 8191, 254, 0});
     ScriptedMonitor emulator(script);
@@ -127,9 +128,10 @@ TEST(CliStats, PrintsTheStatisticsOfKnownReadings) {
     ASSERT_TRUE(turbo.finished) << Trace(turbo);
     EXPECT_EQ(turbo.exitCode, 0) << Trace(turbo);
     EXPECT_EQ(turbo.out,
-              (QStringList{"samples: 3", "average: 8.333333e-01 W", "maximum: 1.000000e+00 W",
-                           "minimum: 5.000000e-01 W", "std_deviation: 2.357023e-01 W",
-                           "rms_stability: 2.828427e+01 %", "ptp_stability: 6.000000e+01 %"}))
+              (QStringList{"samples: 2", "over_range: 1", "average: 7.500000e-01 W",
+                           "maximum: 1.000000e+00 W", "minimum: 5.000000e-01 W",
+                           "std_deviation: 2.500000e-01 W", "rms_stability: 3.333333e+01 %",
+                           "ptp_stability: 6.666667e+01 %"}))
         << Trace(turbo);
 }
 
@@ -237,7 +239,7 @@ TEST(CliStats, ReportIsAppendedToTheFile) {
         ASSERT_TRUE(stats.finished) << Trace(stats);
         EXPECT_EQ(stats.exitCode, 0) << Trace(stats);
         EXPECT_TRUE(stats.err.isEmpty()) << Trace(stats);
-        EXPECT_EQ(stats.out.value(1), "average: 2.000000e-03 W") << Trace(stats);
+        EXPECT_EQ(stats.out.value(2), "average: 2.000000e-03 W") << Trace(stats);
 
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -413,7 +415,7 @@ TEST(CliStats, FailuresEndWithTheirExitCode) {
         } else {
             EXPECT_EQ(Keys(run.out), kPowerKeys) << Trace(run);
             EXPECT_EQ(run.out.value(0), c.samples) << Trace(run);
-            EXPECT_EQ(run.out.value(1), "average: 2.000000e-03 W") << Trace(run);
+            EXPECT_EQ(run.out.value(2), "average: 2.000000e-03 W") << Trace(run);
         }
     }
 }

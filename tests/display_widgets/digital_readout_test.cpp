@@ -34,7 +34,9 @@ const ReadoutCase kCases[] = {
     {"fixed 30 mW over", 0, false, 21, 2, 0.04f, 21, "Out", "30 mW", "30 mW", 780},
     {"auto negative", 0, false, kAuto, 0, -0.5f, 24, "-0.500 W", "1W", "1W", 20},
     // In dBm mode the main frame puts the readout on the last dBm range, index 28.
-    {"dBm 1 mW", 5, true, 28, 0, 0.001f, 28, "0.0 dBm", "100 dBm", "100 dBm", 20},
+    // The bar shows the power against the range that holds it (1 mW of 3 mW); no power at
+    // all leaves it empty.
+    {"dBm 1 mW", 5, true, 28, 0, 0.001f, 28, "0.0 dBm", "100 dBm", "100 dBm", 273},
     {"dBm zero", 5, true, 28, 0, 0.0f, 28, "-100.0 dBm", "100 dBm", "100 dBm", 20},
     {"dBm negative", 5, true, 28, 0, -1.0f, 28, "-100.0 dBm", "100 dBm", "100 dBm", 20},
     {"fixed 1 J", 1, false, 24, 0, 0.5f, 24, "0.500 J", "1 J", "1 J", 400},

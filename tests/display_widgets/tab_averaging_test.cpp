@@ -27,7 +27,7 @@ struct AveragingFixture {
     void Stream(const char* reading, int stepMs, int ms) {
         for (int elapsed = 0; elapsed < ms; elapsed += stepMs) {
             clock.Advance(stepMs);
-            page.AddReading(QString::fromLatin1(reading));
+            page.AddReadingText(QString::fromLatin1(reading));
             if ((elapsed + stepMs) % 500 == 0)
                 page.RefreshTick();
         }
@@ -71,17 +71,17 @@ TEST(TabAveraging, OneReadingThenSilenceKeepsTheChartMoving) {
 
 TEST(TabAveraging, OverRangeUsesThePeriodsMaximumInItsUnits) {
     AveragingFixture empty;
-    empty.page.AddReading(QStringLiteral("OUT")); // no value in the period yet: ignored
+    empty.page.AddReadingText(QStringLiteral("OUT")); // no value in the period yet: ignored
     EXPECT_EQ(empty.Model().CurrentPeriod().SampleCount(), 0);
 
     AveragingFixture dbm(10, true);
-    dbm.page.AddReading(QStringLiteral("1.000E-05")); // -20 dBm
-    dbm.page.AddReading(QStringLiteral("#INF"));
+    dbm.page.AddReadingText(QStringLiteral("1.000E-05")); // -20 dBm
+    dbm.page.AddReadingText(QStringLiteral("#INF"));
     EXPECT_EQ(dbm.Model().CurrentPeriod().SampleCount(), 2);
     EXPECT_FLOAT_EQ(dbm.Model().CurrentPeriod().Minimum(), -20.0f); // not converted again
     EXPECT_EQ(dbm.page.DigitsText(), QStringLiteral("Out"));
     // Silence after the last reading repeats it in dBm.
-    dbm.page.AddReading(QStringLiteral("1.000E-05"));
+    dbm.page.AddReadingText(QStringLiteral("1.000E-05"));
     dbm.Silence(11'000);
     ASSERT_GE(dbm.Model().RecordCount(), 1);
     EXPECT_FLOAT_EQ(dbm.Model().Record(dbm.Model().RecordCount() - 1).minimum, -20.0f);
@@ -93,7 +93,7 @@ TEST(TabAveraging, ConnectionChangesAddNothingAndAnotherUnitRestarts) {
     const std::int64_t samples = f.Model().CurrentPeriod().SampleCount();
     f.page.SetConnected(false);
     EXPECT_EQ(f.Model().CurrentPeriod().SampleCount(), samples); // no 0 from the disconnection
-    f.page.AddReading(QStringLiteral("1.000E-03"));
+    f.page.AddReadingText(QStringLiteral("1.000E-03"));
     EXPECT_EQ(f.Model().CurrentPeriod().SampleCount(), samples);
     f.page.SetMeasureMode(6); // "not connected": the chart stays in W
     EXPECT_EQ(f.page.ChartUnit(), QStringLiteral("W"));

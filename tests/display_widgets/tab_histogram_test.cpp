@@ -38,9 +38,9 @@ TEST(TabHistogram, EveryReadingReachesTheBarsAndThePeriodHoldsThatMany) {
     HistogramFixture f;
     f.page.SetHistogramPeriod(100);
     for (int i = 0; i < 250; ++i)
-        f.page.AddReading(QString::asprintf("%d.000E-03", 1 + i % 9));
+        f.page.AddReadingText(QString::asprintf("%d.000E-03", 1 + i % 9));
     for (const char* ignored : {"No Connector", "0.000E+00", "garbage"})
-        f.page.AddReading(QString::fromLatin1(ignored));
+        f.page.AddReadingText(QString::fromLatin1(ignored));
     const HistogramSnapshot snapshot = f.Binned();
     EXPECT_EQ(snapshot.samples, 100u);
     EXPECT_EQ(Total(snapshot), 100);
@@ -50,9 +50,9 @@ TEST(TabHistogram, EveryReadingReachesTheBarsAndThePeriodHoldsThatMany) {
 
 TEST(TabHistogram, OverRangeCountsAtTheTopInThePagesUnits) {
     HistogramFixture f(true);
-    f.page.AddReading(QStringLiteral("1.000E-05")); // -20 dBm
-    f.page.AddReading(QStringLiteral("1.000E-04")); // -10 dBm
-    f.page.AddReading(QStringLiteral("OUT"));
+    f.page.AddReadingText(QStringLiteral("1.000E-05")); // -20 dBm
+    f.page.AddReadingText(QStringLiteral("1.000E-04")); // -10 dBm
+    f.page.AddReadingText(QStringLiteral("OUT"));
     const HistogramSnapshot snapshot = f.Binned();
     EXPECT_EQ(snapshot.samples, 3u);
     EXPECT_GE(snapshot.high, -10.0f); // counted at -10 dBm's edge, not converted to -100
@@ -64,19 +64,19 @@ TEST(TabHistogram, OverRangeCountsAtTheTopInThePagesUnits) {
 TEST(TabHistogram, AnotherUnitEmptiesItAndNoConnectionTakesNothing) {
     HistogramFixture f;
     for (int i = 0; i < 20; ++i)
-        f.page.AddReading(QStringLiteral("1.000E-03"));
+        f.page.AddReadingText(QStringLiteral("1.000E-03"));
     EXPECT_EQ(f.Binned().samples, 20u);
     f.page.SetMeasureMode(2); // still watts
     EXPECT_EQ(f.Binned().samples, 20u);
     f.page.SetMeasureMode(1); // joules
     EXPECT_EQ(f.Binned().samples, 0u);
     EXPECT_EQ(f.page.ChartUnit(), QStringLiteral("J"));
-    f.page.AddReading(QStringLiteral("1.000E-03"));
+    f.page.AddReadingText(QStringLiteral("1.000E-03"));
     f.page.SetConnected(false);
     EXPECT_FALSE(f.page.Worker().IsRunning());
     f.page.SetMeasureMode(6);
     EXPECT_EQ(f.page.ChartUnit(), QStringLiteral("J"));
-    f.page.AddReading(QStringLiteral("2.000E-03")); // not connected: nothing
+    f.page.AddReadingText(QStringLiteral("2.000E-03")); // not connected: nothing
     EXPECT_EQ(f.page.Worker().Snapshot().samples, 1u);
     f.page.SetConnected(true);
     EXPECT_TRUE(f.page.Worker().IsRunning());
@@ -85,7 +85,7 @@ TEST(TabHistogram, AnotherUnitEmptiesItAndNoConnectionTakesNothing) {
 TEST(TabHistogram, BarsFromOneToAHundredAndTheResetButton) {
     HistogramFixture f;
     for (int i = 0; i < 100; ++i)
-        f.page.AddReading(QString::asprintf("%d.000E-03", 1 + i));
+        f.page.AddReadingText(QString::asprintf("%d.000E-03", 1 + i));
     f.page.SetHistogramBars(25);
     EXPECT_EQ(f.Binned().bins.size(), 25u);
     f.page.SetHistogramBars(0);
@@ -99,7 +99,7 @@ TEST(TabHistogram, PaintsBarsAtTheirSlotsAndLeavesEmptyOnesOut) {
     HistogramFixture f;
     // Readings 1 and 10 mW only: the first and the last of ten bars.
     for (int i = 0; i < 30; ++i)
-        f.page.AddReading(i % 3 == 0 ? QStringLiteral("1.000E-02") : QStringLiteral("1.000E-03"));
+        f.page.AddReadingText(i % 3 == 0 ? QStringLiteral("1.000E-02") : QStringLiteral("1.000E-03"));
     f.Binned();
     f.page.RefreshTick();
     const QImage image = CCustomMemDC::RenderToImage(f.page);

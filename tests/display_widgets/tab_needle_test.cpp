@@ -8,6 +8,7 @@
 #include "clock.h"
 #include "custom_mem_dc.h"
 #include "qt_printers.h"
+#include "reading_parse.h"
 #include "tab_needle.h"
 
 namespace {
@@ -44,7 +45,7 @@ TEST(TabNeedle, ReadingsToNeedleAnglesAndDigits) {
     };
     for (const auto& c : cases) {
         NeedleFixture f;
-        f.page.AddReading(QString::fromLatin1(c.reading));
+        f.page.AddReadingText(QString::fromLatin1(c.reading));
         EXPECT_NEAR(f.Angle(), c.angle, 2e-4f) << c.reading;
         EXPECT_EQ(f.page.DigitsText(), QString::fromUtf8(c.digits)) << c.reading;
     }
@@ -53,8 +54,8 @@ TEST(TabNeedle, ReadingsToNeedleAnglesAndDigits) {
 TEST(TabNeedle, IgnoredReadingsKeepTheNeedle) {
     for (const char* text : {"No Connector", "0.000E+00", "garbage", ""}) {
         NeedleFixture f;
-        f.page.AddReading(QStringLiteral("1.500E+00"));
-        f.page.AddReading(QString::fromLatin1(text));
+        f.page.AddReadingText(QStringLiteral("1.500E+00"));
+        f.page.AddReadingText(QString::fromLatin1(text));
         EXPECT_EQ(f.page.CurrentValue(), 1.5f) << text;
         EXPECT_EQ(f.page.Gauge().Value(), 1.5f) << text;
     }
@@ -65,21 +66,21 @@ TEST(TabNeedle, MarkersStartEmptyAndFollowTheReadings) {
     f.page.SetShowMinimum(true);
     f.page.SetShowMaximum(true);
     EXPECT_FALSE(f.page.Gauge().HasTracked()); // not 0, not the last connection's value
-    f.page.AddReading(QStringLiteral("1.000E+00"));
+    f.page.AddReadingText(QStringLiteral("1.000E+00"));
     EXPECT_EQ(f.page.Gauge().TrackedMinimum(), 1.0f);
     EXPECT_EQ(f.page.Gauge().TrackedMaximum(), 1.0f);
-    f.page.AddReading(QStringLiteral("2.000E+00"));
-    f.page.AddReading(QStringLiteral("5.000E-01"));
+    f.page.AddReadingText(QStringLiteral("2.000E+00"));
+    f.page.AddReadingText(QStringLiteral("5.000E-01"));
     EXPECT_EQ(f.page.Gauge().TrackedMinimum(), 0.5f);
     EXPECT_EQ(f.page.Gauge().TrackedMaximum(), 2.0f);
-    f.page.AddReading(QStringLiteral("OUT"));
+    f.page.AddReadingText(QStringLiteral("OUT"));
     EXPECT_TRUE(f.page.Gauge().MaximumIsOut());
     EXPECT_EQ(f.page.Gauge().TrackedMinimum(), 0.5f);
     // The reset button: empty again until the next reading.
     f.page.SecondAction()->trigger();
     EXPECT_FALSE(f.page.Gauge().HasTracked());
     EXPECT_FALSE(f.page.Gauge().MaximumIsOut());
-    f.page.AddReading(QStringLiteral("1.200E+00"));
+    f.page.AddReadingText(QStringLiteral("1.200E+00"));
     EXPECT_EQ(f.page.Gauge().TrackedMinimum(), 1.2f);
     EXPECT_EQ(f.page.Gauge().TrackedMaximum(), 1.2f);
     // A disconnection brings the gauge to rest: no needle or marker of a scale gone.
@@ -93,12 +94,31 @@ TEST(TabNeedle, MarkersStartEmptyAndFollowTheReadings) {
     EXPECT_FALSE(f.page.Gauge().HasTracked());
 }
 
+TEST(TabNeedle, MarkersOfOneUnitNeverStandUnderAnother) {
+    // W markers used to stay on the gauge labelled dBm after the switch.
+    NeedleFixture f;
+    f.page.SetShowMinimum(true);
+    f.page.SetShowMaximum(true);
+    f.page.AddReadingText(QStringLiteral("2.000E+00"));
+    ASSERT_TRUE(f.page.Gauge().HasTracked());
+    f.page.SetMeasureMode(5);
+    f.page.SetDbm(true);
+    EXPECT_FALSE(f.page.Gauge().HasTracked());
+    f.page.AddReadingText(QStringLiteral("1.000E-03")); // 0 dBm: a reading, tracked
+    EXPECT_TRUE(f.page.Gauge().HasTracked());
+    EXPECT_NEAR(f.page.Gauge().TrackedMaximum(), 0.0f, 1e-5f);
+    // A reading of another unit than the ones held starts afresh too.
+    f.page.AddReading(ParseReadingText(QStringLiteral("5.000E-01"), ReadingUnit::Joule));
+    EXPECT_EQ(f.page.Gauge().TrackedMinimum(), 0.5f);
+    EXPECT_EQ(f.page.Gauge().TrackedMaximum(), 0.5f);
+}
+
 TEST(TabNeedle, DbmReadingsAreConvertedOnceAndShownWithoutPrefix) {
     NeedleFixture f;
     f.page.SetAutoScale();
     f.page.SetDbm(true);
     f.page.SetMeasureMode(5);
-    f.page.AddReading(QStringLiteral("8.913E-04")); // -0.5 dBm
+    f.page.AddReadingText(QStringLiteral("8.913E-04")); // -0.5 dBm
     EXPECT_NEAR(f.page.CurrentValue(), -0.5f, 1e-3f);
     EXPECT_EQ(f.page.DigitsText(), QStringLiteral("-0.500 dBm"));
     EXPECT_EQ(f.page.Gauge().UnitText(), QStringLiteral("dBm"));
@@ -113,8 +133,8 @@ TEST(TabNeedle, PaintsTheGaugeAndTheDigits) {
     NeedleFixture f;
     f.page.SetShowMinimum(true);
     f.page.SetShowMaximum(true);
-    f.page.AddReading(QStringLiteral("1.000E+00"));
-    f.page.AddReading(QStringLiteral("2.000E+00"));
+    f.page.AddReadingText(QStringLiteral("1.000E+00"));
+    f.page.AddReadingText(QStringLiteral("2.000E+00"));
     const QImage image = CCustomMemDC::RenderToImage(f.page);
     auto count = [&](QColor colour) {
         int n = 0;

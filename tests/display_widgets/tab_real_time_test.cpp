@@ -40,17 +40,16 @@ struct PageFixture {
         page.SetMeasureMode(0);
         page.SetAutoScale();
         page.SetConnected(true);
-        page.AddReading(QStringLiteral("1.500E+00"));
+        page.AddReadingText(QStringLiteral("1.500E+00"));
     }
     QString Text() const { return page.Readout().Text(); }
 };
 
 TEST(TabRealTime, ReadingsThatLeaveTheValueUnchanged) {
-    const char* ignored[] = {"OUT", "No Connector", "#INF", "0.000E+00", "abc", "", "-0.0",
-                             "7e41", "nan"};
+    const char* ignored[] = {"No Connector", "0.000E+00", "abc", "", "-0.0", "1e-50"};
     for (const char* text : ignored) {
         PageFixture f;
-        f.page.AddReading(QString::fromLatin1(text));
+        f.page.AddReadingText(QString::fromLatin1(text));
         EXPECT_EQ(f.page.Readout().Value(), 1.5f) << text;
         EXPECT_EQ(f.Text(), QStringLiteral("1.50 W")) << text;
     }
@@ -61,14 +60,19 @@ TEST(TabRealTime, ReadingsThatReachTheReadout) {
         const char* reading;
         const char* text;
     } cases[] = {
-        {"3.40282e+038", "Out"}, // the turbo over-range value passes through as a number
+        // Over range in every spelling shows "Out", in text mode and turbo alike: the last
+        // value in range is no reading of a head that is over its range.
+        {"3.40282e+038", "Out"},
+        {"OUT", "Out"},
+        {"#INF", "Out"},
+        {"7e41", "Out"},
+        {"nan", "Out"},
         {"2.5E-06", "2.500 \u00b5W"},
         {"-5.000E-01 W", "-0.500 W"}, // trailing text after the number is ignored
-        {"1e-50", "1.50 W"},          // zero once rounded to float: ignored
     };
     for (const auto& c : cases) {
         PageFixture f;
-        f.page.AddReading(QString::fromLatin1(c.reading));
+        f.page.AddReadingText(QString::fromLatin1(c.reading));
         EXPECT_EQ(f.Text(), QString::fromUtf8(c.text)) << c.reading;
     }
 }
@@ -78,8 +82,28 @@ TEST(TabRealTime, DbmReadingShowsZeroDbm) {
     f.page.SetMeasureMode(5);
     f.page.SetDbm(true);
     f.page.SetFixedScale(28); // the last dBm range, as the main frame selects it
-    f.page.AddReading(QStringLiteral("1.000E-03"));
+    f.page.AddReadingText(QStringLiteral("1.000E-03"));
     EXPECT_EQ(f.Text(), QStringLiteral("0.0 dBm"));
+}
+
+TEST(TabRealTime, InDbmTheBarShowsThePower) {
+    // The bar used to stay empty in dBm: it shows the power against the range that holds it.
+    const struct {
+        const char* reading;
+        float fraction;
+    } cases[] = {
+        {"2.000E-03", 2.0f / 3.0f}, // 2 mW (3 dBm) in the 3 mW range
+        {"5.000E-05", 0.5f},        // 50 uW (-13 dBm) in the 100 uW range
+        {"OUT", 1.0f},
+    };
+    for (const auto& c : cases) {
+        PageFixture f;
+        f.page.SetMeasureMode(5);
+        f.page.SetDbm(true);
+        f.page.SetFixedScale(28);
+        f.page.AddReadingText(QString::fromLatin1(c.reading));
+        EXPECT_NEAR(f.page.Readout().BarFraction(), c.fraction, 1e-3f) << c.reading;
+    }
 }
 
 TEST(TabRealTime, ConnectingResetsTheValue) {
@@ -90,7 +114,7 @@ TEST(TabRealTime, ConnectingResetsTheValue) {
     f.page.SetMeasureMode(5);
     f.page.SetDbm(true);
     f.page.SetFixedScale(28);
-    f.page.AddReading(QStringLiteral("1.000E-02"));
+    f.page.AddReadingText(QStringLiteral("1.000E-02"));
     f.page.SetConnected(true);
     EXPECT_EQ(f.page.Readout().Value(), -100.0f);
     EXPECT_EQ(f.Text(), QStringLiteral("-100.0 dBm"));

@@ -6,6 +6,7 @@
 #include "clock.h"
 #include "custom_mem_dc.h"
 #include "qt_printers.h"
+#include "reading_parse.h"
 #include "tab_scope.h"
 
 namespace {
@@ -35,7 +36,7 @@ struct ScopeFixture {
     void Stream(const QString& reading, int stepMs, int ms) {
         for (int elapsed = 0; elapsed < ms; elapsed += stepMs) {
             clock.Advance(stepMs);
-            page.AddReading(reading);
+            page.AddReadingText(reading);
             if ((elapsed + stepMs) % 500 == 0)
                 page.RefreshTick();
         }
@@ -46,7 +47,7 @@ TEST(TabScope, TheWindowNeverHoldsMoreThanTheSpan) {
     ScopeFixture f; // 60 s by default
     for (int i = 1; i <= 700; ++i) {
         f.clock.Advance(100);
-        f.page.AddReading(QString::asprintf("%d.000E-03", 1 + i % 9));
+        f.page.AddReadingText(QString::asprintf("%d.000E-03", 1 + i % 9));
         if (i % 5 == 0)
             f.page.RefreshTick();
         const CXYSeries& series = f.page.Graph().Series();
@@ -57,7 +58,7 @@ TEST(TabScope, TheWindowNeverHoldsMoreThanTheSpan) {
     // A shorter span from the settings page takes effect with the next reading.
     f.page.SetTimeSpan(5);
     f.clock.Advance(100);
-    f.page.AddReading(QStringLiteral("1.000E-03"));
+    f.page.AddReadingText(QStringLiteral("1.000E-03"));
     EXPECT_NEAR(f.page.Graph().Series().FirstTime(), 65.1, 1e-9);
 }
 
@@ -90,16 +91,16 @@ TEST(TabScope, NothingIsAddedWhileWaitingOrDisconnected) {
         f.page.RefreshTick();
     }
     EXPECT_EQ(f.Points(), 0);
-    f.page.AddReading(QStringLiteral("0.000E+00")); // zero is not a reading to plot
-    f.page.AddReading(QStringLiteral("No Connector"));
+    f.page.AddReadingText(QStringLiteral("0.000E+00")); // zero is not a reading to plot
+    f.page.AddReadingText(QStringLiteral("No Connector"));
     f.clock.Advance(500);
     f.page.RefreshTick();
     EXPECT_EQ(f.Points(), 0);
-    f.page.AddReading(QStringLiteral("1.000E-03"));
+    f.page.AddReadingText(QStringLiteral("1.000E-03"));
     f.page.SetConnected(false);
     EXPECT_FALSE(f.page.IsRefreshing());
     EXPECT_TRUE(f.page.IsWaiting());
-    f.page.AddReading(QStringLiteral("1.000E-03"));
+    f.page.AddReadingText(QStringLiteral("1.000E-03"));
     EXPECT_EQ(f.Points(), 1); // kept across the disconnection, nothing added after it
     EXPECT_EQ(f.page.DigitsText(), QStringLiteral("Disconnected"));
 }
@@ -116,7 +117,7 @@ TEST(TabScope, OverRangeIsPlottedAtTheTopAndShownAsOut) {
         EXPECT_EQ(top, dbm ? -20.0f : 1e-5f);
         for (const char* over : {"OUT", "#INF", "7e41"}) {
             f.clock.Advance(100);
-            f.page.AddReading(QString::fromLatin1(over));
+            f.page.AddReadingText(QString::fromLatin1(over));
             // Already in the page's units: not converted to dBm again (-100).
             EXPECT_EQ(f.page.Graph().Series().Last(), top) << over << " dbm " << dbm;
             EXPECT_EQ(f.page.DigitsText(), QStringLiteral("Out")) << over;
@@ -127,7 +128,7 @@ TEST(TabScope, OverRangeIsPlottedAtTheTopAndShownAsOut) {
         f.clock.Advance(500);
         f.page.RefreshTick();
         EXPECT_EQ(f.page.Graph().Series().Last(), top);
-        f.page.AddReading(QStringLiteral("1.000E-06"));
+        f.page.AddReadingText(QStringLiteral("1.000E-06"));
         EXPECT_EQ(f.page.DigitsText(),
                   dbm ? QStringLiteral("-30.0 dBm") : QStringLiteral("1.000 \u00b5W"));
     }
@@ -137,7 +138,7 @@ TEST(TabScope, DigitsInDbmHaveNoPrefix) {
     ScopeFixture f;
     f.page.SetDbm(true);
     f.page.SetMeasureMode(5);
-    f.page.AddReading(QStringLiteral("8.913E-04")); // -0.5 dBm
+    f.page.AddReadingText(QStringLiteral("8.913E-04")); // -0.5 dBm
     EXPECT_EQ(f.page.DigitsText(), QStringLiteral("-0.500 dBm"));
 }
 
@@ -182,7 +183,7 @@ TEST(TabScope, RestartStartsAnEmptyTraceThatPaintsSafely) {
     EXPECT_FALSE(image.isNull());
     // The new trace's times start from the restart.
     f.clock.Advance(250);
-    f.page.AddReading(QStringLiteral("1.000E-03"));
+    f.page.AddReadingText(QStringLiteral("1.000E-03"));
     EXPECT_DOUBLE_EQ(f.page.Graph().Series().FirstTime(), 0.25);
 }
 
@@ -191,7 +192,7 @@ TEST(TabScope, PaintsTheTraceTheDigitsAndTheStatistics) {
     f.page.SetShowStatistics(true);
     for (int i = 0; i < 40; ++i) {
         f.clock.Advance(100);
-        f.page.AddReading(QString::asprintf("%d.000E-03", 1 + i % 3));
+        f.page.AddReadingText(QString::asprintf("%d.000E-03", 1 + i % 3));
     }
     f.page.RefreshTick();
     const QImage image = CCustomMemDC::RenderToImage(f.page);
@@ -228,6 +229,49 @@ TEST(TabScope, ButtonsAndShowingThePage) {
     f.page.SetReady(true);
     f.page.show();
     EXPECT_EQ(f.host.shown, QList<int>{kDisplayScope});
+}
+
+TEST(TabScope, InDbmTheAxisFollowsTheReadingsAndZeroDbmIsAReading) {
+    // A fixed range names no span of dBm: a trace at -10 dBm is drawn where it is, not flat
+    // on the bottom of 0..100 dBm; 1 mW (0 dBm) is a point like any other and is repeated
+    // in silence; over range with an axis maximum of 0 dBm is drawn at the top.
+    ScopeFixture f;
+    f.page.SetMeasureMode(5);
+    f.page.SetDbm(true);
+    f.page.SetFixedScale(28); // the monitor's dBm range at position 4
+    f.Stream(QStringLiteral("1.000E-04"), 100, 1000); // -10 dBm
+    EXPECT_FLOAT_EQ(f.page.Graph().YMax(), -10.0f);
+    EXPECT_FLOAT_EQ(f.page.Graph().YMin(), -10.0f);
+    f.Stream(QStringLiteral("1.000E-03"), 100, 1000); // 0 dBm
+    EXPECT_NEAR(f.page.Graph().Series().Last(), 0.0f, 1e-5f);
+    EXPECT_NEAR(f.page.Graph().YMax(), 0.0f, 1e-5f);
+    EXPECT_FLOAT_EQ(f.page.Graph().YMin(), -10.0f);
+    const std::int64_t before = f.Points();
+    f.clock.Advance(500);
+    f.page.RefreshTick(); // silence: 0 dBm repeated
+    EXPECT_EQ(f.Points(), before + 1);
+    f.clock.Advance(100);
+    f.page.AddReadingText(QStringLiteral("OUT"));
+    EXPECT_EQ(f.Points(), before + 2);
+    EXPECT_NEAR(f.page.Graph().Series().Last(), 0.0f, 1e-5f);
+}
+
+TEST(TabScope, AReadingOfAnotherUnitStartsANewTrace) {
+    // The window's order is the mode first, then readings; should a reading of another unit
+    // arrive all the same, no W point stays under a dBm axis.
+    ScopeFixture f;
+    f.Stream(QStringLiteral("2.000E-03"), 100, 1000);
+    ASSERT_GT(f.Points(), 0);
+    Reading dbm = ParseReadingText(QStringLiteral("1.000E-04"), ReadingUnit::Dbm);
+    f.clock.Advance(100);
+    f.page.AddReading(dbm);
+    EXPECT_EQ(f.Points(), 1);
+    f.page.RefreshTick();
+    EXPECT_FLOAT_EQ(f.page.Graph().YMax(), -10.0f);
+    EXPECT_FLOAT_EQ(f.page.Graph().YMin(), -10.0f);
+    // And so does a mode of another unit.
+    f.page.SetMeasureMode(1);
+    EXPECT_EQ(f.Points(), 0);
 }
 
 } // namespace

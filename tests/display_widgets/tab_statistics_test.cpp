@@ -11,6 +11,7 @@
 #include "clock.h"
 #include "custom_mem_dc.h"
 #include "qt_printers.h"
+#include "reading_parse.h"
 #include "statistics_panel.h"
 #include "tab_statistics.h"
 
@@ -40,73 +41,91 @@ struct StatisticsFixture {
 
 TEST(TabStatistics, ReadingsBecomeSamplesAndTheReadout) {
     StatisticsFixture f;
-    f.page.AddReading(QStringLiteral("1.500E-03"));
-    f.page.AddReading(QStringLiteral("2.500E-03"));
+    f.page.AddReadingText(QStringLiteral("1.500E-03"));
+    f.page.AddReadingText(QStringLiteral("2.500E-03"));
     EXPECT_EQ(f.Samples(), 2);
     EXPECT_EQ(f.page.CurrentValue(), 2.5e-3f);
     EXPECT_EQ(f.page.DigitsText(), QStringLiteral("2.50 mW"));
     EXPECT_EQ(f.Values().first(), QStringLiteral("2.00 mW"));
     // Neither a zero nor a text without a number is a reading: no sample, same readout.
     for (const char* text : {"0", "0.000", "0.000E+00", "No Connector", "garbage", ""}) {
-        f.page.AddReading(QString::fromLatin1(text));
+        f.page.AddReadingText(QString::fromLatin1(text));
         EXPECT_EQ(f.Samples(), 2) << text;
         EXPECT_EQ(f.page.CurrentValue(), 2.5e-3f) << text;
     }
     // Without a run the readout still follows the readings; the engine takes nothing.
     f.page.Statistics().Stop();
-    f.page.AddReading(QStringLiteral("3.000E-04"));
+    f.page.AddReadingText(QStringLiteral("3.000E-04"));
     EXPECT_EQ(f.Samples(), 2);
     EXPECT_EQ(f.page.DigitsText(), QStringLiteral("0.300 mW"));
 }
 
-TEST(TabStatistics, OverRangeReusesTheRunMaximum) {
+TEST(TabStatistics, OverRangeIsCountedApartAndShownOut) {
     {
-        // Before any sample: the largest negative float, which no range holds.
+        // Over range first: no value at all yet, every statistic is out; the readout says
+        // "Out".
         StatisticsFixture f;
-        f.page.AddReading(QStringLiteral("OUT"));
-        EXPECT_EQ(f.Samples(), 1);
-        EXPECT_EQ(f.page.Statistics().Maximum(), CStatistics::kNoMaximum);
-        EXPECT_EQ(f.page.Statistics().LastSample(), -3.4028235e38f);
+        f.page.AddReadingText(QStringLiteral("OUT"));
+        EXPECT_EQ(f.Samples(), 0);
+        EXPECT_EQ(f.page.Statistics().OverRangeCount(), 1);
         const QStringList values = f.Values();
         EXPECT_EQ(values.mid(0, 3), QStringList({"Out", "Out", "Out"}));
+        EXPECT_EQ(values.value(3).left(3), QStringLiteral("Out"));
+        EXPECT_EQ(values.last(), QStringLiteral("Out"));
         EXPECT_EQ(f.page.DigitsText(), QStringLiteral("Out"));
+        // The readings after it make the statistics, and nothing of the over range does.
+        f.page.AddReadingText(QStringLiteral("2.000E-03"));
+        f.page.AddReadingText(QStringLiteral("1.000E-03"));
+        EXPECT_EQ(f.Samples(), 2);
+        EXPECT_EQ(f.page.Statistics().Minimum(), 1e-3f);
+        EXPECT_EQ(f.Values().first(), QStringLiteral("1.50 mW"));
+        EXPECT_EQ(f.Values().value(4), QStringLiteral("66.67 %")); // PTP of 1 and 2 mW
     }
     {
         StatisticsFixture f;
-        f.page.AddReading(QStringLiteral("2.000E-03"));
-        f.page.AddReading(QStringLiteral("1.000E-03"));
-        f.page.AddReading(QStringLiteral("#INF"));
-        EXPECT_EQ(f.Samples(), 3);
+        f.page.AddReadingText(QStringLiteral("2.000E-03"));
+        f.page.AddReadingText(QStringLiteral("#INF"));
+        EXPECT_EQ(f.Samples(), 1);
         EXPECT_EQ(f.page.Statistics().LastSample(), 2e-3f);
         EXPECT_EQ(f.page.CurrentValue(), 2e-3f);
-        EXPECT_EQ(f.page.DigitsText(), QStringLiteral("Out")); // the reading, not the stand-in
-        f.page.AddReading(QStringLiteral("1.500E-03"));
+        EXPECT_EQ(f.page.DigitsText(), QStringLiteral("Out")); // the reading, not a value
+        f.page.AddReadingText(QStringLiteral("1.500E-03"));
         EXPECT_EQ(f.page.DigitsText(), QStringLiteral("1.50 mW"));
     }
-    {
-        // In dBm the maximum is already in dBm: 10 dBm stays 10, it is not read as 10 W.
-        StatisticsFixture f(5, true);
-        f.page.AddReading(QStringLiteral("1.000E-02"));
-        f.page.AddReading(QStringLiteral("OUT"));
-        EXPECT_EQ(f.Samples(), 2);
-        EXPECT_FLOAT_EQ(f.page.Statistics().LastSample(), 10.0f);
-        EXPECT_FLOAT_EQ(f.page.Statistics().Minimum(), 10.0f);
-        EXPECT_EQ(f.page.DigitsText(), QStringLiteral("Out"));
-    }
+}
+
+TEST(TabStatistics, ResultsOfOneUnitAreNeverShownUnderAnother) {
+    // A W run's results used to show as "0.000 dBm" once the unit changed.
+    StatisticsFixture f;
+    f.page.AddReadingText(QStringLiteral("2.000E-03"));
+    f.page.Statistics().Stop(); // the window stops the run first; its results stay on view
+    ASSERT_EQ(f.Values().first(), QStringLiteral("2.00 mW"));
+    f.page.SetMeasureMode(5);
+    f.page.SetDbm(true);
+    EXPECT_EQ(f.Values().first(), QStringLiteral("Out"));
+    EXPECT_EQ(f.Samples(), 0);
+    // A reading of another unit than the one held does the same.
+    f.page.Statistics().Start();
+    f.page.AddReadingText(QStringLiteral("1.000E-04")); // -10 dBm
+    ASSERT_EQ(f.Samples(), 1);
+    f.page.AddReading(ParseReadingText(QStringLiteral("1.000E-03"), ReadingUnit::Joule));
+    EXPECT_EQ(f.Samples(), 1);
+    EXPECT_EQ(f.page.Statistics().Minimum(), 1e-3f);
 }
 
 TEST(TabStatistics, DbmReadingsAreConvertedOnce) {
     StatisticsFixture f(5, true);
-    f.page.AddReading(QStringLiteral("1.000E-03"));
+    f.page.AddReadingText(QStringLiteral("1.000E-03"));
     EXPECT_NEAR(f.page.Statistics().LastSample(), 0.0f, 1e-5f);
-    f.page.AddReading(QStringLiteral("1.000E-04"));
+    f.page.AddReadingText(QStringLiteral("1.000E-04"));
     EXPECT_FLOAT_EQ(f.page.CurrentValue(), -10.0f);
     EXPECT_EQ(f.page.DigitsText(), QStringLiteral("-10.0 dBm"));
-    f.page.AddReading(QStringLiteral("-1.000E-03")); // no power at all
+    f.page.AddReadingText(QStringLiteral("-1.000E-03")); // no power at all
     EXPECT_EQ(f.page.CurrentValue(), -100.0f);
     EXPECT_EQ(f.Samples(), 3);
     EXPECT_EQ(f.Values().first(), QStringLiteral("-36.7 dBm"));
-    EXPECT_EQ(f.Values().last().right(3), QStringLiteral("dBm"));
+    // The spread of dBm values is a ratio: in dB.
+    EXPECT_EQ(f.Values().last().right(3), QStringLiteral(" dB"));
 }
 
 TEST(TabStatistics, MeasureModeSetsTheUnitAndTheKind) {
@@ -142,9 +161,9 @@ TEST(TabStatistics, StatusFollowsTheRun) {
         StatisticsFixture f(1); // energy: counted in pulses
         EXPECT_EQ(f.Status(), QStringLiteral("Running 0 pulses"));
         for (int i = 0; i < 12; ++i)
-            f.page.AddReading(QStringLiteral("1.000E-03"));
-        f.page.AddReading(QStringLiteral("0.000E+00")); // not accepted, not a pulse
-        f.page.AddReading(QStringLiteral("No Connector"));
+            f.page.AddReadingText(QStringLiteral("1.000E-03"));
+        f.page.AddReadingText(QStringLiteral("0.000E+00")); // not accepted, not a pulse
+        f.page.AddReadingText(QStringLiteral("No Connector"));
         EXPECT_EQ(f.Status(), QStringLiteral("Running 12 pulses"));
         f.page.Statistics().Stop();
         EXPECT_EQ(f.Status(), QStringLiteral("Ready"));
@@ -163,8 +182,8 @@ TEST(TabStatistics, StatusFollowsTheRun) {
 
 TEST(TabStatistics, ConnectionChangesAddNoSample) {
     StatisticsFixture f;
-    f.page.AddReading(QStringLiteral("2.000E-03"));
-    f.page.AddReading(QStringLiteral("4.000E-03"));
+    f.page.AddReadingText(QStringLiteral("2.000E-03"));
+    f.page.AddReadingText(QStringLiteral("4.000E-03"));
     f.page.SetConnected(false);
     EXPECT_EQ(f.Samples(), 2);
     EXPECT_EQ(f.page.Statistics().Minimum(), 2e-3f); // no 0 among the samples
@@ -269,8 +288,8 @@ std::vector<int> ExpectedStripeRows(const QImage& image, int count) {
 
 TEST(TabStatistics, PaintsReadoutPanelAndStatus) {
     StatisticsFixture f;
-    f.page.AddReading(QStringLiteral("1.500E-03"));
-    f.page.AddReading(QStringLiteral("2.500E-03"));
+    f.page.AddReadingText(QStringLiteral("1.500E-03"));
+    f.page.AddReadingText(QStringLiteral("2.500E-03"));
     const QImage power = CCustomMemDC::RenderToImage(f.page);
     EXPECT_EQ(power.pixelColor(5, 300), CDisplayPageBase::kBackground);
     EXPECT_EQ(StripeRows(power), ExpectedStripeRows(power, 3));
@@ -282,8 +301,12 @@ TEST(TabStatistics, PaintsReadoutPanelAndStatus) {
     const QImage energy = CCustomMemDC::RenderToImage(f.page);
     EXPECT_EQ(StripeRows(energy), ExpectedStripeRows(energy, 4));
 
-    // The panel's values follow the extra digits of the readout.
+    // The panel's values follow the extra digits of the readout (back in watts, the run
+    // starts afresh).
     f.page.SetMeasureMode(0);
+    f.page.Statistics().Start();
+    f.page.AddReadingText(QStringLiteral("1.500E-03"));
+    f.page.AddReadingText(QStringLiteral("2.500E-03"));
     const QImage before = CCustomMemDC::RenderToImage(f.page);
     f.page.SetExtraDigits(2);
     const QImage after = CCustomMemDC::RenderToImage(f.page);
@@ -294,7 +317,7 @@ TEST(TabStatistics, PaintsReadoutPanelAndStatus) {
 
 TEST(TabStatistics, NarrowPageOmitsTheReadoutOnly) {
     StatisticsFixture f;
-    f.page.AddReading(QStringLiteral("1.500E-03"));
+    f.page.AddReadingText(QStringLiteral("1.500E-03"));
     // Left of the toolbar and above the panel: the readout's place.
     const QRect readoutArea(0, 0, 250, 85);
     f.page.resize(376, 300);

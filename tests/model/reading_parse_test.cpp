@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "qt_printers.h"
@@ -5,53 +8,75 @@
 
 namespace {
 
-TEST(ReadingParse, SortsEveryTextIntoIgnoreValueOrOverRange) {
+TEST(ReadingParse, SortsEveryTextIntoItsKindInTheUnitGiven) {
+    using Kind = Reading::Kind;
     const struct {
         const char* text;
-        ReadingKind kind;
+        ReadingUnit unit;
+        Kind kind;
         float value;
     } cases[] = {
-        {"1.000e-003", ReadingKind::Value, 1e-3f},
-        {"-5.0E-01", ReadingKind::Value, -0.5f},
-        {"2.5E+00 W", ReadingKind::Value, 2.5f},
-        {"3.40282e+038", ReadingKind::Value, 3.40282e38f}, // the largest float still counts
-        {"No Connector", ReadingKind::Ignore, 0.0f},
-        {"0.000e+000", ReadingKind::Ignore, 0.0f}, // a zero keeps what is shown
-        {"", ReadingKind::Ignore, 0.0f},
-        {"garbage", ReadingKind::Ignore, 0.0f},
-        {"1e-50", ReadingKind::Ignore, 0.0f}, // underflows to a float zero
-        {"OUT", ReadingKind::OverRange, 0.0f},
-        {"#INF", ReadingKind::OverRange, 0.0f},
-        {"1.0E+00 OUT", ReadingKind::OverRange, 0.0f}, // the marker wins over the number
-        {"7e41", ReadingKind::OverRange, 0.0f},        // finite double, inf as a float
-        {"-7e41", ReadingKind::OverRange, 0.0f},
-        {"nan", ReadingKind::OverRange, 0.0f},
-        {"inf", ReadingKind::OverRange, 0.0f},
-        {"No Connector ", ReadingKind::Ignore, 0.0f}, // no number in it either
+        {"1.000e-003", ReadingUnit::Watt, Kind::Measured, 1e-3f},
+        {"-5.0E-01", ReadingUnit::Joule, Kind::Measured, -0.5f},
+        {"2.5E+00 W", ReadingUnit::Watt, Kind::Measured, 2.5f},
+        {"3.40282e+038", ReadingUnit::Watt, Kind::OverRange, 0}, // the monitor's stand-in
+        {"No Connector", ReadingUnit::Watt, Kind::NoHead, 0},
+        {"0.000e+000", ReadingUnit::Watt, Kind::Zero, 0}, // a zero keeps what is shown
+        {"", ReadingUnit::Watt, Kind::Zero, 0},
+        {"garbage", ReadingUnit::Watt, Kind::Zero, 0},
+        {"1e-50", ReadingUnit::Watt, Kind::Zero, 0}, // underflows to a float zero
+        {"OUT", ReadingUnit::Joule, Kind::OverRange, 0},
+        {"#INF", ReadingUnit::Watt, Kind::OverRange, 0},
+        {"1.0E+00 OUT", ReadingUnit::Watt, Kind::OverRange, 0}, // the marker wins
+        {"7e41", ReadingUnit::Watt, Kind::OverRange, 0},        // finite double, inf as a float
+        {"-7e41", ReadingUnit::Watt, Kind::OverRange, 0},
+        {"nan", ReadingUnit::Watt, Kind::OverRange, 0},
+        // In dBm the monitor's watts are converted once: 1 mW is 0 dBm, a value like any
+        // other, never "no reading".
+        {"1.000E-03", ReadingUnit::Dbm, Kind::Measured, 0.0f},
+        {"1.000E-04", ReadingUnit::Dbm, Kind::Measured, -10.0f},
+        {"2.000E-03", ReadingUnit::Dbm, Kind::Measured, 3.0103f},
+        {"0.000E+00", ReadingUnit::Dbm, Kind::Zero, 0},
+        {"OUT", ReadingUnit::Dbm, Kind::OverRange, 0},
     };
     for (const auto& c : cases) {
-        const ParsedReading parsed = ParseReading(QString::fromLatin1(c.text));
-        EXPECT_EQ(parsed.kind, c.kind) << c.text;
-        if (c.kind == ReadingKind::Value) {
-            EXPECT_FLOAT_EQ(parsed.value, c.value) << c.text;
+        const Reading reading = ParseReadingText(QString::fromLatin1(c.text), c.unit);
+        EXPECT_EQ(reading.kind, c.kind) << c.text;
+        EXPECT_EQ(reading.unit, c.unit) << c.text;
+        EXPECT_EQ(reading.text, QString::fromLatin1(c.text)); // kept as it came
+        if (c.kind == Kind::Measured) {
+            EXPECT_NEAR(reading.value, c.value, 1e-4f * std::max(1.0f, std::fabs(c.value)))
+                << c.text;
         }
     }
 }
 
-} // namespace
+TEST(ReadingParse, WhatAFileRecordsOfAReading) {
+    const struct {
+        Reading reading;
+        const char* recorded;
+    } cases[] = {
+        // A text line as it came, over range as OUT whatever the monitor wrote.
+        {ParseReadingText(QStringLiteral("1.234E-03"), ReadingUnit::Watt), "1.234E-03"},
+        {ParseReadingText(QStringLiteral("3.40282e+038"), ReadingUnit::Watt), "OUT"},
+        {ParseReadingText(QStringLiteral("#INF"), ReadingUnit::Watt), "OUT"},
+        // A turbo sample as a text line would carry it, in its monitor's watts even in dBm.
+        {ReadingFromMonitorValue(1.5e-3f, ReadingUnit::Watt), "1.500000e-003"},
+        {ReadingFromMonitorValue(1.5e-3f, ReadingUnit::Dbm), "1.500000e-003"},
+        {ReadingFromMonitorValue(2.5e+1f, ReadingUnit::Joule), "2.500000e+001"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(RecordedText(c.reading), QString::fromLatin1(c.recorded)) << c.recorded;
+}
 
-namespace {
-
-TEST(ReadingParse, TheSameTextTwiceAndThenAnotherGiveEachTheirOwnResult) {
-    // Six pages take one text in a row; the parser keeps the last result for them.
-    const QString reading = QStringLiteral("2.500E-03");
-    for (int page = 0; page < 6; ++page)
-        EXPECT_FLOAT_EQ(ParseReading(reading).value, 2.5e-3f);
-    EXPECT_EQ(ParseReading(QStringLiteral("OUT")).kind, ReadingKind::OverRange);
-    EXPECT_EQ(ParseReading(QString()).kind, ReadingKind::Ignore);
-    EXPECT_EQ(ParseReading(QStringLiteral("")).kind, ReadingKind::Ignore);
-    EXPECT_FLOAT_EQ(ParseReading(QStringLiteral("2.500E-03")).value, 2.5e-3f);
-    EXPECT_FLOAT_EQ(ParseReading(QStringLiteral("2.600E-03")).value, 2.6e-3f);
+TEST(ReadingParse, UnitsOfTheMeasureModes) {
+    const ReadingUnit units[] = {ReadingUnit::Watt, ReadingUnit::Joule, ReadingUnit::Watt,
+                                 ReadingUnit::Joule, ReadingUnit::Watt, ReadingUnit::Dbm,
+                                 ReadingUnit::None};
+    for (int mode = 0; mode <= 6; ++mode)
+        EXPECT_EQ(ReadingUnitOfMode(mode), units[mode]) << mode;
+    EXPECT_EQ(ReadingUnitOfMode(7), ReadingUnit::None);
+    EXPECT_EQ(ReadingUnitText(ReadingUnit::Dbm), QStringLiteral("dBm"));
 }
 
 } // namespace

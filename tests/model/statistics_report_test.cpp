@@ -68,7 +68,7 @@ TEST(StatisticsReport, EnergyRunAddsTheRateAndTheAveragePower) {
                                                 }));
 }
 
-TEST(StatisticsReport, ValuesThatAreNotReadingsAreWrittenOut) {
+TEST(StatisticsReport, ValuesThatCannotBeComputedAreWrittenOut) {
     ManualClock clock;
     CStatistics empty(clock);
     empty.Start();
@@ -76,20 +76,11 @@ TEST(StatisticsReport, ValuesThatAreNotReadingsAreWrittenOut) {
                                                "Average Value: OUT",
                                                "Maximum Value: OUT",
                                                "Minimum Value: OUT",
-                                               "RMS Stability: 0.000000 %",
-                                               "PTP Stability: 0.000000 %",
-                                               "STD Deviation: 0.000000000000 W",
+                                               "RMS Stability: OUT",
+                                               "PTP Stability: OUT",
+                                               "STD Deviation: OUT",
                                            }));
-    // An over-range reading before any other reaches the engine as the float minimum; a
-    // zero average makes the stabilities undefined.
-    CStatistics over(clock);
-    over.Start();
-    over.AddSample(CStatistics::kNoMaximum);
-    over.AddSample(1.0f);
-    const QByteArray overText = StatisticsReportText(over);
-    EXPECT_TRUE(overText.contains("\r\nAverage Value: OUT\r\n")) << overText.toStdString();
-    EXPECT_TRUE(overText.contains("\r\nMinimum Value: OUT\r\n"));
-    EXPECT_TRUE(overText.contains("\r\nMaximum Value: 1.000000000000 W\r\n"));
+    // A zero average makes the stabilities undefined.
     CStatistics zero(clock);
     zero.Start();
     zero.AddSample(-1.0f);
@@ -99,6 +90,48 @@ TEST(StatisticsReport, ValuesThatAreNotReadingsAreWrittenOut) {
     EXPECT_TRUE(zeroText.contains("\r\nPTP Stability: OUT\r\n"));
     EXPECT_FALSE(zeroText.contains("inf"));
     EXPECT_FALSE(zeroText.contains("nan"));
+}
+
+TEST(StatisticsReport, OverRangeReadingsAreCountedApartAndSpoilNothing) {
+    // The monitor's over range at the start of a run used to enter the minimum and the mean
+    // (an RMS stability of 624 %): now the values are those of the measured readings.
+    ManualClock clock;
+    CStatistics run(clock);
+    run.Start();
+    run.AddOverRange();
+    for (const float x : {1.0f, 2.0f, 3.0f})
+        run.AddSample(x);
+    run.AddOverRange();
+    EXPECT_EQ(StatisticsReportText(run), Lines({
+                                             "Average Value: 2.000000000000 W",
+                                             "Maximum Value: 3.000000000000 W",
+                                             "Minimum Value: 1.000000000000 W",
+                                             "RMS Stability: 40.824829 %",
+                                             "PTP Stability: 100.000000 %",
+                                             "STD Deviation: 0.816496610641 W",
+                                             "Over Range Readings: 2",
+                                         }));
+    // Nothing but over range: nothing to compute.
+    CStatistics over(clock);
+    over.Start();
+    over.AddOverRange();
+    const QByteArray overText = StatisticsReportText(over);
+    EXPECT_TRUE(overText.contains("\r\nAverage Value: OUT\r\n")) << overText.toStdString();
+    EXPECT_TRUE(overText.contains("\r\nRMS Stability: OUT\r\n"));
+    EXPECT_TRUE(overText.contains("\r\nSTD Deviation: OUT\r\n"));
+}
+
+TEST(StatisticsReport, TheSpreadOfDbmValuesIsInDb) {
+    ManualClock clock;
+    CStatistics run(clock);
+    run.SetKind(StatisticsKind::Dbm);
+    run.Start();
+    run.AddSample(-10.0f);
+    run.AddSample(-12.0f);
+    const QByteArray text = StatisticsReportText(run);
+    EXPECT_TRUE(text.contains("\r\nAverage Value: -11.000000000000 dBm\r\n"))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains("\r\nSTD Deviation: 1.000000000000 dB\r\n"));
 }
 
 TEST(StatisticsReport, AppendsToAnExistingFileWithoutLosingIt) {

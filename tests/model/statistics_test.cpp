@@ -6,6 +6,7 @@
 
 #include "clock.h"
 #include "qt_printers.h"
+#include "reading_parse.h"
 #include "statistics.h"
 
 namespace {
@@ -99,8 +100,9 @@ TEST(Statistics, OnlyARunningEngineTakesSamplesAndStopKeepsTheResults) {
     // Start clears everything, the pulse count included.
     statistics.Start();
     EXPECT_EQ(statistics.SampleCount(), 0);
-    EXPECT_EQ(statistics.Average(), 0.0);
-    EXPECT_EQ(statistics.StandardDeviation(), 0.0);
+    // Nothing to compute from: not a number, shown and written as out.
+    EXPECT_TRUE(std::isnan(statistics.Average()));
+    EXPECT_TRUE(std::isnan(statistics.StandardDeviation()));
 }
 
 TEST(Statistics, RepetitionRateAndAveragePowerOnTheSteadyClock) {
@@ -166,25 +168,47 @@ TEST(Statistics, KindsAndUnitsOfTheMeasureModes) {
 
 namespace {
 
-TEST(Statistics, TheSampleAReadingGivesARun) {
+TEST(Statistics, WhatAReadingGivesARun) {
     ManualClock clock;
     CStatistics statistics(clock);
+    statistics.SetKind(StatisticsKind::Energy);
     statistics.Start();
-    auto sample = [&](const char* text, bool dbm) {
-        return StatisticsSample(ParseReading(QString::fromLatin1(text)), statistics, dbm);
+    auto add = [&](const char* text) {
+        return AddReadingToStatistics(
+            statistics, ParseReadingText(QString::fromLatin1(text), ReadingUnit::Joule));
     };
-    EXPECT_FALSE(sample("No Connector", false));
-    EXPECT_FALSE(sample("0.000E+00", true));
-    // Over range before any sample: the float minimum, which every text shows as "Out".
-    EXPECT_EQ(sample("OUT", false), CStatistics::kNoMaximum);
-    EXPECT_EQ(sample("1.000E-03", false), 1e-3f);
-    EXPECT_NEAR(*sample("1.000E-03", true), 0.0f, 1e-6f);
-    statistics.AddSample(10.0f);            // e.g. 10 dBm
-    EXPECT_EQ(sample("7e41", true), 10.0f); // the maximum as it is, not converted again
+    EXPECT_FALSE(add("No Connector"));
+    EXPECT_FALSE(add("0.000E+00"));
+    EXPECT_TRUE(add("OUT"));
+    EXPECT_TRUE(add("3.40282e+038")); // the monitor's stand-in for over range
+    EXPECT_TRUE(add("2.000E-03"));
+    EXPECT_EQ(statistics.SampleCount(), 1);
+    EXPECT_EQ(statistics.OverRangeCount(), 2);
+    EXPECT_EQ(statistics.PulseCount(), 3); // every pulse counts, measured or not
+    EXPECT_FLOAT_EQ(statistics.Minimum(), 2e-3f);
+    EXPECT_DOUBLE_EQ(statistics.Average(), static_cast<double>(2e-3f));
     EXPECT_TRUE(IsMeasuredValue(3e8));
     EXPECT_FALSE(IsMeasuredValue(3.1e8));
     EXPECT_FALSE(IsMeasuredValue(-3.4028235e38));
     EXPECT_FALSE(IsMeasuredValue(std::nan("")));
+}
+
+TEST(Statistics, PulsesPerSampleCountEveryPulseOfARecording) {
+    // A recording that keeps one line in 10 pulses: its statistics see one sample per line,
+    // its repetition rate every pulse.
+    ManualClock clock;
+    CStatistics statistics(clock);
+    statistics.SetKind(StatisticsKind::Energy);
+    statistics.SetPulsesPerSample(10);
+    statistics.Start();
+    for (int line = 0; line < 5; ++line) {
+        clock.Advance(1000); // a line a second: 10 pulses a second
+        statistics.AddSample(2e-3f);
+    }
+    EXPECT_EQ(statistics.SampleCount(), 5);
+    EXPECT_EQ(statistics.PulseCount(), 50);
+    EXPECT_DOUBLE_EQ(statistics.RepetitionRate(), 10.0);
+    EXPECT_NEAR(statistics.AveragePower(), 0.02, 1e-9);
 }
 
 } // namespace

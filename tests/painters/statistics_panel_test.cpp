@@ -52,30 +52,18 @@ TEST(StatisticsPanel, ValueTextsOfEveryRowForEachKind) {
          StatisticsKind::Dbm,
          {-10.0f, -20.0f, -30.0f},
          0,
-         {"-20.0 dBm", "-10.0 dBm", "-30.0 dBm", "40.82 %", "100.0 %", "8.16 dBm"}},
+         {"-20.0 dBm", "-10.0 dBm", "-30.0 dBm", "40.82 %", "100.0 %", "8.16 dB"}},
         // Below 1 dBm a prefix would turn -0.4 dBm into "-400.0 mdBm".
         {"dBm below one",
          StatisticsKind::Dbm,
          {-0.2f, -0.4f, -0.6f},
          0,
-         {"-0.400 dBm", "-0.200 dBm", "-0.600 dBm", "40.82 %", "100.0 %", "0.163 dBm"}},
+         {"-0.400 dBm", "-0.200 dBm", "-0.600 dBm", "40.82 %", "100.0 %", "0.163 dB"}},
         {"energy",
          StatisticsKind::Energy,
          {1.2e-3f, 2.0e-3f},
          0,
          {"1.60 mJ", "2.00 mJ", "1.20 mJ", "25.00 %", "50.00 %", "N/A", "N/A", "0.400 mJ"}},
-        // An over-range reading before any sample stands in as the largest negative float:
-        // no range holds it, so the values say "Out", without a unit.
-        {"over range first",
-         StatisticsKind::Power,
-         {CStatistics::kNoMaximum},
-         0,
-         {"Out", "Out", "Out", "0.0000 %", "0.0000 %", "0.000 pW"}},
-        {"over range in energy",
-         StatisticsKind::Energy,
-         {CStatistics::kNoMaximum},
-         1,
-         {"Out", "Out", "Out", "0.0000 %", "0.0000 %", "N/A", "N/A", "0.0000 pJ"}},
         // A zero average: the stabilities are infinite (1 and -1) or not a number (0 and 0).
         {"zero average, spread",
          StatisticsKind::Power,
@@ -87,12 +75,13 @@ TEST(StatisticsPanel, ValueTextsOfEveryRowForEachKind) {
          {0.0f, 0.0f},
          0,
          {"0.000 pW", "0.000 pW", "0.000 pW", "Out %", "Out %", "0.000 pW"}},
-        // Before the first sample the extremes hold the float limits.
+        // Before the first sample (over-range readings are no sample) nothing can be
+        // computed: every value is out.
         {"no sample",
          StatisticsKind::Power,
          {},
          0,
-         {"0.000 pW", "Out", "Out", "0.0000 %", "0.0000 %", "0.000 pW"}},
+         {"Out", "Out", "Out", "Out %", "Out %", "Out"}},
     };
     for (const auto& c : cases) {
         StatisticsRun run(c.kind, c.samples);

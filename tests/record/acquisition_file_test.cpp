@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 
 #include "acquisition_recorder.h"
+#include "reading_parse.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ TEST(AcquisitionFile, AFileThatCannotBeCreatedSaysWhereAndWhy) {
         {dir.filePath(QStringLiteral("plain/run.acq")), "Not a directory"},
     };
     for (const Case& c : cases) {
-        CAcquisitionRecorder recorder([] { return QString(); });
+        CAcquisitionRecorder recorder([] { return std::optional<Reading>(); });
         const auto result = StartPulses(recorder, c.path, QStringLiteral("1"), QStringLiteral("5"));
         EXPECT_FALSE(result.started) << c.path.toStdString();
         EXPECT_TRUE(result.failure.contains(c.path)) << result.failure.toStdString();
@@ -72,7 +73,7 @@ TEST(AcquisitionFile, AWriteBeyondTheFileSizeLimitKeepsEveryCompleteLine) {
         ASSERT_TRUE(dir.isValid());
         const QString path = dir.filePath(QStringLiteral("limited.acq"));
         ManualClock clock;
-        CAcquisitionRecorder recorder([] { return QString(); }, clock, MakeFileAcquisitionSink,
+        CAcquisitionRecorder recorder([] { return std::optional<Reading>(); }, clock, MakeFileAcquisitionSink,
                                       CAcquisitionRecorder::Threading::Manual);
         ASSERT_TRUE(
             StartPulses(recorder, path, QStringLiteral("1"), QStringLiteral("1000000")).started);
@@ -86,7 +87,7 @@ TEST(AcquisitionFile, AWriteBeyondTheFileSizeLimitKeepsEveryCompleteLine) {
         bool ended = false;
         for (int second = 0; second < 100 && !ended; ++second) {
             for (int i = 0; i < pulsesPerWrite; ++i)
-                recorder.AddPulse(QStringLiteral("1.000E-03"));
+                recorder.AddPulse(ParseReadingText(QStringLiteral("1.000E-03"), ReadingUnit::Joule));
             clock.Advance(1000);
             ended = recorder.Pump();
         }
@@ -169,7 +170,12 @@ TEST(AcquisitionFile, ATimeBasedRunOnItsOwnThread) {
     std::mutex mutex;
     std::condition_variable endedSignal;
     std::uint64_t endedRun = 0;
-    CAcquisitionRecorder recorder([] { return QStringLiteral("2.500E-03"); });
+    // A fresh reading whenever a sample is due.
+    CAcquisitionRecorder recorder([] {
+        Reading latest = ParseReadingText(QStringLiteral("2.500E-03"), ReadingUnit::Watt);
+        latest.arrivalMs = SystemClock().SteadyMs();
+        return std::optional<Reading>(latest);
+    });
     recorder.SetEndedHandler([&](std::uint64_t run) {
         std::lock_guard lock(mutex);
         endedRun = run;
@@ -200,7 +206,7 @@ TEST(AcquisitionFile, AStopWhileTheThreadWaitsEndsTheRunAtOnce) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("daily.acq"));
-    CAcquisitionRecorder recorder([] { return QStringLiteral("1.0E-03"); });
+    CAcquisitionRecorder recorder([] { return std::optional<Reading>(); });
     recorder.SetAcquisitionFile(path);
     recorder.SetTimeSampleRate(QStringLiteral("1"), false, false, false, true);
     recorder.SetTimeDuration(QStringLiteral("365"), QStringLiteral("0"), QStringLiteral("0"),

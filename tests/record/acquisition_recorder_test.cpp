@@ -5,8 +5,14 @@
 
 #include "acquisition_recorder.h"
 #include "memory_sink.h"
+#include "reading_parse.h"
 
 namespace {
+
+// A pulse as the monitor sends it in an energy mode.
+Reading Pulse(const QString& text) {
+    return ParseReadingText(text, ReadingUnit::Joule);
+}
 
 const std::string kUnderscores(63, '_');
 
@@ -15,9 +21,19 @@ struct RecorderFixture {
     ManualClock clock{5'000'000, QDateTime(QDate(2026, 12, 14), QTime(14, 5, 9))};
     std::shared_ptr<MemorySinkState> sink = std::make_shared<MemorySinkState>();
     QString reading = QStringLiteral("1.234E-03");
+    // When the reading arrived; none: just now, whenever a sample is due.
+    std::optional<std::int64_t> arrivedAt;
     std::vector<std::uint64_t> ended;
-    CAcquisitionRecorder recorder{[this] { return reading; }, clock, MemorySinks(sink),
+    CAcquisitionRecorder recorder{[this] { return Latest(); }, clock, MemorySinks(sink),
                                   CAcquisitionRecorder::Threading::Manual};
+
+    std::optional<Reading> Latest() const {
+        if (reading.isNull())
+            return std::nullopt;
+        Reading latest = ParseReadingText(reading, ReadingUnit::Watt);
+        latest.arrivalMs = arrivedAt.value_or(clock.SteadyMs());
+        return latest;
+    }
 
     RecorderFixture() {
         recorder.SetEndedHandler([this](std::uint64_t run) { ended.push_back(run); });
@@ -167,7 +183,7 @@ TEST(AcquisitionRecorder, PulseBasedRunsWriteEveryNthPulseUpToTheCount) {
         const QString text =
             pulse % 20 == 0 ? QStringLiteral("OUT") : QStringLiteral("%1.0E-03").arg(pulse);
         // The 100th pulse is the last: the run ends with it, not one pulse later.
-        EXPECT_EQ(f.recorder.AddPulse(text), pulse == 100) << pulse;
+        EXPECT_EQ(f.recorder.AddPulse(Pulse(text)), pulse == 100) << pulse;
         if (pulse % 10 == 0)
             expected += "\r\n" + std::to_string(pulse) + "\t" + text.toStdString();
         if (pulse % 37 == 0) { // the buffer goes out while the run goes on
@@ -175,7 +191,7 @@ TEST(AcquisitionRecorder, PulseBasedRunsWriteEveryNthPulseUpToTheCount) {
             f.recorder.Pump();
         }
     }
-    EXPECT_FALSE(f.recorder.AddPulse(QStringLiteral("9.9E-03"))); // the 101st: nothing
+    EXPECT_FALSE(f.recorder.AddPulse(Pulse(QStringLiteral("9.9E-03")))); // the 101st: nothing
     const AcquisitionOutcome outcome = f.recorder.Stop(run);
     EXPECT_EQ(outcome.samples, 10);
     EXPECT_EQ(f.Body(), expected); // the empty line after the header, no final line end
@@ -188,11 +204,12 @@ TEST(AcquisitionRecorder, TimeStampsLeadEachLine) {
     RecorderFixture f;
     f.recorder.SetPulseSampleRate(QStringLiteral("1"));
     f.recorder.SetPulseDuration(QStringLiteral("2"));
+    f.recorder.SetUnitAndWavelength(QStringLiteral("1064"), 1);
     f.recorder.SetTimeStamps(true);
     const std::uint64_t run = f.Start();
-    f.recorder.AddPulse(QStringLiteral("OUT"));
+    f.recorder.AddPulse(Pulse(QStringLiteral("OUT")));
     f.clock.Advance(61'000);
-    f.recorder.AddPulse(QStringLiteral("2.0E-03"));
+    f.recorder.AddPulse(Pulse(QStringLiteral("2.0E-03")));
     f.recorder.Stop(run);
     EXPECT_EQ(f.Body(), "\r\n14:05:09, Monday, December 14, 2026\t1\tOUT"
                         "\r\n14:06:10, Monday, December 14, 2026\t2\t2.0E-03");
@@ -286,7 +303,7 @@ TEST(AcquisitionRecorder, AFileThatCannotBeOpenedLeavesTheRecorderIdle) {
     EXPECT_TRUE(result.failure.contains(QStringLiteral("run.acq")));
     EXPECT_TRUE(result.failure.contains(QStringLiteral("Permission denied")));
     EXPECT_FALSE(f.recorder.IsRunning());
-    EXPECT_FALSE(f.recorder.AddPulse(QStringLiteral("1.0E-03")));
+    EXPECT_FALSE(f.recorder.AddPulse(Pulse(QStringLiteral("1.0E-03"))));
 }
 
 // A disk that fills up mid-run: the run ends, every complete line written before stays,
@@ -311,6 +328,101 @@ TEST(AcquisitionRecorder, AWriteThatFailsEndsTheRunAndKeepsWhatWasWritten) {
     EXPECT_TRUE(outcome.failure.contains(QStringLiteral("%1 samples").arg(outcome.samples)));
     EXPECT_GT(outcome.samples, 0);
     EXPECT_EQ(f.Body(), ExpectedTimeLines(100, outcome.samples / 10, "1.234E-03"));
+}
+
+TEST(AcquisitionRecorder, AMonitorThatFallsSilentIsNotRecordedAsASteadySignal) {
+    // 10 samples a second for 6 s; the monitor's last reading arrives 1 s in, then nothing.
+    RecorderFixture f;
+    f.recorder.SetTimeSampleRate(QStringLiteral("10"), true, false, false, false);
+    f.recorder.SetTimeDuration(QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"),
+                               QStringLiteral("6"));
+    const std::uint64_t run = f.Start();
+    const std::int64_t start = f.clock.SteadyMs();
+    f.arrivedAt = start + 1000;
+    ASSERT_GT(f.RunToEnd(100), 0);
+    const AcquisitionOutcome outcome = f.recorder.Stop(run);
+    // Samples up to 1 s + the 3 s silence limit are recorded (the first ten before the
+    // reading "arrived" are fresh too: their due time is at most 3 s before it), the rest
+    // is skipped: no line repeats a reading the monitor stopped sending.
+    EXPECT_EQ(outcome.samples, 40);
+    EXPECT_EQ(outcome.skipped, 20);
+    EXPECT_EQ(outcome.samples + outcome.skipped, 60);
+    EXPECT_NE(f.Body().find("4.0\t1.234E-03\r\n"), std::string::npos);
+    EXPECT_EQ(f.Body().find("4.1\t"), std::string::npos); // the gap shows in the times
+    EXPECT_TRUE(outcome.note.contains(QStringLiteral("20 samples"))) << outcome.note.toStdString();
+    EXPECT_TRUE(outcome.failure.isEmpty());
+}
+
+TEST(AcquisitionRecorder, AMonitorSlowerThanTheRateHasItsLastReadingRepeated) {
+    // A reading every 2 s (within the silence limit) at 10 samples a second: every sample
+    // is written, from the reading that is latest when it is due.
+    RecorderFixture f;
+    f.recorder.SetTimeSampleRate(QStringLiteral("10"), true, false, false, false);
+    f.recorder.SetTimeDuration(QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"),
+                               QStringLiteral("6"));
+    const std::uint64_t run = f.Start();
+    const std::int64_t start = f.clock.SteadyMs();
+    for (int step = 1; step <= 60; ++step) {
+        f.clock.Advance(100);
+        f.arrivedAt = start + (f.clock.SteadyMs() - start) / 2000 * 2000;
+        if (f.recorder.Pump())
+            break;
+    }
+    const AcquisitionOutcome outcome = f.recorder.Stop(run);
+    EXPECT_EQ(outcome.samples, 60);
+    EXPECT_EQ(outcome.skipped, 0);
+    EXPECT_TRUE(outcome.note.isEmpty());
+}
+
+TEST(AcquisitionRecorder, NoReadingYetOrOneOfAnotherUnitIsNoSample) {
+    RecorderFixture f;
+    f.recorder.SetTimeSampleRate(QStringLiteral("1"), true, false, false, false);
+    f.recorder.SetTimeDuration(QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"),
+                               QStringLiteral("4"));
+    const std::uint64_t run = f.Start();
+    f.reading = QString(); // nothing since the connection began
+    f.clock.Advance(1000);
+    f.recorder.Pump();
+    f.reading = QStringLiteral("2.0E-03");
+    f.clock.Advance(1000);
+    f.recorder.Pump();
+    f.recorder.SetUnitAndWavelength(QStringLiteral("1064"), 1); // for the next run only
+    ASSERT_GT(f.RunToEnd(1000), 0);
+    AcquisitionOutcome outcome = f.recorder.Stop(run);
+    EXPECT_EQ(outcome.samples, 3);
+    EXPECT_EQ(outcome.skipped, 1);
+
+    // A pulse-based run in J takes no reading in W: it is no pulse of the run.
+    f.recorder.SetPulseSampleRate(QStringLiteral("1"));
+    f.recorder.SetPulseDuration(QStringLiteral("2"));
+    const std::uint64_t pulses = f.Start();
+    EXPECT_FALSE(f.recorder.AddPulse(ParseReadingText(QStringLiteral("1.0E-03"),
+                                                      ReadingUnit::Watt)));
+    EXPECT_FALSE(f.recorder.AddPulse(Pulse(QStringLiteral("1.0E-03"))));
+    EXPECT_TRUE(f.recorder.AddPulse(Pulse(QStringLiteral("2.0E-03"))));
+    outcome = f.recorder.Stop(pulses);
+    EXPECT_EQ(outcome.samples, 2);
+    EXPECT_EQ(f.Body(), "\r\n1\t1.0E-03\r\n2\t2.0E-03");
+}
+
+TEST(AcquisitionRecorder, ACollectingRunHandsOnExactlyTheSamplesItWrote) {
+    RecorderFixture f;
+    f.recorder.SetPulseSampleRate(QStringLiteral("3"));
+    f.recorder.SetPulseDuration(QStringLiteral("10"));
+    f.recorder.SetUnitAndWavelength(QStringLiteral("1064"), 1);
+    f.recorder.SetCollectWrittenSamples(true);
+    const std::uint64_t run = f.Start();
+    for (int pulse = 1; pulse <= 10; ++pulse)
+        f.recorder.AddPulse(Pulse(pulse == 6 ? QStringLiteral("OUT")
+                                             : QStringLiteral("%1.0E-03").arg(pulse)));
+    const std::vector<Reading> written = f.recorder.TakeWrittenSamples();
+    ASSERT_EQ(written.size(), 3u); // pulses 3, 6 and 9
+    EXPECT_FLOAT_EQ(written[0].value, 3e-3f);
+    EXPECT_TRUE(written[1].IsOverRange());
+    EXPECT_FLOAT_EQ(written[2].value, 9e-3f);
+    EXPECT_TRUE(f.recorder.TakeWrittenSamples().empty()); // taken once
+    f.recorder.Stop(run);
+    EXPECT_EQ(f.Body(), "\r\n3\t3.0E-03\r\n6\tOUT\r\n9\t9.0E-03");
 }
 
 } // namespace

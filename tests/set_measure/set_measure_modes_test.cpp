@@ -121,15 +121,15 @@ TEST(SetMeasureModes, TheModeInForceOrAModeNotYetAvailable) {
         SCOPED_TRACE(c.mode);
         MeasureRig rig(HeadStatus(c.category));
         rig.Connect();
+        const int inForce = rig.monitor->GetMeasureMode();
         rig.Choose("combo1044", c.position);
-        // The tabs are installed and the monitor switched before the user is told.
-        EXPECT_EQ(
-            rig.TakeTimeline(),
-            (QStringList{QStringLiteral("InstallAcquisitionPage(0,%1)").arg(c.mode), "*CSU",
-                         "OnDbmChanged(0)", QStringLiteral("OnMeasureModeChanged(%1)").arg(c.mode),
-                         "*CAU", "ShowDisplaySettings(6)",
-                         QStringLiteral("InstallAcquisitionPage(1,%1)").arg(c.mode),
-                         "message: This functionnality is not yet available"}));
+        // Refused before anything changes: nothing goes to the monitor, no page hears of a
+        // mode (its readings would be relabelled W or J), no tab is replaced, and the list
+        // shows the mode in force again.
+        EXPECT_EQ(rig.TakeTimeline(),
+                  QStringList{"message: This functionnality is not yet available"});
+        EXPECT_EQ(rig.List("combo1044")->currentData().toInt(), inForce);
+        EXPECT_EQ(rig.monitor->GetMeasureMode(), inForce);
     }
 }
 

@@ -233,15 +233,20 @@ void CTabSetMeasure::OnModeSelected(int position) {
     if (monitor.GetMonitorType() == kMonitorTypeNone)
         return;
     const int category = monitor.GetHeadCategory();
+    if (mode == MovingAverage || mode == AveragePower) {
+        // Refused before anything changes: the monitor stays in its mode, and so do the
+        // list, the unit of every page and the acquisition page.
+        const int current = monitor.GetMeasureMode();
+        const QSignalBlocker quiet(m_modeList);
+        m_modeList->setCurrentIndex(m_modeList->findData(current));
+        m_host->Prompt().ShowMessage(QStringLiteral("This functionnality is not yet available"));
+        return;
+    }
 
     PrepareModeChange(mode);
     // Switching the monitor may have failed under a box that brought the end of the link.
     if (!m_connected)
         return;
-    if (mode == MovingAverage || mode == AveragePower) {
-        m_host->Prompt().ShowMessage(QStringLiteral("This functionnality is not yet available"));
-        return;
-    }
     m_movingAverageLabel->setEnabled(false);
     m_movingAverageEdit->setEnabled(false);
     m_movingAveragePeriod = 0;
