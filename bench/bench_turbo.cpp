@@ -34,7 +34,8 @@
 namespace {
 
 constexpr double kGoalPercent = 2.0;
-constexpr double kUiGoalMsPerSecond = 20.0;
+constexpr double kUiGoalMsPerSecond = 12.0;
+constexpr double kWakeUpGoalPerSecond = 200.0;
 constexpr int kLineLimit = 5760;
 
 double CpuSeconds() {
@@ -44,6 +45,20 @@ double CpuSeconds() {
         return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
     };
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+// How often the program's threads went to sleep and were woken again: each voluntary context
+// switch is one sleep (a poll, a wait, the event loop), so one wake-up; the involuntary ones
+// are the scheduler's and are reported apart.
+struct ContextSwitches {
+    long voluntary = 0;
+    long involuntary = 0;
+};
+
+ContextSwitches Switches() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return {usage.ru_nvcsw, usage.ru_nivcsw};
 }
 
 // CPU time of the calling thread (here the UI thread: the dispatch and every page).
@@ -102,11 +117,12 @@ int main(int argc, char** argv) {
     long long received = 0;
     long long gaps = 0;
     std::optional<std::int64_t> previous;
-    QObject::connect(&app.Session(), &MonitorSession::readingReceived, [&](const QString& text) {
+    // Typed, as the window takes them: the text form would cost a formatting per sample.
+    QObject::connect(&app.Session(), &MonitorSession::typedReadingReceived, [&](const Reading& r) {
         ++received;
         const double fullScale =
             ScaleTable()[static_cast<std::size_t>(app.Session().CurrentScaleIndex())].fullScale;
-        const int value = static_cast<int>(std::lround(text.toDouble() / fullScale * 16382.0));
+        const int value = static_cast<int>(std::lround(r.monitorValue / fullScale * 16382.0));
         const std::optional<std::int64_t> step = sim::RampSampleStepOf(value);
         if (step && previous && sim::RampDistance(*previous, *step, sim::kRampSampleCycle) != 1)
             ++gaps;
@@ -117,10 +133,12 @@ int main(int argc, char** argv) {
     gaps = 0;
     const double cpuStart = CpuSeconds();
     const double uiStart = ThreadCpuSeconds();
+    const ContextSwitches switchesStart = Switches();
     const auto wallStart = std::chrono::steady_clock::now();
     Run(seconds * 1000);
     const double cpu = CpuSeconds() - cpuStart;
     const double ui = ThreadCpuSeconds() - uiStart;
+    const ContextSwitches switchesEnd = Switches();
     const double wall =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     std::printf("turbo stream: %.0f samples/s received (asked %s/s, line limit %d/s)",
@@ -133,6 +151,11 @@ int main(int argc, char** argv) {
     std::printf("UI thread (dispatch, six pages, the Scope page painting): %.1f ms per second of "
                 "stream (goal: at most %.0f ms)\n",
                 1000.0 * ui / wall, kUiGoalMsPerSecond);
+    std::printf("wake-ups of the program's threads: %.0f per second (goal: at most %.0f), and %.0f "
+                "involuntary switches per second\n",
+                static_cast<double>(switchesEnd.voluntary - switchesStart.voluntary) / wall,
+                kWakeUpGoalPerSecond,
+                static_cast<double>(switchesEnd.involuntary - switchesStart.involuntary) / wall);
     app.ExitInstance();
     return prompt.messages == 0 ? 0 : 1;
 }

@@ -117,10 +117,10 @@ int main(int argc, char** argv) {
 
     SequenceCheck stream;
     bool counting = false;
-    QObject::connect(&app.Session(), &MonitorSession::readingReceived, [&](const QString& text) {
+    QObject::connect(&app.Session(), &MonitorSession::typedReadingReceived, [&](const Reading& r) {
         if (!counting)
             return;
-        const int value = static_cast<int>(std::lround(text.toDouble() / FullScale(app) * 16382.0));
+        const int value = static_cast<int>(std::lround(r.monitorValue / FullScale(app) * 16382.0));
         stream.Add(sim::RampSampleStepOf(value));
     });
     Run(1000); // the stream settles
