@@ -43,6 +43,11 @@ QSize LabelSize(const QFont& font, const QPaintDevice* device, const QString& te
     return {metrics.horizontalAdvance(text), metrics.height()};
 }
 
+// The power a dBm value stands for.
+double DbmToWatts(float dbm) {
+    return 1e-3 * std::pow(10.0, static_cast<double>(dbm) / 10.0);
+}
+
 } // namespace
 
 void CDigitalReadout::SetMeasureMode(int mode) {
@@ -124,6 +129,13 @@ QString CDigitalReadout::RangeLabel() const {
 }
 
 QString CDigitalReadout::BarLabel() const {
+    // In dBm the bar is the power against the range of watts that holds it: its end says
+    // which ("100 µW"), as it does in watts.
+    if (m_dbm && std::isfinite(m_value) && m_value > -100.0f && m_value < 3.4e38f) {
+        const auto watts = static_cast<float>(DbmToWatts(m_value));
+        return FormatScaleLabel(ScaleTable()[FindAutoScale(watts)].fullScale,
+                                QStringLiteral("W"));
+    }
     const QString label = RangeLabel();
     return label.contains(QStringLiteral("300 MW")) ? QStringLiteral("OUT") : label;
 }
@@ -138,7 +150,7 @@ float CDigitalReadout::BarFraction() const {
         // "Out": beyond every range.
         if (m_value >= 3.4e38f)
             return 1.0f;
-        const double watts = 1e-3 * std::pow(10.0, static_cast<double>(m_value) / 10.0);
+        const double watts = DbmToWatts(m_value);
         const float fullScale = ScaleTable()[FindAutoScale(static_cast<float>(watts))].fullScale;
         return static_cast<float>(std::min(watts / fullScale, 1.0));
     }

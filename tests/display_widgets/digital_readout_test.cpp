@@ -36,7 +36,7 @@ const ReadoutCase kCases[] = {
     // In dBm mode the main frame puts the readout on the last dBm range, index 28.
     // The bar shows the power against the range that holds it (1 mW of 3 mW); no power at
     // all leaves it empty.
-    {"dBm 1 mW", 5, true, 28, 0, 0.001f, 28, "0.0 dBm", "100 dBm", "100 dBm", 273},
+    {"dBm 1 mW", 5, true, 28, 0, 0.001f, 28, "0.0 dBm", "100 dBm", "3 mW", 273},
     {"dBm zero", 5, true, 28, 0, 0.0f, 28, "-100.0 dBm", "100 dBm", "100 dBm", 20},
     {"dBm negative", 5, true, 28, 0, -1.0f, 28, "-100.0 dBm", "100 dBm", "100 dBm", 20},
     {"fixed 1 J", 1, false, 24, 0, 0.5f, 24, "0.500 J", "1 J", "1 J", 400},
