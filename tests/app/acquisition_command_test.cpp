@@ -63,6 +63,24 @@ void SetTimeRun(AppRig& rig, int perSecond, int seconds, const QString& file) {
     page->ApplySettings(record);
 }
 
+// The power statistics page as a user sets it: a fixed run of `seconds`, its statistics saved
+// (to `file`; an empty one keeps the file name the page shows) or not.
+void SetStatisticsRun(AppRig& rig, int seconds, bool save, const QString& file = QString()) {
+    CTabSetDisplayStats* stats = rig.Frame().View()->StatisticsPage();
+    CSettingsRecord record;
+    stats->CaptureSettings(record);
+    record.statsPowerFixed = true;
+    record.statsPowerContinuous = false;
+    record.statsPowerSave = save;
+    if (!file.isEmpty())
+        record.statsPowerFileName = file;
+    record.statsDays = seconds / 86400;
+    record.statsHours = seconds / 3600 % 24;
+    record.statsMinutes = seconds / 60 % 60;
+    record.statsSeconds = seconds % 60;
+    stats->ApplySettings(record);
+}
+
 TEST(AcquisitionCommand, WithoutAFileNameNothingStartsAndTheTabIsShown) {
     AppRig rig;
     ASSERT_TRUE(rig.Connect());
@@ -280,16 +298,7 @@ TEST(AcquisitionCommand, TheStatisticsOfARunFollowItsLines) {
     const QString file = dir.filePath(QStringLiteral("with-stats.acq"));
     AppRig rig;
     ASSERT_TRUE(rig.Connect());
-    CTabSetDisplayStats* stats = rig.Frame().View()->StatisticsPage();
-    CSettingsRecord record;
-    stats->CaptureSettings(record);
-    record.statsPowerFixed = true;
-    record.statsPowerContinuous = false;
-    record.statsPowerSave = true;
-    record.statsPowerFileName = file;
-    record.statsDays = record.statsHours = record.statsMinutes = 0;
-    record.statsSeconds = 1; // the same second as the acquisition
-    stats->ApplySettings(record);
+    SetStatisticsRun(rig, 1, true, file); // the same second as the acquisition
     SetTimeRun(rig, 10, 1, file);
     rig.app->OnCommand(ID_RIBBON_ACQ);
     ASSERT_TRUE(rig.Frame().Acquisition().IsRunning());
@@ -328,15 +337,7 @@ TEST(AcquisitionCommand, ASavedReportIsNotReplacedWithoutAQuestion) {
     const QString file = dir.filePath(QStringLiteral("report.acq"));
     AppRig rig;
     ASSERT_TRUE(rig.Connect());
-    CTabSetDisplayStats* stats = rig.Frame().View()->StatisticsPage();
-    CSettingsRecord record;
-    stats->CaptureSettings(record);
-    record.statsPowerFixed = true;
-    record.statsPowerContinuous = false;
-    record.statsPowerSave = true;
-    record.statsDays = record.statsHours = record.statsMinutes = 0;
-    record.statsSeconds = 1;
-    stats->ApplySettings(record);
+    SetStatisticsRun(rig, 1, true);
     rig.app->SetFileName(file); // picked with "..." in the save dialog: all pages take it
     rig.app->OnCommand(ID_RIBBON_RUN);
     ASSERT_TRUE(rig.Frame().Statistics().IsRunning());
@@ -344,9 +345,7 @@ TEST(AcquisitionCommand, ASavedReportIsNotReplacedWithoutAQuestion) {
     const QByteArray report = ReadAll(file);
     ASSERT_TRUE(report.contains("Average Value:")) << report.toStdString();
 
-    stats->CaptureSettings(record);
-    record.statsPowerSave = false;
-    stats->ApplySettings(record);
+    SetStatisticsRun(rig, 1, false);
     SetTimeRun(rig, 10, 60, file);
     rig.prompt.yesNoAnswer = false;
     rig.app->OnCommand(ID_RIBBON_ACQ);
@@ -380,17 +379,8 @@ TEST(AcquisitionCommand, TheLinkedReportDescribesExactlyTheFilesSamples) {
     options.monitor.noiseRelative = 0.05; // readings that differ, so the mean tells
     AppRig rig(options);
     ASSERT_TRUE(rig.Connect());
-    CTabSetDisplayStats* stats = rig.Frame().View()->StatisticsPage();
-    CSettingsRecord record;
-    stats->CaptureSettings(record);
-    record.statsPowerFixed = true;
-    record.statsPowerContinuous = false;
-    record.statsPowerSave = true;
-    record.statsPowerFileName = file;
-    record.statsDays = record.statsHours = 0;
-    record.statsMinutes = 10; // its own bound is far away: the acquisition's end rules
-    record.statsSeconds = 0;
-    stats->ApplySettings(record);
+    // Its own bound is far away: the acquisition's end rules.
+    SetStatisticsRun(rig, 600, true, file);
     SetTimeRun(rig, 10, 600, file);
     rig.app->OnCommand(ID_RIBBON_ACQ);
     ASSERT_TRUE(rig.Frame().Acquisition().IsRunning());

@@ -40,6 +40,12 @@ struct RecorderFixture {
         recorder.SetAcquisitionFile(QStringLiteral("run.acq"));
         recorder.SetUnitAndWavelength(QStringLiteral("1064"), 0);
     }
+    // N samples a second for a number of seconds.
+    void SetTimeRun(int perSecond, int seconds) {
+        recorder.SetTimeSampleRate(QString::number(perSecond), true, false, false, false);
+        recorder.SetTimeDuration(QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"),
+                                 QString::number(seconds));
+    }
     std::uint64_t Start() {
         const auto result =
             recorder.StartAcquisition(QStringLiteral("LT-30"), QStringLiteral("1234"));
@@ -333,9 +339,7 @@ TEST(AcquisitionRecorder, AWriteThatFailsEndsTheRunAndKeepsWhatWasWritten) {
 TEST(AcquisitionRecorder, AMonitorThatFallsSilentIsNotRecordedAsASteadySignal) {
     // 10 samples a second for 6 s; the monitor's last reading arrives 1 s in, then nothing.
     RecorderFixture f;
-    f.recorder.SetTimeSampleRate(QStringLiteral("10"), true, false, false, false);
-    f.recorder.SetTimeDuration(QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"),
-                               QStringLiteral("6"));
+    f.SetTimeRun(10, 6);
     const std::uint64_t run = f.Start();
     const std::int64_t start = f.clock.SteadyMs();
     f.arrivedAt = start + 1000;
@@ -357,9 +361,7 @@ TEST(AcquisitionRecorder, AMonitorSlowerThanTheRateHasItsLastReadingRepeated) {
     // A reading every 2 s (within the silence limit) at 10 samples a second: every sample
     // is written, from the reading that is latest when it is due.
     RecorderFixture f;
-    f.recorder.SetTimeSampleRate(QStringLiteral("10"), true, false, false, false);
-    f.recorder.SetTimeDuration(QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"),
-                               QStringLiteral("6"));
+    f.SetTimeRun(10, 6);
     const std::uint64_t run = f.Start();
     const std::int64_t start = f.clock.SteadyMs();
     for (int step = 1; step <= 60; ++step) {
@@ -376,9 +378,7 @@ TEST(AcquisitionRecorder, AMonitorSlowerThanTheRateHasItsLastReadingRepeated) {
 
 TEST(AcquisitionRecorder, NoReadingYetOrOneOfAnotherUnitIsNoSample) {
     RecorderFixture f;
-    f.recorder.SetTimeSampleRate(QStringLiteral("1"), true, false, false, false);
-    f.recorder.SetTimeDuration(QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"),
-                               QStringLiteral("4"));
+    f.SetTimeRun(1, 4);
     const std::uint64_t run = f.Start();
     f.reading = QString(); // nothing since the connection began
     f.clock.Advance(1000);
