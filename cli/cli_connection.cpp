@@ -54,6 +54,9 @@ CliConnection::CliConnection(std::FILE* out, std::FILE* err)
     });
     QObject::connect(&session_, &MonitorSession::noConnector,
                      [this] { Fail(ConnectionMessages::kNoConnector, kExitNoConnector); });
+    QObject::connect(&session_, &MonitorSession::unknownRange, [this](int scaleIndex) {
+        Fail(ConnectionMessages::UnknownRange(scaleIndex), kExitUnknownRange);
+    });
     QObject::connect(&interruptCheck_, &QTimer::timeout, [this] {
         if (g_interrupted)
             loop_.quit();

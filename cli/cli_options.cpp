@@ -122,8 +122,9 @@ QString CliUsage() {
         "Exit codes: 0 done, 2 usage, 3 no monitor found, 4 port cannot be opened, 5 time-out,\n"
         "6 monitor lost, 7 no head on the monitor, 8 the statistics report could not be\n"
         "written, 9 the acquisition file could not be created or written, 10 doctor: a port\n"
-        "cannot be opened, or there is no serial port, 12 standard output could not be written\n"
-        "(the program reading it has ended, a full disk).\n");
+        "cannot be opened, or there is no serial port, 11 the monitor reports a range this\n"
+        "program does not know, 12 standard output could not be written (the program reading\n"
+        "it has ended, a full disk).\n");
 }
 
 bool ParseCliOptions(const QStringList& args, CliOptions& options, QString& error) {

@@ -15,6 +15,7 @@ enum CliExit {
     kExitReportFailed = 8,    // stats: the statistics were printed, the report not written
     kExitRecordFailed = 9,    // record: the file could not be created, or a write failed
     kExitDoctorProblems = 10, // doctor: a port cannot be opened, or there is no port
+    kExitUnknownRange = 11,   // the monitor reports a range this program does not know
     kExitOutputFailed = 12,   // standard output could not be written (a closed pipe, a full disk)
 };
 

@@ -52,6 +52,9 @@ void CPC_LUMETRAApp::InitInstance(bool showWindow) {
             [this] { DisconnectAfterFailure(ConnectionMessages::kTimeout); });
     connect(&session_, &MonitorSession::noConnector, this,
             [this] { DisconnectAfterFailure(ConnectionMessages::kNoConnector); });
+    connect(&session_, &MonitorSession::unknownRange, this, [this](int scaleIndex) {
+        DisconnectAfterFailure(ConnectionMessages::UnknownRange(scaleIndex));
+    });
     connect(&session_, &MonitorSession::deviceLost, this,
             [this] { DisconnectAfterFailure(ConnectionMessages::kDeviceLost); });
     connect(&session_, &MonitorSession::measuringStarted, this,

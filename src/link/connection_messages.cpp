@@ -4,6 +4,7 @@
 
 #include "monitor_scan.h"
 #include "port_access.h"
+#include "scale_table.h"
 
 namespace ConnectionMessages {
 
@@ -32,6 +33,14 @@ QString NoMonitorFound(const ScanResult& scan) {
         lines
             << QStringLiteral("No monitor answered on %1.").arg(silent.join(QStringLiteral(", ")));
     return lines.join(QLatin1Char('\n'));
+}
+
+QString UnknownRange(int scaleIndex) {
+    return QStringLiteral("The monitor reports range %1, which this program does not know (it "
+                          "knows ranges 0 to %2). The monitor's firmware may be newer than this "
+                          "program: look for an update of PC-LUMETRA. The connection was closed.")
+        .arg(scaleIndex)
+        .arg(kLastScale);
 }
 
 } // namespace ConnectionMessages

@@ -23,6 +23,10 @@ inline const QString kDeviceLost = QStringLiteral(
     "then connect again.");
 inline const QString kSelectPort = QStringLiteral("Please select a valid serial port");
 
+// The status dump names a range (a scale index) that the program's table of ranges, 0 to
+// 41, does not hold: the value, and what the user can do.
+QString UnknownRange(int scaleIndex);
+
 // Why a port could not be opened, in words that say what to do about it, from what the
 // system shows now about the port and this user (ExplainPortError over
 // GatherPortAccessFacts, port_access.h): its owner and mode, the groups, its holders.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include <QAbstractButton>
@@ -130,6 +131,24 @@ TEST(AppLinkFailure, TheWindowShowsDisconnectedBeforeTheBoxIsUp) {
     ASSERT_TRUE(PumpUntil([&] { return !rig.prompt.messages.isEmpty(); }));
     EXPECT_EQ(rig.prompt.warnings, QStringList{ConnectionMessages::kDeviceLost});
     EXPECT_TRUE(disconnectedWhenShown);
+}
+
+// A head whose status names a range outside the program's table: the window refuses the
+// monitor before building a page from it, says which value, and closes the link.
+TEST(AppLinkFailure, ARangeOutsideTheTableRefusesTheMonitor) {
+    sim::PtyHostOptions options = SimOptions();
+    options.monitor.head.highestScale = 57;
+    AppRig rig(options);
+    rig.app->OnCommand(ID_RIBBON_AUTO_CONNECT);
+    ASSERT_TRUE(PumpUntil([&] { return !rig.prompt.messages.isEmpty(); }));
+    PumpFor(200);
+    EXPECT_EQ(rig.prompt.warnings, QStringList{ConnectionMessages::UnknownRange(57)});
+    EXPECT_TRUE(rig.prompt.warnings.value(0).contains(QStringLiteral("range 57")));
+    EXPECT_FALSE(rig.app->Session().IsLinkOpen());
+    EXPECT_TRUE(ShowsDisconnected(rig));
+    EXPECT_TRUE(rig.host->WaitForPortOpen(false, std::chrono::seconds(5)));
+    const std::vector<std::string> commands = rig.host->ReceivedCommands();
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "*CAU"), 0);
 }
 
 // Cancel, or a lost link, during the wait for the stream once the status dump has rebuilt

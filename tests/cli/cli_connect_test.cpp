@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 
 #include "cli_run.h"
+#include "connection_messages.h"
 #include "host/pty_host.h"
 #include "serial_port.h"
 
@@ -109,6 +110,26 @@ TEST(CliNoHead, InfoAndStreamFailWithTheNoConnectorMessage) {
                                        "Please verify your connection and try again."})
             << Trace(run);
         ASSERT_TRUE(host.WaitForPortOpen(false, 5000ms));
+    }
+}
+
+// A status dump with a range outside the program's table: nothing is printed from it (the
+// ranges would be empty, turbo readings scaled wrongly); the message names the value.
+TEST(CliUnknownRange, InfoAndStreamRefuseTheMonitor) {
+    ScriptedMonitor::Script script;
+    script.status = ScriptedMonitor::MakeStatus(2, 19, 57, 1064, 190, 11000, false, "LM-30", "1");
+    script.textStream = "1.000e-003\r\n";
+    ScriptedMonitor emulator(script);
+    for (const QStringList& command :
+         {QStringList{"info"}, QStringList{"stream", "--count", "1"}}) {
+        SCOPED_TRACE(command.join(' ').toStdString());
+        const CliRun run = RunCli(command + QStringList{"--port", emulator.PortPath()});
+        ASSERT_TRUE(run.finished) << Trace(run);
+        EXPECT_EQ(run.exitCode, 11) << Trace(run);
+        EXPECT_TRUE(run.out.isEmpty()) << Trace(run);
+        EXPECT_EQ(run.err, QStringList{"lumetra-cli: " + ConnectionMessages::UnknownRange(57)})
+            << Trace(run);
+        EXPECT_TRUE(run.err.value(0).contains(QStringLiteral("range 57"))) << Trace(run);
     }
 }
 

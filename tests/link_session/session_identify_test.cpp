@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "cmonitor.h"
+#include "connection_messages.h"
 #include "host/pty_host.h"
 #include "recording_prompt.h"
 #include "scripted_monitor.h"
@@ -88,6 +89,50 @@ TEST(SessionIdentify, FillsTheStatusAndStartsMeasuringWithTheScriptedMonitor) {
         EXPECT_EQ(monitor.HasAttenuator(), c.attenuator ? 1 : 0);
         EXPECT_TRUE(prompt.messages.isEmpty()) << prompt.messages.join('\n').toStdString();
     }
+}
+
+// A range outside the program's table (0 to 41) in the status dump, as the head's lowest,
+// highest or present range: the monitor is refused before it is started, with the value, so
+// that no page is built from empty range lists and no turbo sample is scaled by a range the
+// program does not know.
+TEST(SessionIdentify, ARangeOutsideTheTableRefusesTheMonitor) {
+    struct Case {
+        const char* what;
+        int word; // the low word of the 32-bit value
+        int value;
+    };
+    const Case cases[] = {
+        {"highest range 57", 8, 57},
+        {"lowest range -1", 10, -1},
+        {"present range 42", 6, 42},
+        {"highest range beyond 16 bits", 8, 70000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScriptedMonitor::Script script;
+        script.status =
+            ScriptedMonitor::MakeStatus(2, 19, 28, 1064, 190, 11000, false, "LM-30", "1");
+        script.status[static_cast<std::size_t>(c.word)] = static_cast<std::int16_t>(c.value);
+        script.status[static_cast<std::size_t>(c.word) + 1] =
+            static_cast<std::int16_t>(c.value >> 16);
+        ScriptedMonitor emulator(script);
+        RecordingPrompt prompt;
+        MonitorSession session(&prompt);
+        SessionRecorder recorder(session);
+
+        ASSERT_TRUE(session.OpenLink(emulator.PortPath()));
+        ASSERT_TRUE(WaitUntil([&] { return recorder.events.size() >= 2; }));
+        Pump(100ms); // nothing more may follow
+        EXPECT_EQ(recorder.events, (QStringList{QStringLiteral("identified(LUMETRA, 3.21b)"),
+                                                QStringLiteral("unknownRange(%1)").arg(c.value)}));
+        EXPECT_FALSE(session.IsMeasuring());
+        EXPECT_EQ(ToQStrings(emulator.Commands()), kConnectCommands.mid(0, 4)); // no "*CAU"
+    }
+    EXPECT_EQ(ConnectionMessages::UnknownRange(57),
+              QStringLiteral("The monitor reports range 57, which this program does not know (it "
+                             "knows ranges 0 to 41). The monitor's firmware may be newer than "
+                             "this program: look for an update of PC-LUMETRA. The connection was "
+                             "closed."));
 }
 
 // The simulator with each of its heads: the same start, and the head as its profile says.

@@ -112,6 +112,9 @@ public:
             events << QStringLiteral("linkTimedOut");
             ++timeOuts;
         });
+        QObject::connect(&session, &MonitorSession::unknownRange, &context_, [this](int scale) {
+            events << QStringLiteral("unknownRange(%1)").arg(scale);
+        });
         QObject::connect(&session, &MonitorSession::deviceLost, &context_, [this](const QString&) {
             events << QStringLiteral("deviceLost");
             ++lost;
