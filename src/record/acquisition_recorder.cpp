@@ -199,6 +199,7 @@ CAcquisitionRecorder::StartAcquisition(const QString& detectorName, const QStrin
     pulsesSinceSample_ = 0;
     skipped_ = 0;
     written_.clear();
+    pendingReadings_.clear();
     failure_.clear();
     ended_ = false;
     stopRequested_ = false;
@@ -230,7 +231,7 @@ bool CAcquisitionRecorder::AddPulse(const Reading& reading) {
         AppendPulseSample(pending_, pulses_, RecordedText(reading).toLatin1(), StampLocked());
         ++pendingSamples_;
         if (active_.collectWritten)
-            written_.push_back(reading);
+            pendingReadings_.push_back(reading);
         if (pending_.size() >= kFlushBytes && threading_ == Threading::Own)
             wake_.notify_one();
     }
@@ -260,7 +261,7 @@ bool CAcquisitionRecorder::AddDueSamplesLocked(std::int64_t now) {
             AppendTimeSample(pending_, elapsedMs, text, StampLocked());
             ++pendingSamples_;
             if (active_.collectWritten)
-                written_.push_back(*reading);
+                pendingReadings_.push_back(*reading);
         } else {
             ++skipped_;
         }
@@ -277,6 +278,8 @@ void CAcquisitionRecorder::WritePendingLocked(std::unique_lock<std::mutex>& lock
         return;
     std::string chunk;
     chunk.swap(pending_);
+    std::vector<Reading> readings;
+    readings.swap(pendingReadings_);
     const std::int64_t samples = pendingSamples_;
     pendingSamples_ = 0;
     writing_ = true;
@@ -286,14 +289,25 @@ void CAcquisitionRecorder::WritePendingLocked(std::unique_lock<std::mutex>& lock
     lock.lock();
     writing_ = false;
     lastFlushMs_ = now;
+    // A statistics run of the file's samples takes those that reached the file, no others.
+    auto handOn = [&](std::size_t count) {
+        if (active_.collectWritten)
+            written_.insert(written_.end(), readings.begin(),
+                            readings.begin() +
+                                static_cast<std::ptrdiff_t>(std::min(count, readings.size())));
+    };
     if (reason.isEmpty()) {
         samplesWritten_ += samples;
+        handOn(readings.size());
         return;
     }
     pending_.clear();
+    pendingReadings_.clear();
     pendingSamples_ = 0;
     // The whole lines of the chunk that reached the file before it failed stay there.
-    samplesWritten_ += static_cast<std::int64_t>(sink_->LinesKeptByFailedWrite());
+    const std::size_t kept = sink_->LinesKeptByFailedWrite();
+    samplesWritten_ += static_cast<std::int64_t>(kept);
+    handOn(kept);
     EndLocked(QStringLiteral("Writing to \"%1\" failed (%2). The acquisition stopped; the %3 "
                              "samples written before are kept in the file.")
                   .arg(active_.filePath, reason)

@@ -135,7 +135,8 @@ public:
     // Nothing happens outside a pulse-based run, nor after its last pulse; a reading of
     // another unit than the run's is no pulse of it.
     bool AddPulse(const Reading& reading);
-    // The samples written since the last call (collecting runs only); any thread.
+    // The samples that reached the file since the last call (collecting runs only): a line
+    // still in the buffer, or lost with a failed write, is none of them. Any thread.
     std::vector<Reading> TakeWrittenSamples();
 
     // Ends run `run` (nothing happens when it is not the one running): the thread is joined,
@@ -197,7 +198,8 @@ private:
     std::int64_t pulsesSinceSample_ = 0;
     std::int64_t skipped_ = 0;
     std::int64_t silenceLimitMs_ = kDefaultSilenceLimitMs;
-    std::vector<Reading> written_;
+    std::vector<Reading> pendingReadings_; // of the lines in pending_ (collecting runs)
+    std::vector<Reading> written_;         // in the file, not yet taken
     QString failure_;
     AcquisitionStampCache stamps_;
 };

@@ -319,6 +319,7 @@ TEST(AcquisitionRecorder, AWriteThatFailsEndsTheRunAndKeepsWhatWasWritten) {
     f.recorder.SetTimeSampleRate(QStringLiteral("10"), true, false, false, false);
     f.recorder.SetTimeDuration(QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("0"),
                                QStringLiteral("0"));
+    f.recorder.SetCollectWrittenSamples(true);
     const std::uint64_t run = f.Start();
     f.sink->failBeyond = f.sink->bytes.size() + 2 * 10 * 15; // about two seconds of lines
     int steps = 0;
@@ -334,6 +335,8 @@ TEST(AcquisitionRecorder, AWriteThatFailsEndsTheRunAndKeepsWhatWasWritten) {
     EXPECT_TRUE(outcome.failure.contains(QStringLiteral("%1 samples").arg(outcome.samples)));
     EXPECT_GT(outcome.samples, 0);
     EXPECT_EQ(f.Body(), ExpectedTimeLines(100, outcome.samples / 10, "1.234E-03"));
+    // The statistics of the file's samples take those in the file, not the ones lost.
+    EXPECT_EQ(static_cast<std::int64_t>(f.recorder.TakeWrittenSamples().size()), outcome.samples);
 }
 
 TEST(AcquisitionRecorder, AMonitorThatFallsSilentIsNotRecordedAsASteadySignal) {
@@ -415,13 +418,14 @@ TEST(AcquisitionRecorder, ACollectingRunHandsOnExactlyTheSamplesItWrote) {
     for (int pulse = 1; pulse <= 10; ++pulse)
         f.recorder.AddPulse(Pulse(pulse == 6 ? QStringLiteral("OUT")
                                              : QStringLiteral("%1.0E-03").arg(pulse)));
+    EXPECT_TRUE(f.recorder.TakeWrittenSamples().empty()); // in the buffer, not in the file yet
+    f.recorder.Stop(run);
     const std::vector<Reading> written = f.recorder.TakeWrittenSamples();
     ASSERT_EQ(written.size(), 3u); // pulses 3, 6 and 9
     EXPECT_FLOAT_EQ(written[0].value, 3e-3f);
     EXPECT_TRUE(written[1].IsOverRange());
     EXPECT_FLOAT_EQ(written[2].value, 9e-3f);
     EXPECT_TRUE(f.recorder.TakeWrittenSamples().empty()); // taken once
-    f.recorder.Stop(run);
     EXPECT_EQ(f.Body(), "\r\n3\t3.0E-03\r\n6\tOUT\r\n9\t9.0E-03");
 }
 
