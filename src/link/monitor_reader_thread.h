@@ -47,7 +47,7 @@ public:
     // How long turbo samples gather after a binary-mode read before the next read (fewer
     // wake-ups at full rate; zero reads as soon as anything arrives). Takes effect at the
     // next Start().
-    static constexpr std::chrono::milliseconds kDefaultBinaryGather{20};
+    static constexpr std::chrono::milliseconds kDefaultBinaryGather{40};
     void SetBinaryGather(std::chrono::milliseconds gather);
 
     void Start();

@@ -51,6 +51,12 @@ void CHistogramWorker::Run() {
         wake_.wait(lock, [this] { return stopping_ || !pending_.empty(); });
         if (pending_.empty())
             break; // stopping, and everything handed over is binned
+        // The readings of the next moment come along: at the full turbo rate the worker then
+        // wakes a few dozen times a second instead of once per reading. A stop ends the wait.
+        if (!stopping_)
+            wake_.wait_for(lock, kGather, [this] { return stopping_; });
+        if (pending_.empty())
+            continue; // a reset emptied it meanwhile
         // Everything pending at once; readings that arrive meanwhile wait for the next pass.
         batch.swap(pending_);
         const std::uint64_t takenIn = generation_;

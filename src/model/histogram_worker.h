@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
@@ -52,6 +53,10 @@ public:
     // Tests only: run on the worker's thread after it takes a batch and before it bins it,
     // so a test can land a reset exactly there. Set before Start.
     void SetTakenHookForTest(std::function<void()> hook) { takenHook_ = std::move(hook); }
+
+    // How long the worker lets readings gather after the first one wakes it; the page draws
+    // every 500 ms.
+    static constexpr std::chrono::milliseconds kGather{40};
 
 private:
     struct Pending {
