@@ -405,7 +405,7 @@ AcquisitionOutcome CAcquisitionRecorder::Stop(std::uint64_t run) {
                                       "in the file show the gaps.")
                            .arg(skipped_)
                            .arg(active_.filePath)
-                           .arg(silenceLimitMs_ / 1000.0);
+                           .arg(static_cast<double>(silenceLimitMs_) / 1000.0);
     return outcome;
 }
 

@@ -130,8 +130,9 @@ TEST(SettingsFileCommand, FilesThatDoNotFitChangeNothing) {
         ASSERT_EQ(rig.prompt.messages.size(), 1) << c.file;
         EXPECT_TRUE(rig.prompt.messages[0].contains(c.message))
             << c.file << ": " << rig.prompt.messages[0].toStdString();
-        if (c.namesTheFile)
+        if (c.namesTheFile) {
             EXPECT_TRUE(rig.prompt.messages[0].contains(rig.prompt.openFileAnswer)) << c.file;
+        }
         EXPECT_EQ(Captured(rig), before) << c.file;
     }
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("missing.lumetra"))));

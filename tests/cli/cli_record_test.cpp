@@ -359,7 +359,7 @@ TEST(CliRecord, AMonitorThatFallsSilentIsNotRecordedAsASteadySignal) {
     const Acquisition acquisition = ReadAcquisition(path, false);
     EXPECT_TRUE(acquisition.problem.isEmpty()) << acquisition.problem.toStdString();
     ASSERT_EQ(acquisition.lines.size(), samples);
-    EXPECT_EQ(acquisition.lines.last(), QString::asprintf("%.1f\t2.500e-001", samples / 10.0));
+    EXPECT_EQ(acquisition.lines.last(), QString::asprintf("%.1f\t2.500e-001", static_cast<double>(samples) / 10.0));
 }
 
 TEST(CliRecord, ASignalEndsTheRunWithACompleteFile) {
