@@ -15,6 +15,8 @@
 #include "pc_lumetra_view.h"
 #include "recording_settings_host.h"
 #include "settings_record.h"
+#include "statistics_control.h"
+#include "statistics_panel.h"
 #include "tab_averaging.h"
 #include "tab_histogram.h"
 #include "tab_needle.h"
@@ -22,6 +24,7 @@
 #include "tab_scope.h"
 #include "tab_set_display_needle.h"
 #include "tab_set_display_scope.h"
+#include "tab_statistics.h"
 
 namespace {
 
@@ -234,6 +237,48 @@ TEST(DisplayPages, ARefusedModeChangesNoUnitAndSendsNothing) {
     EXPECT_EQ(needle.Unit(), QStringLiteral("J"));
     EXPECT_EQ(rig.app->Session().CurrentUnit(), ReadingUnit::Joule);
     EXPECT_TRUE(needle.DigitsText().endsWith(QLatin1Char('J'))) << needle.DigitsText().toStdString();
+}
+
+// Switching to dBm through the window: no page keeps a value in W under the dBm unit. The
+// Scope's trace and axis used to mix both, the Statistics page showed the W run as dBm, and
+// the Real Time bar stayed empty.
+TEST(DisplayPages, ADbmSwitchStartsEveryPageAfreshInItsUnit) {
+    sim::PtyHostOptions options = SimOptions("photodiode");
+    options.monitor.level = 1e-4; // 100 uW, -10 dBm
+    AppRig rig(options);
+    ASSERT_TRUE(rig.Connect());
+    CTabScope& scope = *rig.Frame().ScopePage();
+    CTabStatistics& statistics = *rig.Frame().StatisticsPage();
+    ASSERT_TRUE(PumpUntil([&] { return scope.Graph().PointCount() >= 5; }, 8000));
+    rig.app->OnCommand(ID_RIBBON_RUN);
+    ASSERT_TRUE(PumpUntil([&] { return statistics.Statistics().SampleCount() >= 3; }, 8000));
+
+    auto* modes = rig.Frame().findChild<QComboBox*>(QStringLiteral("combo1044"));
+    ASSERT_NE(modes, nullptr);
+    const int dbm = modes->findData(5);
+    ASSERT_GE(dbm, 0);
+    modes->setCurrentIndex(dbm); // as the user picks it
+    emit modes->activated(dbm);
+    ASSERT_TRUE(PumpUntil(
+        [&] {
+            return rig.app->Session().IsMeasuring() &&
+                   rig.app->Session().CurrentUnit() == ReadingUnit::Dbm &&
+                   scope.Graph().PointCount() >= 5;
+        },
+        8000));
+    scope.RefreshTick();
+    // Every point held is a dBm value near -10, none the 0.0001 of a W reading; the axis
+    // spans them.
+    EXPECT_LT(scope.Graph().Series().Max(), -5.0f);
+    EXPECT_GT(scope.Graph().Series().Min(), -15.0f);
+    EXPECT_LT(scope.Graph().YMax(), -5.0f);
+    // The run stopped, and its W results are not shown as dBm.
+    EXPECT_FALSE(rig.Frame().Statistics().IsRunning());
+    EXPECT_EQ(statistics.Statistics().SampleCount(), 0);
+    EXPECT_EQ(StatisticsPanelValues(statistics.Statistics(), 0).first(), QStringLiteral("Out"));
+    // The Real Time bar shows the power against the range that holds it.
+    EXPECT_GT(rig.Frame().RealTimePage()->Readout().BarFraction(), 0.1f);
+    EXPECT_TRUE(rig.Frame().RealTimePage()->Readout().Text().endsWith(QStringLiteral("dBm")));
 }
 
 } // namespace
