@@ -159,11 +159,7 @@ int RunStream(const CliOptions& options, std::FILE* out, std::FILE* err) {
 } // namespace
 
 int ReadingMeasureMode(CMonitor& monitor) {
-    const int mode = monitor.GetMeasureMode();
-    if (mode != MeasureMode::NotConnected)
-        return mode;
-    const int category = monitor.GetHeadCategory();
-    return category == 1 || category == 3 ? MeasureMode::Energy : MeasureMode::Power;
+    return MeasureModeInForce(monitor.GetMeasureMode(), monitor.GetHeadCategory());
 }
 
 int ApplyReadingOptions(const CliOptions& options, CliConnection& connection, std::FILE* err) {

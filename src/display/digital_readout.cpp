@@ -43,9 +43,17 @@ QSize LabelSize(const QFont& font, const QPaintDevice* device, const QString& te
     return {metrics.horizontalAdvance(text), metrics.height()};
 }
 
+// Over range shows as the largest float; anything from there up is no power in range.
+constexpr float kOverRangeShown = 3.4e38f;
+
 // The power a dBm value stands for.
 double DbmToWatts(float dbm) {
     return 1e-3 * std::pow(10.0, static_cast<double>(dbm) / 10.0);
+}
+
+// The full scale of the range of watts that holds that power.
+float WattsRangeOfDbm(float dbm) {
+    return ScaleTable()[FindAutoScale(static_cast<float>(DbmToWatts(dbm)))].fullScale;
 }
 
 } // namespace
@@ -131,11 +139,8 @@ QString CDigitalReadout::RangeLabel() const {
 QString CDigitalReadout::BarLabel() const {
     // In dBm the bar is the power against the range of watts that holds it: its end says
     // which ("100 µW"), as it does in watts.
-    if (m_dbm && std::isfinite(m_value) && m_value > -100.0f && m_value < 3.4e38f) {
-        const auto watts = static_cast<float>(DbmToWatts(m_value));
-        return FormatScaleLabel(ScaleTable()[FindAutoScale(watts)].fullScale,
-                                QStringLiteral("W"));
-    }
+    if (m_dbm && std::isfinite(m_value) && m_value > -100.0f && m_value < kOverRangeShown)
+        return FormatScaleLabel(WattsRangeOfDbm(m_value), QStringLiteral("W"));
     const QString label = RangeLabel();
     return label.contains(QStringLiteral("300 MW")) ? QStringLiteral("OUT") : label;
 }
@@ -148,11 +153,9 @@ float CDigitalReadout::BarFraction() const {
         if (!std::isfinite(m_value) || m_value <= -100.0f)
             return 0.0f;
         // "Out": beyond every range.
-        if (m_value >= 3.4e38f)
+        if (m_value >= kOverRangeShown)
             return 1.0f;
-        const double watts = DbmToWatts(m_value);
-        const float fullScale = ScaleTable()[FindAutoScale(static_cast<float>(watts))].fullScale;
-        return static_cast<float>(std::min(watts / fullScale, 1.0));
+        return static_cast<float>(std::min(DbmToWatts(m_value) / WattsRangeOfDbm(m_value), 1.0));
     }
     const float fullScale = ScaleTable()[EntryIndex()].fullScale;
     if (m_value > 0.0f && m_value > fullScale)

@@ -3,20 +3,6 @@
 #include <charconv>
 #include <cstring>
 
-QString ReadingUnitText(ReadingUnit unit) {
-    switch (unit) {
-    case ReadingUnit::Watt:
-        return QStringLiteral("W");
-    case ReadingUnit::Joule:
-        return QStringLiteral("J");
-    case ReadingUnit::Dbm:
-        return QStringLiteral("dBm");
-    case ReadingUnit::None:
-        break;
-    }
-    return {};
-}
-
 ReadingUnit ReadingUnitOfMode(int mode) {
     switch (mode) {
     case 1:

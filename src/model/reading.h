@@ -12,8 +12,6 @@ enum class ReadingUnit : std::uint8_t {
     Dbm,   // power in dBm
 };
 
-// "W", "J", "dBm", or empty for None.
-QString ReadingUnitText(ReadingUnit unit);
 // The unit of a measure mode: J for 1 and 3, dBm for 5, none for 6 and above, W otherwise.
 ReadingUnit ReadingUnitOfMode(int mode);
 
@@ -39,7 +37,6 @@ struct Reading {
     // The monitor's line as it came; null for a turbo sample (see RecordedText).
     QString text;
 
-    bool IsMeasured() const { return kind == Kind::Measured; }
     bool IsOverRange() const { return kind == Kind::OverRange; }
     // A reading the pages and the runs take: a value or over range.
     bool CountsOnPages() const { return kind == Kind::Measured || kind == Kind::OverRange; }

@@ -56,7 +56,6 @@ void CStatistics::Reset() {
     count_ = 0;
     pulses_ = 0;
     overRange_ = 0;
-    lastOverRange_ = false;
     mean_ = 0.0;
     m2_ = 0.0;
     max_ = kNoMaximum;
@@ -82,7 +81,6 @@ void CStatistics::AddOverRange() {
     if (!running_)
         return;
     ++overRange_;
-    lastOverRange_ = true;
     if (kind_ == StatisticsKind::Energy)
         pulses_ += pulsesPerSample_;
     UpdateRate();
@@ -105,7 +103,6 @@ void CStatistics::AddSample(float x) {
         return;
     ++count_;
     last_ = x;
-    lastOverRange_ = false;
     if (kind_ == StatisticsKind::Energy)
         pulses_ += pulsesPerSample_;
     if (x < min_)

@@ -66,8 +66,6 @@ public:
     // Measured samples; the over-range readings are counted apart.
     std::int64_t SampleCount() const { return count_; }
     std::int64_t OverRangeCount() const { return overRange_; }
-    // The last reading was over range.
-    bool LastWasOverRange() const { return lastOverRange_; }
     std::int64_t PulseCount() const { return pulses_; }
     float LastSample() const { return last_; }
     // Not a number while no measured sample is in: nothing to compute from.
@@ -97,7 +95,6 @@ private:
     std::int64_t pulses_ = 0;
     std::int64_t overRange_ = 0;
     std::int64_t pulsesPerSample_ = 1;
-    bool lastOverRange_ = false;
     float last_ = 0.0f;
     double mean_ = 0.0;
     double m2_ = 0.0; // sum of squared deviations from the mean (Welford)

@@ -102,25 +102,19 @@ void CAcquisitionRecorder::SetPulseDuration(const QString& pulses) {
 }
 
 void CAcquisitionRecorder::SetUnitAndWavelength(const QString& wavelength, int measureMode) {
-    switch (measureMode) {
-    case 1:
-    case 3:
+    plan_.readingUnit = ReadingUnitOfMode(measureMode);
+    switch (plan_.readingUnit) {
+    case ReadingUnit::Joule:
         plan_.unit = QStringLiteral("J");
-        plan_.readingUnit = ReadingUnit::Joule;
         break;
-    case 5:
+    case ReadingUnit::Dbm:
         plan_.unit = QStringLiteral("dBm");
-        plan_.readingUnit = ReadingUnit::Dbm;
         break;
-    case 0:
-    case 2:
-    case 4:
+    case ReadingUnit::Watt:
         plan_.unit = QStringLiteral("W");
-        plan_.readingUnit = ReadingUnit::Watt;
         break;
-    default:
+    case ReadingUnit::None:
         plan_.unit.clear();
-        plan_.readingUnit = ReadingUnit::None;
         break;
     }
     plan_.wavelengthText = wavelength + QStringLiteral(" nm");

@@ -76,7 +76,6 @@ TEST(ReadingParse, UnitsOfTheMeasureModes) {
     for (int mode = 0; mode <= 6; ++mode)
         EXPECT_EQ(ReadingUnitOfMode(mode), units[mode]) << mode;
     EXPECT_EQ(ReadingUnitOfMode(7), ReadingUnit::None);
-    EXPECT_EQ(ReadingUnitText(ReadingUnit::Dbm), QStringLiteral("dBm"));
 }
 
 } // namespace
