@@ -70,7 +70,7 @@ int main(int argc, char** argv) {
     record.acqEveryNPulses = 1;
     record.acqDurationPulses = pulses;
     page->ApplySettings(record);
-    app.SetFileName(path);
+    app.SettingsRouting().SetFileName(path);
 
     // The window's responsiveness while it records.
     UiLateness lateness;
@@ -132,7 +132,8 @@ int main(int argc, char** argv) {
                 "at most %.0f MiB more)\n",
                 startMiB, endMiB, kGoalGrowthMiB);
     app.ExitInstance();
-    const bool met = lines == pulses && gaps == 0 && lateness.Percentile(0.99) < kGoalLatenessP99Ms &&
+    const bool met = lines == pulses && gaps == 0 &&
+                     lateness.Percentile(0.99) < kGoalLatenessP99Ms &&
                      endMiB - startMiB <= kGoalGrowthMiB && prompt.messages == 0;
     return met ? 0 : 1;
 }

@@ -66,8 +66,8 @@ void Run(int ms) {
 // The readings' place in the simulator's count, and how often it did not go on by one.
 struct SequenceCheck {
     long long readings = 0;
-    long long breaks = 0;    // places where the count did not go on by exactly one
-    long long lost = 0;      // readings missing at those places
+    long long breaks = 0; // places where the count did not go on by exactly one
+    long long lost = 0;   // readings missing at those places
     std::optional<std::int64_t> previous;
 
     void Add(std::optional<std::int64_t> step) {
@@ -158,15 +158,15 @@ int main(int argc, char** argv) {
         const qint64 leftMs = endMs - elapsed.elapsed();
         if (leftMs < 2000)
             return false;
-        pulsesAsked = static_cast<int>(
-            std::min<qint64>(kMaxPulsesPerAcquisition, leftMs * kRate / 1000));
+        pulsesAsked =
+            static_cast<int>(std::min<qint64>(kMaxPulsesPerAcquisition, leftMs * kRate / 1000));
         path = dir.filePath(QStringLiteral("soak-%1.acq").arg(++acquisitions));
         CSettingsRecord record;
         page->CaptureSettings(record);
         record.acqEveryNPulses = 1;
         record.acqDurationPulses = pulsesAsked;
         page->ApplySettings(record);
-        app.SetFileName(path);
+        app.SettingsRouting().SetFileName(path);
         app.OnCommand(ID_RIBBON_ACQ);
         return acquisition.IsRunning();
     };
@@ -237,7 +237,9 @@ int main(int argc, char** argv) {
     if (stream.readings < static_cast<long long>(0.95 * kRate * static_cast<double>(seconds)))
         faults << QStringLiteral("only %1 readings").arg(stream.readings);
     if (fileGaps > 0 || shortFiles > 0)
-        faults << QStringLiteral("%1 incomplete files, %2 gaps in files").arg(shortFiles).arg(fileGaps);
+        faults << QStringLiteral("%1 incomplete files, %2 gaps in files")
+                      .arg(shortFiles)
+                      .arg(fileGaps);
     if (stillRunning || failedStart)
         faults << QStringLiteral("an acquisition did not end or start in time");
     if (growth > kGoalGrowthMiB)
@@ -249,13 +251,14 @@ int main(int argc, char** argv) {
 
     std::printf("soak: %s %.0f s of turbo at %d/s: %lld readings, %lld lost; %d acquisitions, %lld "
                 "lines, %lld gaps; resident %.1f MiB at %lld s, %.1f MiB at the end (%+.1f, goal "
-                "at most +%.0f%s; heap allocated %.1f then %.1f MiB); UI 10 ms timer late at most %.1f ms, %.2f ms at the 99th "
+                "at most +%.0f%s; heap allocated %.1f then %.1f MiB); UI 10 ms timer late at most "
+                "%.1f ms, %.2f ms at the 99th "
                 "percentile (stall: %.0f ms)%s%s\n",
                 faults.isEmpty() ? "PASS" : "FAIL", wall, kRate, stream.readings, stream.lost,
                 acquisitions, recorded, fileGaps, warmMiB, kWarmMs / 1000, endMiB, growth,
                 kGoalGrowthMiB, memoryChecked ? "" : ", not checked: run too short",
-                warmAllocatedMiB, endAllocatedMiB,
-                lateness.Max(), lateness.Percentile(0.99), kStallMs,
-                faults.isEmpty() ? "" : ": ", qPrintable(faults.join(QStringLiteral("; "))));
+                warmAllocatedMiB, endAllocatedMiB, lateness.Max(), lateness.Percentile(0.99),
+                kStallMs, faults.isEmpty() ? "" : ": ",
+                qPrintable(faults.join(QStringLiteral("; "))));
     return faults.isEmpty() ? 0 : 1;
 }

@@ -156,7 +156,6 @@ void CPC_LUMETRAApp::ConnectWith(ConnectVia via) {
             TearDownConnection();
             return;
         }
-        frame_->View()->SetMeasurePage()->SetConnected(true);
         frame_->StartDisplays();
         frame_->OnMonitorConnected();
         connectedAutomatically_ = via == ConnectVia::Scan;
@@ -186,23 +185,20 @@ void CPC_LUMETRAApp::Disconnect() {
 }
 
 void CPC_LUMETRAApp::TearDownConnection() {
-    // Idempotent: a failure that arrives while a disconnection is under way (under its
-    // message box) runs it again and finds everything down already.
-    frame_->View()->RemoveTab(2);
+    // The one reset of a disconnection, idempotent: a failure that arrives while a
+    // disconnection is under way (under its message box) runs it again and finds everything
+    // down already.
     frame_->View()->SetActiveTab(0);
     if (aboutBox_)
         aboutBox_->SetValues(CAboutDlg::NotConnectedValues());
     frame_->OnMonitorDisconnected();
-    frame_->View()->SetMeasurePage()->OnDisconnected();
-    frame_->ShowVirtualScale(false);
+    // The measurement settings go back to no monitor, and with them the Set Measure page,
+    // the acquisition tab (taken out), the status bar's note and the zero and turbo buttons
+    // (a new link starts with the zero cleared, "*COU" on opening, and turbo off).
+    measurement_.OnDisconnected();
     // Acquisitions and statistics runs end with the link.
     frame_->SetAcquisitionButton(false);
     frame_->SetStatisticsButton(false);
-    // A new link starts with the zero cleared ("*COU" on opening) and turbo off: the
-    // buttons say so.
-    zeroOn_ = false;
-    frame_->SetZeroButton(false);
-    frame_->SetTurboButton(false);
     connectedAutomatically_ = false;
     connectedByDialog_ = false;
     UpdateCommandStates();
@@ -221,20 +217,11 @@ void CPC_LUMETRAApp::DisconnectAfterFailure(const QString& message) {
 }
 
 void CPC_LUMETRAApp::OnStatusDumpComplete() {
-    // The Set Measure page rebuilds itself from the monitor and, the link being open, sends
-    // the monitor the state it shows (multiplier 1, offset 0, trigger level, external
-    // trigger), so that nothing of an earlier connection stays applied on the monitor. Then
-    // the acquisition tab follows the monitor's mode, switching the monitor to it, and the
-    // display settings follow the current display mode. Each step may show a box whose
-    // event loop ends the link: the monitor is fetched again and the steps stop then.
-    CTabSetMeasure* page = frame_->View()->SetMeasurePage();
-    page->SetConnected(true);
-    page->InitFromMonitor(Monitor());
-    if (!session_.IsLinkOpen())
-        return;
-    frame_->ShowVirtualScale(false); // the rebuilt page starts with both corrections off
-    InstallAcquisitionPage(false, Monitor().GetMeasureMode());
-    if (!session_.IsLinkOpen())
-        return;
-    ShowDisplaySettings(6);
+    // The measurement settings rebuild themselves from the monitor and, the link being open,
+    // send the monitor the state they take (multiplier 1, offset 0, trigger level, the
+    // switches), so that nothing of an earlier connection stays applied on the monitor. A
+    // new mode brings the acquisition tab and the display settings with it
+    // (OnMeasureModeChanged).
+    measurement_.SetConnected(true);
+    measurement_.TakeStatus();
 }

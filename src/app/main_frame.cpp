@@ -47,7 +47,9 @@ constexpr int kLookSilver = 217;
 
 } // namespace
 
-CMainFrame::CMainFrame(CSettingsHost* settingsHost, QWidget* parent) : QMainWindow(parent) {
+CMainFrame::CMainFrame(CSettingsHost* settingsHost, MeasurementSettings& measurement,
+                       QWidget* parent)
+    : QMainWindow(parent) {
     setWindowTitle(QStringLiteral("PC-LUMETRA"));
     setMinimumSize(400, 400);
     setContextMenuPolicy(Qt::PreventContextMenu);
@@ -77,7 +79,7 @@ CMainFrame::CMainFrame(CSettingsHost* settingsHost, QWidget* parent) : QMainWind
     fileMenu->insertMenu(fileMenu->actions().value(1), languageMenu_);
 
     BuildStatusBar();
-    view_ = new CPC_LUMETRA_View(settingsHost, this);
+    view_ = new CPC_LUMETRA_View(settingsHost, measurement, this);
     setCentralWidget(view_);
     BuildNavigationBar();
     statisticsControl_ =
@@ -262,12 +264,6 @@ void CMainFrame::SetTurboButton(bool on) {
                            on ? QStringLiteral("Turbo  ON") : QStringLiteral("Turbo OFF"), 17);
 }
 
-void CMainFrame::SetTurbo(bool on) {
-    SetTurboButton(on);
-    if (session_)
-        session_->SetTurbo(on); // writes to the monitor only while measuring
-}
-
 void CMainFrame::ShowVirtualScale(bool on) {
     scalePane_->setText(on ? kVirtualScale : kRealScale);
     scalePane_->setObjectName(on ? QStringLiteral("statusPane109")
@@ -324,10 +320,6 @@ void CMainFrame::OnDbmChanged(bool dbm) {
         statisticsControl_->OnMeasurementChanged();
     }
     dispatch_.OnDbmChanged(dbm);
-}
-
-void CMainFrame::InstallAcquisitionPage(bool energy) {
-    view_->InstallAcquisitionPage(energy);
 }
 
 void CMainFrame::ShowDisplaySettings(int displayMode) {

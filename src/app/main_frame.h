@@ -20,6 +20,7 @@ class CTabScope;
 class CTabStatistics;
 class CStatisticsControl;
 class CAcquisitionControl;
+class MeasurementSettings;
 class MonitorSession;
 class QLabel;
 class QMenu;
@@ -30,8 +31,10 @@ class QMenu;
 class CMainFrame : public QMainWindow, public CDisplayPageHost, public MonitorListener {
     Q_OBJECT
 public:
-    // The settings pages of the view reach the application through `settingsHost`.
-    explicit CMainFrame(CSettingsHost* settingsHost, QWidget* parent = nullptr);
+    // The settings pages of the view reach the program through `settingsHost`; the Set
+    // Measure page shows and changes `measurement`.
+    CMainFrame(CSettingsHost* settingsHost, MeasurementSettings& measurement,
+               QWidget* parent = nullptr);
     ~CMainFrame() override;
 
     // The connection the turbo switch and the dispatch work on.
@@ -63,9 +66,6 @@ public:
     void SetAcquisitionButton(bool running);
     void SetStatisticsButton(bool running);
     void SetZeroButton(bool zeroApplied);
-    // Relabels the turbo button; while measuring, switches the monitor's stream too.
-    void SetTurbo(bool on);
-    // Relabels the turbo button only (the switch was cleared without a command).
     void SetTurboButton(bool on);
     void ShowVirtualScale(bool on);
     // The File menu's "Connect to a Port..." (the connection dialog), enabled by its rule.
@@ -90,7 +90,6 @@ public:
     void OnAutoScaleSelected() override;          // 1027
     void OnMeasureModeChanged(int mode) override; // 1028
     void OnDbmChanged(bool dbm) override;         // 1031
-    void InstallAcquisitionPage(bool energy) override;
 
     // CDisplayPageHost
     void ShowDisplaySettings(int displayMode) override;

@@ -26,7 +26,7 @@ const QString kManualName = QStringLiteral("PC_LUMETRA_V2_User_manual.pdf");
 } // namespace
 
 CPC_LUMETRAApp::CPC_LUMETRAApp(UserPrompt* prompt, QObject* parent)
-    : QObject(parent), prompt_(prompt), session_(prompt),
+    : QObject(parent), prompt_(prompt), session_(prompt), routing_(session_, *prompt),
       candidates_([] { return ListPortCandidates(); }),
       openUrl_([](const QUrl& url) { return QDesktopServices::openUrl(url); }) {
     // Settings files and recordings that reach the file-size limit fail with a message;
@@ -39,12 +39,16 @@ CPC_LUMETRAApp::~CPC_LUMETRAApp() {
 }
 
 void CPC_LUMETRAApp::InitInstance(bool showWindow) {
-    frame_ = std::make_unique<CMainFrame>(this);
+    frame_ = std::make_unique<CMainFrame>(&routing_, measurement_);
+    routing_.SetFrame(frame_.get());
     frame_->SetSession(&session_);
     connectionDialog_ = std::make_unique<CConnectionDlg>(frame_.get(), prompt_);
     connect(frame_.get(), &CMainFrame::commandTriggered, this, &CPC_LUMETRAApp::OnCommand);
     connect(frame_.get(), &CMainFrame::displaySettingsRequested, this,
-            &CPC_LUMETRAApp::ShowDisplaySettings);
+            [this](int displayMode) { routing_.ShowDisplaySettings(displayMode); });
+    connect(&measurement_, &MeasurementSettings::changed, this, &CPC_LUMETRAApp::ShowMeasurement);
+    connect(&measurement_, &MeasurementSettings::modeChanged, this,
+            &CPC_LUMETRAApp::OnMeasureModeChanged);
 
     connect(&session_, &MonitorSession::statusDumpComplete, this,
             &CPC_LUMETRAApp::OnStatusDumpComplete);
@@ -61,10 +65,8 @@ void CPC_LUMETRAApp::InitInstance(bool showWindow) {
             &CPC_LUMETRAApp::UpdateCommandStates);
     connect(&session_, &MonitorSession::streamSilenceChanged, frame_.get(),
             &CMainFrame::ShowStreamSilent);
-    connect(&session_, &MonitorSession::turboRangeChanged, this, [this](int position) {
-        frame_->View()->SetMeasurePage()->ShowRangePosition(position);
-    });
-    currentDisplayMode_ = 3;
+    connect(&session_, &MonitorSession::turboRangeChanged, &measurement_,
+            &MeasurementSettings::ShowRangePosition);
     languages_.Initialise(SystemLanguageId());
     ApplyLanguage();
     UpdateCommandStates();
@@ -171,12 +173,6 @@ bool CPC_LUMETRAApp::IsCommandEnabled(int commandId) const {
 void CPC_LUMETRAApp::UpdateCommandStates() {
     if (!frame_)
         return;
-    // Turbo only exists for energy readings; in any other mode the switch is cleared.
-    const int mode = session_.Monitor().GetMeasureMode();
-    if (mode != 1 && mode != 3 && session_.IsTurbo()) {
-        session_.SetTurbo(false);
-        frame_->SetTurboButton(false);
-    }
     CRibbonBar* ribbon = frame_->Ribbon();
     for (int id :
          {ID_RIBBON_AUTO_CONNECT, ID_RIBBON_ZERO, ID_RIBBON_ACQ, ID_RIBBON_RUN, ID_RIBBON_TURBO,
@@ -187,15 +183,26 @@ void CPC_LUMETRAApp::UpdateCommandStates() {
 }
 
 void CPC_LUMETRAApp::OnSetZero() {
-    // Each call may show a box whose event loop ends the link: the monitor is fetched
-    // afresh for every call (the placeholder, once the link is gone, does nothing).
-    session_.Monitor().PauseStream();
-    if (!session_.IsLinkOpen())
+    measurement_.SetZero(!measurement_.State().zero);
+}
+
+void CPC_LUMETRAApp::ShowMeasurement() {
+    if (!frame_)
         return;
-    frame_->SetZeroButton(!zeroOn_);
-    zeroOn_ = !zeroOn_;
-    session_.Monitor().SetZero(zeroOn_ ? 1 : 0);
-    session_.Monitor().ResumeStream();
+    const MeasurementState& state = measurement_.State();
+    frame_->ShowVirtualScale(state.VirtualScale());
+    frame_->SetZeroButton(state.zero);
+    frame_->SetTurboButton(state.turbo);
+}
+
+void CPC_LUMETRAApp::OnMeasureModeChanged(int mode) {
+    if (!frame_)
+        return;
+    // The one place the acquisition tab is put in or taken out: it follows the mode.
+    frame_->View()->ShowAcquisitionPageFor(mode, measurement_.State().headCategory);
+    // The Statistics page's settings differ for energy and power.
+    routing_.ShowDisplaySettings(6);
+    UpdateCommandStates(); // turbo follows the mode
 }
 
 void CPC_LUMETRAApp::OnAcquisition() {
@@ -224,7 +231,7 @@ void CPC_LUMETRAApp::ApplyLanguage() {
 }
 
 void CPC_LUMETRAApp::OnTurbo() {
-    frame_->SetTurbo(!session_.IsTurbo());
+    measurement_.SetTurbo(!measurement_.State().turbo);
 }
 
 QStringList CPC_LUMETRAApp::HelpFileLocations() {

@@ -9,8 +9,9 @@
 #include <QUrl>
 
 #include "language_manager.h"
+#include "measurement_settings.h"
 #include "monitor_session.h"
-#include "settings_host.h"
+#include "settings_routing.h"
 
 class CAboutDlg;
 class CConnectionDlg;
@@ -21,9 +22,10 @@ class CWaitDialog;
 class UserPrompt;
 
 // The application object: owns the connection (and through it the monitor object), the
-// main window and the switches several windows consult, and carries out the program's
-// commands with their enabling rules.
-class CPC_LUMETRAApp : public QObject, public CSettingsHost {
+// measurement settings, the main window and the switches several windows consult, and
+// routes the program's commands with their enabling rules. The settings pages work on the
+// measurement settings and on the settings routing, not on this object.
+class CPC_LUMETRAApp : public QObject {
     Q_OBJECT
 public:
     // The prompt shows every message and wait (real windows in the program, a recorder in
@@ -39,6 +41,13 @@ public:
 
     CMainFrame* MainFrame() const { return frame_.get(); }
     MonitorSession& Session() { return session_; }
+    CMonitor& Monitor() { return session_.Monitor(); }
+    // What the monitor measures with: the Set Measure page, the status bar's note, the
+    // ribbon's zero and turbo buttons and the acquisition tab follow it.
+    MeasurementSettings& Measurement() { return measurement_; }
+    int CurrentDisplayMode() const { return routing_.CurrentDisplayMode(); }
+    // What the Set Display, statistics and acquisition pages ask of the program.
+    CSettingsRouting& SettingsRouting() { return routing_; }
     CConnectionDlg* ConnectionDialog() const { return connectionDialog_.get(); }
 
     // Command routing and enabling rules.
@@ -86,7 +95,7 @@ public:
 
     bool IsConnectedAutomatically() const { return connectedAutomatically_; }
     bool IsConnectedByDialog() const { return connectedByDialog_; }
-    bool IsZeroOn() const { return zeroOn_; }
+    bool IsZeroOn() const { return measurement_.State().zero; }
     bool IsTurboOn() const { return session_.IsTurbo(); }
 
     // Test and packaging hooks.
@@ -97,27 +106,6 @@ public:
     static QStringList HelpFileLocations();
     // The wait dialog of a running command (null when none), so tests can press Cancel.
     CWaitDialog* ActiveWaitDialog() const { return activeWait_; }
-
-    // CSettingsHost: what the settings pages ask of the application.
-    CMonitor& Monitor() override { return session_.Monitor(); }
-    UserPrompt& Prompt() override { return *prompt_; }
-    int CurrentDisplayMode() const override { return currentDisplayMode_; }
-    void SetStatusRereadPending() override { session_.SetStatusRereadPending(); }
-    void ShowVirtualScale(bool on) override;
-    void InstallAcquisitionPage(bool leaveModeAlone, int mode) override;
-    void ShowDisplaySettings(int displayMode) override;
-    void OnDigitsChosen(int digits) override;
-    void OnNeedleShowMinimum(bool show) override;
-    void OnNeedleShowMaximum(bool show) override;
-    void OnScopeTimeSpan(unsigned seconds) override;
-    void OnScopeShowStatistics(bool show) override;
-    void OnAveragingPeriod(int seconds) override;
-    void OnHistogramPeriod(int samples) override;
-    void OnHistogramBars(int bars) override;
-    void SetDurationText(const QString& days, const QString& hours, const QString& minutes,
-                         const QString& seconds) override;
-    void SetPulsesText(const QString& pulses) override;
-    void SetFileName(const QString& path) override;
 
 signals:
     // A connection attempt has ended (connected or not), for tests and scripts.
@@ -133,6 +121,10 @@ private:
     void TearDownConnection();
     void DisconnectAfterFailure(const QString& message);
     void OnStatusDumpComplete();
+    // The window follows the measurement settings: the status bar's note, the ribbon's
+    // buttons, and for a new mode the acquisition tab and the statistics settings.
+    void ShowMeasurement();
+    void OnMeasureModeChanged(int mode);
     // The Set Display pages in the order a settings file captures and applies them.
     std::vector<CSetDisplayPage*> SettingsFilePages() const;
     void ApplyDisplayAndRunPages(const CSettingsRecord& record);
@@ -143,6 +135,8 @@ private:
 
     UserPrompt* prompt_;
     MonitorSession session_;
+    MeasurementSettings measurement_{session_};
+    CSettingsRouting routing_;
     std::unique_ptr<CMainFrame> frame_;
     std::unique_ptr<CConnectionDlg> connectionDialog_;
     std::function<QStringList()> candidates_;
@@ -152,7 +146,5 @@ private:
     std::unique_ptr<CAboutDlg> aboutBox_;
     bool connectedAutomatically_ = false;
     bool connectedByDialog_ = false;
-    bool zeroOn_ = false;
     bool commandRunning_ = false;
-    int currentDisplayMode_ = 3;
 };

@@ -2,6 +2,7 @@
 
 #include <QVBoxLayout>
 
+#include "acquisition_control.h"
 #include "cmonitor.h"
 #include "colored_tab_ctrl.h"
 #include "display_page.h"
@@ -30,7 +31,8 @@ bool IsEnergyMode(int mode) {
 
 } // namespace
 
-CPC_LUMETRA_View::CPC_LUMETRA_View(CSettingsHost* host, QWidget* parent)
+CPC_LUMETRA_View::CPC_LUMETRA_View(CSettingsHost* host, MeasurementSettings& measurement,
+                                   QWidget* parent)
     : QWidget(parent), host_(host) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -41,7 +43,7 @@ CPC_LUMETRA_View::CPC_LUMETRA_View(CSettingsHost* host, QWidget* parent)
                          RoleIcon(QStringLiteral("group-file"))});
     layout->addWidget(tabs_);
 
-    setMeasure_ = new CTabSetMeasure(host_, this);
+    setMeasure_ = new CTabSetMeasure(measurement, host_->Prompt(), this);
     realTime_ = new CTabSetDisplayRealTime(host_, this);
     averaging_ = new CTabSetDisplayAveraging(host_, this);
     histogram_ = new CTabSetDisplayHistogram(host_, this);
@@ -107,10 +109,7 @@ CSetDisplayPage* CPC_LUMETRA_View::DisplaySettingsPage(int displayMode) const {
 int CPC_LUMETRA_View::ShowDisplaySettings(int displayMode) {
     const int previousMode = host_->CurrentDisplayMode();
     const int digits = DisplaySettingsPage(previousMode)->GetDigits();
-    const bool connected = host_->Monitor().GetMonitorType() != 3;
     SetActiveTab(0);
-    if (connected)
-        RemoveTab(kAcquisitionTab);
     RemoveTab(kDisplayTab);
     int mode = displayMode == 6 ? previousMode : displayMode;
     if (mode < kDisplayAveraging || mode > kDisplayStatistics)
@@ -121,8 +120,6 @@ int CPC_LUMETRA_View::ShowDisplaySettings(int displayMode) {
     OnActiveTabChanged(tabs_->currentIndex());
     // The digit choice follows the user from page to page.
     page->SetDigits(digits);
-    if (connected)
-        host_->InstallAcquisitionPage(true, host_->Monitor().GetMeasureMode());
     return mode;
 }
 
@@ -130,8 +127,18 @@ void CPC_LUMETRA_View::ActivateDisplaySettingsTab() {
     SetActiveTab(kDisplayTab);
 }
 
-void CPC_LUMETRA_View::InstallAcquisitionPage(bool energy) {
-    QWidget* page = energy ? static_cast<QWidget*>(acqEnergy_) : acqPower_;
+QWidget* CPC_LUMETRA_View::AcquisitionTabPage() const {
+    return tabs_->count() > kAcquisitionTab ? tabs_->widget(kAcquisitionTab) : nullptr;
+}
+
+void CPC_LUMETRA_View::ShowAcquisitionPageFor(int mode, int headCategory) {
+    // Whatever the tab held goes first: there is never more than one.
+    while (tabs_->count() > kAcquisitionTab)
+        RemoveTab(kAcquisitionTab);
+    const std::optional<bool> energy = AcquisitionPageIsEnergy(mode, headCategory);
+    if (!energy)
+        return;
+    QWidget* page = *energy ? static_cast<QWidget*>(acqEnergy_) : acqPower_;
     tabs_->insertTab(kAcquisitionTab, page, kSetAcquisition);
     tabs_->setTabIcon(kAcquisitionTab, RoleIcon(QStringLiteral("group-file")));
     OnActiveTabChanged(tabs_->currentIndex());

@@ -17,6 +17,7 @@ class CTabSetDisplayStatsE;
 class CTabSetMeasure;
 class CTabSetAcqEnergy;
 class CTabSetAcqPower;
+class MeasurementSettings;
 
 // The settings pane in the middle of the main window: a coloured tab control with "Set
 // Measure", "Set Display" (the settings page of the display shown in the navigation bar)
@@ -29,7 +30,8 @@ public:
     static inline const QString kSetDisplay = QStringLiteral("Set Display");
     static inline const QString kSetAcquisition = QStringLiteral("Set Acquisition");
 
-    CPC_LUMETRA_View(CSettingsHost* host, QWidget* parent = nullptr);
+    CPC_LUMETRA_View(CSettingsHost* host, MeasurementSettings& measurement,
+                     QWidget* parent = nullptr);
 
     CColoredTabCtrl* TabControl() const { return tabs_; }
     CTabSetMeasure* SetMeasurePage() const { return setMeasure_; }
@@ -47,9 +49,12 @@ public:
     // hands the digit choice over and returns the display mode now current.
     int ShowDisplaySettings(int displayMode);
     void ActivateDisplaySettingsTab();
-    // Puts the energy (pulse) or the power (time) acquisition page into the third tab,
-    // "Set Acquisition"; the caller has removed what was there.
-    void InstallAcquisitionPage(bool energy);
+    // The third tab, "Set Acquisition", for a measure mode of a head category: the energy
+    // (pulse) or the power (time) acquisition page replacing whatever the tab held, or no
+    // such tab at all (no monitor, or a mode without acquisitions).
+    void ShowAcquisitionPageFor(int mode, int headCategory);
+    // The page the "Set Acquisition" tab holds (null without the tab).
+    QWidget* AcquisitionTabPage() const;
 
     void SetDigitsOnDisplaySettingsPages(int digits);
     // The run settings the statistics pages share with the acquisition pages, written into

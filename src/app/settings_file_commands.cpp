@@ -164,7 +164,7 @@ void CPC_LUMETRAApp::ApplyDisplayAndRunPages(const CSettingsRecord& record) {
     view->AcquisitionEnergyPage()->ApplySettings(record);
     // One digit choice for every page, and every display page given what its settings
     // page now shows.
-    OnDigitsChosen(record.digits);
+    routing_.OnDigitsChosen(record.digits);
     frame_->SyncDisplaySettings();
 }
 
@@ -175,13 +175,15 @@ void CPC_LUMETRAApp::OnDefaultSettings() {
     Monitor().ApplyHeadDefaults();
     if (!session_.IsLinkOpen())
         return;
-    frame_->View()->SetMeasurePage()->InitFromMonitor(Monitor());
+    // Rebuilt as after a status dump: both corrections off (the status bar's note with
+    // them), and a new mode brings its acquisition tab.
+    measurement_.TakeStatus();
     CPC_LUMETRA_View* view = frame_->View();
     for (CSetDisplayPage* page : SettingsFilePages())
         page->ResetDefaults();
     view->AcquisitionPowerPage()->ResetDefaults();
     view->AcquisitionEnergyPage()->ResetDefaults();
-    OnDigitsChosen(0);
+    routing_.OnDigitsChosen(0);
     frame_->SyncDisplaySettings();
     if (session_.IsLinkOpen())
         Monitor().ResumeStream();

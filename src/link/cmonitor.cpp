@@ -31,7 +31,9 @@ bool CMonitor::IsConnected() const {
     return false;
 }
 void CMonitor::Disconnect() {}
-void CMonitor::SetWavelength(int) {}
+bool CMonitor::SetWavelength(int) {
+    return false;
+}
 
 void CMonitor::GetScaleLimits(int& first, int& lowest, int& highest) const {
     first = 0;
@@ -65,24 +67,38 @@ bool CMonitor::IsDbmSelected() const {
 int CMonitor::HasAttenuator() const {
     return 0;
 }
-void CMonitor::SetAnticipation(int) {}
-void CMonitor::SetAttenuator(int) {}
+bool CMonitor::SetAnticipation(int) {
+    return false;
+}
+bool CMonitor::SetAttenuator(int) {
+    return false;
+}
 bool CMonitor::RequestStatus() {
     return false;
 }
 bool CMonitor::StopStreaming() {
     return false;
 }
-void CMonitor::SetMultiplier(float) {}
-void CMonitor::SetOffset(float) {}
-void CMonitor::SetTriggerLevel(float) {}
+bool CMonitor::SetMultiplier(float) {
+    return false;
+}
+bool CMonitor::SetOffset(float) {
+    return false;
+}
+bool CMonitor::SetTriggerLevel(float) {
+    return false;
+}
 void CMonitor::SetDbmScale(int) {}
 void CMonitor::ClosePort() {}
 void CMonitor::ApplyHeadDefaults() {}
 void CMonitor::PauseStream() {}
 void CMonitor::ResumeStream() {}
-void CMonitor::SetZero(int) {}
-void CMonitor::SetExternalTrigger(int) {}
+bool CMonitor::SetZero(int) {
+    return false;
+}
+bool CMonitor::SetExternalTrigger(int) {
+    return false;
+}
 QString CMonitor::GetHeadName() const {
     return NotConnected();
 }

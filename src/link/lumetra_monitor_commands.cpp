@@ -56,7 +56,7 @@ void CLumetraMonitor::Disconnect() {
     DropLink();
 }
 
-void CLumetraMonitor::SetWavelength(int nm) {
+bool CLumetraMonitor::SetWavelength(int nm) {
     QString digits;
     if (nm < 1000)
         digits = QString::asprintf("00%d", nm);
@@ -64,7 +64,7 @@ void CLumetraMonitor::SetWavelength(int nm) {
         digits = QString::asprintf("0%d", nm);
     else if (nm < 100000)
         digits = QString::asprintf("%d", nm);
-    Write(Command("*PWC", digits)); // not reported, not remembered
+    return Write(Command("*PWC", digits)); // not reported, not remembered
 }
 
 bool CLumetraMonitor::StartMeasuring() {
@@ -105,36 +105,39 @@ void CLumetraMonitor::SetDbmScale(int position) {
     }); // 1026, even when the write failed
 }
 
-void CLumetraMonitor::SetAnticipation(int on) {
+bool CLumetraMonitor::SetAnticipation(int on) {
     if (on != 0 && on != 1) {
         Tell("Program Error - Please restart the application (V1 001)");
-        return;
+        return false;
     }
-    WriteOrTell(Command(on ? "*ANT1" : "*ANT0"),
-                "Set anticipation command failed. Please disconnect the monitor, connect it and "
-                "try this command again.");
+    return WriteOrTell(
+        Command(on ? "*ANT1" : "*ANT0"),
+        "Set anticipation command failed. Please disconnect the monitor, connect it and "
+        "try this command again.");
 }
 
-void CLumetraMonitor::SetAttenuator(int on) {
-    if (!connected_)
-        return;
+bool CLumetraMonitor::SetAttenuator(int on) {
+    // Sent whether or not measuring has started: a switch made while the stream is stopped
+    // (a mode change, the connection) must reach the monitor like any other.
     if (on != 0 && on != 1) {
         Tell("Program Error - Please restart the application (V1 002)");
-        return;
+        return false;
     }
-    WriteOrTell(Command(on ? "*ATT1" : "*ATT0"),
-                "Set attenuator command failed. Please disconnect the monitor, connect it and try "
-                "this command again.");
+    return WriteOrTell(
+        Command(on ? "*ATT1" : "*ATT0"),
+        "Set attenuator command failed. Please disconnect the monitor, connect it and try "
+        "this command again.");
 }
 
-void CLumetraMonitor::SetExternalTrigger(int on) {
+bool CLumetraMonitor::SetExternalTrigger(int on) {
     if (on != 0 && on != 1) {
         Tell("Program Error - Please restart the application (V1 002)");
-        return;
+        return false;
     }
-    WriteOrTell(Command(on ? "*ET1" : "*ET0"),
-                "Set external trigger command failed. Please disconnect the monitor, connect it "
-                "and try this command again.");
+    return WriteOrTell(
+        Command(on ? "*ET1" : "*ET0"),
+        "Set external trigger command failed. Please disconnect the monitor, connect it "
+        "and try this command again.");
 }
 
 bool CLumetraMonitor::RequestStatus() {
@@ -149,7 +152,7 @@ bool CLumetraMonitor::StopStreaming() {
     return true;
 }
 
-void CLumetraMonitor::SetMultiplier(float x) {
+bool CLumetraMonitor::SetMultiplier(float x) {
     const auto v = static_cast<double>(x);
     QString number;
     if (x < 10.0f)
@@ -161,15 +164,16 @@ void CLumetraMonitor::SetMultiplier(float x) {
     else if (x <= 5000.0f)
         number = QString::asprintf("%.3f", v);
     else
-        return; // above 5000 (or not a number): dropped
+        return false; // above 5000 (or not a number): dropped
     if (!WriteOrTell(Command("*MUL", number),
                      "Set multiplier failed. Please disconnect, connect and try again."))
-        return;
+        return false;
     Notify([&](MonitorListener& listener) { listener.OnMultiplierChanged(Truncated(x)); }); // 1029
     multiplier_ = x;
+    return true;
 }
 
-void CLumetraMonitor::SetOffset(float x) {
+bool CLumetraMonitor::SetOffset(float x) {
     // The decimals shrink as the magnitude grows, so the text keeps about the same length.
     int decimals = -1;
     if (x == -10000.0f)
@@ -193,15 +197,16 @@ void CLumetraMonitor::SetOffset(float x) {
     else if (x == 10000.0f)
         decimals = 2;
     if (decimals < 0)
-        return; // outside -10000..10000 (or not a number): dropped
+        return false; // outside -10000..10000 (or not a number): dropped
     if (!WriteOrTell(Command("*OFF", QString::asprintf("%.*f", decimals, static_cast<double>(x))),
                      "Set offset failed. Please disconnect, connect and try again."))
-        return;
+        return false;
     Notify([&](MonitorListener& listener) { listener.OnOffsetChanged(Truncated(x)); }); // 1030
     offset_ = x;
+    return true;
 }
 
-void CLumetraMonitor::SetTriggerLevel(float percent) {
+bool CLumetraMonitor::SetTriggerLevel(float percent) {
     // Compared in single precision, so 99.9 as typed is still in range.
     const char* format = nullptr;
     if (percent >= 0.1f && percent < 10.0f)
@@ -209,10 +214,12 @@ void CLumetraMonitor::SetTriggerLevel(float percent) {
     else if (percent >= 10.0f && percent <= 99.9f)
         format = "%.1f";
     if (!format)
-        return; // outside 0.1..99.9: dropped
-    WriteOrTell(Command("*STL", QString::asprintf(format, static_cast<double>(percent))),
-                "Set trigger level failed. Please disconnect, connect and try again.");
+        return false; // outside 0.1..99.9: dropped
+    const bool written =
+        WriteOrTell(Command("*STL", QString::asprintf(format, static_cast<double>(percent))),
+                    "Set trigger level failed. Please disconnect, connect and try again.");
     triggerLevel_ = percent; // kept even when the write failed
+    return written;
 }
 
 void CLumetraMonitor::ApplyHeadDefaults() {
@@ -237,9 +244,6 @@ void CLumetraMonitor::ApplyHeadDefaults() {
         return;
     }
     measureMode_ = mode;
-    Notify([&](MonitorListener& listener) {
-        listener.InstallAcquisitionPage(mode == MeasureMode::Energy);
-    });
     SetMeasureMode(mode);
     SetWavelength(wavelength);
     lastWavelength_ = wavelength;
@@ -254,13 +258,13 @@ void CLumetraMonitor::ResumeStream() {
     WriteOrTell(Command("*CAU"), kModeSwitchFailed);
 }
 
-void CLumetraMonitor::SetZero(int on) {
+bool CLumetraMonitor::SetZero(int on) {
     const bool allScales = on == 1 && (headCategory_ == 2 || headCategory_ == 3);
     const char* command = on == 0 ? "*COU" : allScales ? "*SDZ" : "*SOU";
-    WriteOrTell(Command(command),
-                "Set zero offset failed. Please disconnect, connect and try again.");
+    const bool written = WriteOrTell(
+        Command(command), "Set zero offset failed. Please disconnect, connect and try again.");
     if (!allScales || !env_.prompt || retired_)
-        return;
+        return written;
     // Zeroing every scale takes the monitor a while; the wait runs even after a failed
     // write, and the user may cut it short.
     ProgressWait wait;
@@ -271,6 +275,7 @@ void CLumetraMonitor::SetZero(int on) {
     wait.cancellable = true;
     CallOut guard(*this);
     env_.prompt->RunProgressWait(wait);
+    return written;
 }
 
 void CLumetraMonitor::SetBinaryMode(bool on) {

@@ -7,16 +7,13 @@
 class MonitorListener {
 public:
     virtual ~MonitorListener() = default;
-    virtual void OnScaleChanged(int /*scaleIndex*/) {}       // 1026
-    virtual void OnAutoScaleSelected() {}                    // 1027
-    virtual void OnMeasureModeChanged(int /*mode*/) {}       // 1028
-    virtual void OnMultiplierChanged(long /*truncated*/) {}  // 1029
-    virtual void OnOffsetChanged(long /*truncated*/) {}      // 1030
-    virtual void OnDbmChanged(bool /*dbm*/) {}               // 1031
+    virtual void OnScaleChanged(int /*scaleIndex*/) {}      // 1026
+    virtual void OnAutoScaleSelected() {}                   // 1027
+    virtual void OnMeasureModeChanged(int /*mode*/) {}      // 1028
+    virtual void OnMultiplierChanged(long /*truncated*/) {} // 1029
+    virtual void OnOffsetChanged(long /*truncated*/) {}     // 1030
+    virtual void OnDbmChanged(bool /*dbm*/) {}              // 1031
     // The routing flags of received lines, owned by the main window.
     virtual void ClearMeasuringFlag() {}
     virtual void ClearIdentifiedFlag() {}
-    // Head defaults: show the power (false) or energy (true) acquisition settings as the
-    // acquisition tab of the settings view.
-    virtual void InstallAcquisitionPage(bool /*energy*/) {}
 };

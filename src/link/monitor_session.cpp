@@ -9,8 +9,8 @@
 #include "measure_mode.h"
 #include "monitor_environment.h"
 #include "monitor_link_state.h"
-#include "reading_parse.h"
 #include "reading_line.h"
+#include "reading_parse.h"
 #include "scale_table.h"
 #include "turbo_sample.h"
 
@@ -428,9 +428,4 @@ void MonitorSession::ClearIdentifiedFlag() {
     identified_ = false;
     if (listener_)
         listener_->ClearIdentifiedFlag();
-}
-
-void MonitorSession::InstallAcquisitionPage(bool energy) {
-    if (listener_)
-        listener_->InstallAcquisitionPage(energy);
 }

@@ -10,10 +10,11 @@
 #include <QTimer>
 
 #include "cmonitor.h"
+#include "measurement_link.h"
 #include "monitor_listener.h"
 #include "monitor_reader_thread.h"
-#include "reading.h"
 #include "reader_unit.h"
+#include "reading.h"
 #include "serial_port.h"
 #include "user_prompt.h"
 
@@ -24,7 +25,10 @@
 // Lives on the UI thread; every call and every signal happens there.
 class CLumetraMonitor;
 
-class MonitorSession : public QObject, public ReaderSink, public MonitorListener {
+class MonitorSession : public QObject,
+                       public ReaderSink,
+                       public MonitorListener,
+                       public MeasurementLink {
     Q_OBJECT
 public:
     explicit MonitorSession(UserPrompt* prompt, QObject* parent = nullptr);
@@ -34,8 +38,10 @@ public:
     // the session has kept what it needs (flags, current scale).
     void SetListener(MonitorListener* listener) { listener_ = listener; }
 
-    CMonitor& Monitor() { return *monitor_; }
+    CMonitor& Monitor() override { return *monitor_; }
     const CMonitor& Monitor() const { return *monitor_; }
+    // The monitor's own messages go through here, quiet while a lost link is taken down.
+    UserPrompt& Prompt() override { return gatedPrompt_; }
     bool IsLinkOpen() const { return linkOpen_; }
 
     // Replaces the placeholder with a real monitor and opens the port ("*CSU", "*COU", "*VER").
@@ -86,7 +92,8 @@ public:
     QString ModelName() const { return modelName_; }
     QString FirmwareText() const { return firmware_; }
     // A measure-mode change re-reads the status; set before "*STS" is written.
-    void SetStatusRereadPending() { statusRereadPending_ = true; }
+    void SetStatusRereadPending() override { statusRereadPending_ = true; }
+    void SwitchTurbo(bool on) override { SetTurbo(on); }
 
     // Routing of one line and one sample, as the reader's batches are handled.
     void OnIdentificationLine(const QString& line);
@@ -106,7 +113,6 @@ public:
     void OnDbmChanged(bool dbm) override;
     void ClearMeasuringFlag() override;
     void ClearIdentifiedFlag() override;
-    void InstallAcquisitionPage(bool energy) override;
 
 signals:
     void identified(const QString& model, const QString& firmware);

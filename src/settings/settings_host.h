@@ -5,8 +5,10 @@
 class CMonitor;
 class UserPrompt;
 
-// What the settings pages ask of the application around them. The application implements
-// it; every call happens on the UI thread.
+// What the Set Display, statistics and acquisition pages ask of the program around them:
+// the display settings passed on to the display pages, and the run settings they share.
+// (The Set Measure page works on the measurement settings instead.) Every call happens on
+// the UI thread.
 class CSettingsHost {
 public:
     virtual ~CSettingsHost() = default;
@@ -17,19 +19,12 @@ public:
     // 0 Averaging, 1 Histogram, 2 Needle, 3 Real Time, 4 Scope, 5 Statistics.
     virtual int CurrentDisplayMode() const = 0;
 
-    // Measure-mode change: the status is read again and the Set Measure page rebuilt.
-    virtual void SetStatusRereadPending() = 0;
-    // The virtual-scale notice of the status bar (multiplier or offset on).
-    virtual void ShowVirtualScale(bool on) = 0;
-    // Puts the acquisition page for `mode` into the "Set Acquisition" tab and, unless
-    // `leaveModeAlone`, switches the monitor to that mode.
-    virtual void InstallAcquisitionPage(bool leaveModeAlone, int mode) = 0;
     // Puts the settings page of a display mode into the "Set Display" tab (6: the current
     // display mode).
     virtual void ShowDisplaySettings(int displayMode) = 0;
 
     // Display settings, passed on at once to the display pages.
-    virtual void OnDigitsChosen(int digits) = 0;                 // every Set Display page
+    virtual void OnDigitsChosen(int digits) = 0; // every Set Display page
     virtual void OnNeedleShowMinimum(bool show) = 0;
     virtual void OnNeedleShowMaximum(bool show) = 0;
     virtual void OnScopeTimeSpan(unsigned seconds) = 0;
@@ -39,8 +34,8 @@ public:
     virtual void OnHistogramBars(int bars) = 0;
 
     // Run settings shared by the statistics and acquisition pages.
-    virtual void SetDurationText(const QString& days, const QString& hours,
-                                 const QString& minutes, const QString& seconds) = 0;
+    virtual void SetDurationText(const QString& days, const QString& hours, const QString& minutes,
+                                 const QString& seconds) = 0;
     virtual void SetPulsesText(const QString& pulses) = 0;
     virtual void SetFileName(const QString& path) = 0;
 };

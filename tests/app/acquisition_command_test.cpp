@@ -16,10 +16,10 @@
 #include "scale_table.h"
 #include "settings_record.h"
 #include "statistics_control.h"
-#include "tab_statistics.h"
 #include "tab_set_acq_energy.h"
 #include "tab_set_acq_power.h"
 #include "tab_set_display_stats.h"
+#include "tab_statistics.h"
 
 namespace {
 
@@ -278,7 +278,7 @@ TEST(AcquisitionCommand, AnExistingFileIsReplacedOnlyWhenTheUserSaysSo) {
     EXPECT_FALSE(rig.Frame().Acquisition().IsRunning());
     EXPECT_EQ(ReadAll(file), "an earlier recording\r\n");
 
-    rig.app->SetFileName(file); // as the save dialog hands it over
+    rig.app->SettingsRouting().SetFileName(file); // as the save dialog hands it over
     rig.app->OnCommand(ID_RIBBON_ACQ);
     EXPECT_EQ(rig.prompt.questions.size(), 1);
     ASSERT_TRUE(rig.Frame().Acquisition().IsRunning());
@@ -338,7 +338,8 @@ TEST(AcquisitionCommand, ASavedReportIsNotReplacedWithoutAQuestion) {
     AppRig rig;
     ASSERT_TRUE(rig.Connect());
     SetStatisticsRun(rig, 1, true);
-    rig.app->SetFileName(file); // picked with "..." in the save dialog: all pages take it
+    rig.app->SettingsRouting().SetFileName(
+        file); // picked with "..." in the save dialog: all pages take it
     rig.app->OnCommand(ID_RIBBON_RUN);
     ASSERT_TRUE(rig.Frame().Statistics().IsRunning());
     ASSERT_TRUE(PumpUntil([&] { return !rig.Frame().Statistics().IsRunning(); }, 6000));
@@ -413,8 +414,9 @@ TEST(AcquisitionCommand, TheLinkedReportDescribesExactlyTheFilesSamples) {
     EXPECT_EQ(rig.Frame().StatisticsPage()->Statistics().SampleCount(), count);
     auto reported = [&](const char* label) {
         const qsizetype at = text.indexOf(label, report);
-        return text.mid(at + qstrlen(label), text.indexOf(' ', at + qstrlen(label) + 1) -
-                                                 at - qstrlen(label))
+        return text
+            .mid(at + qstrlen(label),
+                 text.indexOf(' ', at + qstrlen(label) + 1) - at - qstrlen(label))
             .trimmed()
             .toDouble();
     };

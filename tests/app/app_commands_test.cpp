@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -107,10 +109,11 @@ TEST(AppShell, ZeroOnAPhotodiodeHeadZeroesEveryScaleWithAWait) {
     EXPECT_EQ(rig.prompt.waits[0].text, QStringLiteral("Set zero offset to all scales."));
 }
 
-TEST(AppShell, TurboWhileNotMeasuringOnlyRelabelsTheButton) {
+TEST(AppShell, TurboWithoutAMonitorIsRefusedAndSendsNothing) {
     AppRig rig;
-    rig.Frame().SetTurbo(true);
-    EXPECT_EQ(rig.Frame().Ribbon()->ButtonText(ID_RIBBON_TURBO), QStringLiteral("Turbo  ON"));
+    EXPECT_EQ(rig.app->Measurement().SetTurbo(true).kind, SettingOutcome::Kind::Refused);
+    EXPECT_EQ(rig.Frame().Ribbon()->ButtonText(ID_RIBBON_TURBO), QStringLiteral("Turbo OFF"));
+    EXPECT_FALSE(rig.app->IsTurboOn());
     PumpFor(100);
     EXPECT_TRUE(rig.host->ReceivedCommands().empty());
 }
@@ -124,13 +127,29 @@ TEST(AppShell, ExitWhileMeasuringStopsTheMonitorAndClosesThePort) {
     EXPECT_TRUE(rig.host->WaitForPortOpen(false, std::chrono::seconds(5)));
 }
 
-TEST(AppShell, VirtualScaleNoticeInTheStatusBar) {
+TEST(AppShell, VirtualScaleNoticeFollowsTheCorrectionsTheMonitorHolds) {
     AppRig rig;
-    rig.Frame().ShowVirtualScale(true);
-    EXPECT_EQ(rig.Frame().ScaleRangeText(),
-              QStringLiteral("* Virtual Scale (Multiplier or Offset ON)"));
-    rig.Frame().ShowVirtualScale(false);
-    EXPECT_EQ(rig.Frame().ScaleRangeText(), QStringLiteral("Real Scale Range"));
+    ASSERT_TRUE(rig.Connect());
+    const QString virtualScale = QStringLiteral("* Virtual Scale (Multiplier or Offset ON)");
+    const QString realScale = QStringLiteral("Real Scale Range");
+    EXPECT_EQ(rig.Frame().ScaleRangeText(), realScale);
+    // Refused: nothing changes, the note neither.
+    EXPECT_FALSE(rig.app->Measurement().SetMultiplier(true, 0.0f).IsAccepted());
+    EXPECT_EQ(rig.Frame().ScaleRangeText(), realScale);
+    ASSERT_TRUE(rig.app->Measurement().SetMultiplier(true, 2.0f).IsAccepted());
+    EXPECT_EQ(rig.Frame().ScaleRangeText(), virtualScale);
+    // Default Settings switch both corrections off on the monitor, and the note with them.
+    rig.TakeCommands(0);
+    rig.app->OnCommand(ID_RIBBON_DEFAULTSETTINGS);
+    const Commands sent = rig.TakeCommands(1);
+    EXPECT_NE(std::find(sent.begin(), sent.end(), "*MUL1.000000"), sent.end());
+    EXPECT_FALSE(rig.app->Measurement().State().multiplierOn);
+    EXPECT_EQ(rig.Frame().ScaleRangeText(), realScale);
+    // And so does a disconnection.
+    ASSERT_TRUE(rig.app->Measurement().SetOffset(true, 1.0f).IsAccepted());
+    EXPECT_EQ(rig.Frame().ScaleRangeText(), virtualScale);
+    rig.app->OnCommand(ID_RIBBON_AUTO_CONNECT);
+    EXPECT_EQ(rig.Frame().ScaleRangeText(), realScale);
 }
 
 TEST(AppShell, HelpOpensTheManualOrSaysWhereItShouldBe) {

@@ -12,10 +12,10 @@
 #include "command_ids.h"
 #include "connection_dialog.h"
 #include "connection_messages.h"
-#include "ribbon_bar.h"
 #include "pc_lumetra_view.h"
-#include "tab_real_time.h"
+#include "ribbon_bar.h"
 #include "serial_port.h"
+#include "tab_real_time.h"
 #include "tab_set_measure.h"
 #include "wait_dialog.h"
 
@@ -42,11 +42,10 @@ bool ShowsDisconnected(AppRig& rig) {
            !rig.Frame().RealTimePage()->Readout().IsConnected();
 }
 
-// The commands after "*STS": the Set Measure page, rebuilt from the monitor on the open
-// link, sets the head's mode, sends the wavelength it shows, the auto range and the neutral
-// corrections, trigger level and external trigger (so nothing of an earlier connection stays
-// applied); the acquisition step switches the monitor to that mode, and measuring starts in
-// text mode.
+// The commands after "*STS": the measurement settings, rebuilt from the monitor on the open
+// link, set the head's mode, send the wavelength, the auto range, the neutral corrections,
+// trigger level and external trigger and the switches as the page shows them (so nothing of
+// an earlier connection stays applied); then measuring starts in text mode.
 TEST(AppConnection, EveryHeadIsIdentifiedConfiguredAndStreams) {
     const Commands neutral = {"*MUL1.000000", "*OFF0.000000", "*STL2.00", "*ET0"};
     auto join = [](std::initializer_list<Commands> parts) {
@@ -64,22 +63,45 @@ TEST(AppConnection, EveryHeadIsIdentifiedConfiguredAndStreams) {
         const char* wavelength;
         const char* unit;
     } cases[] = {
-        {"thermal", 0,
-         join({{"*CSU", "*SSE0", "*CAU", "*PWC01064", "*SAS1"}, neutral,
-               {"*CSU", "*SSE0", "*CAU", "*SS10", "*CAU"}}),
-         {"Power (W)", "Single Shot Energy (J)", "Moving Average (W)"}, "3 m", "1064", "W"},
-        {"pyro", 1,
-         join({{"*CSU", "*CAU", "*PWC01064", "*SAS1"}, neutral, {"*CSU", "*CAU", "*SS10", "*CAU"}}),
-         {"Energy (J)", "Average Power (W)"}, "3 u", "1064", "J"},
-        {"photodiode", 2,
-         join({{"*CSU", "*SSE0", "*CAU", "*PWC00633", "*SAS1"}, neutral,
-               {"*CSU", "*SSE0", "*CAU", "*SS10", "*CAU"}}),
-         {"Power (W)", "Moving Average (W)", "Power (dBm)"}, "3 n", "633", "W"},
-        {"photodiode-sdz", 3,
-         join({{"*CSU", "*CAU", "*PWC01550", "*SAS1"}, neutral, {"*CSU", "*CAU", "*SS10", "*CAU"}}),
-         {"Energy (J)", "Average Power (W)"}, "1 n", "1550", "J"},
+        {"thermal",
+         0,
+         join({{"*CSU", "*SSE0", "*CAU", "*PWC01064", "*SAS1"},
+               neutral,
+               {"*ANT1", "*SS10", "*CAU"}}),
+         {"Power (W)", "Single Shot Energy (J)", "Moving Average (W)"},
+         "3 m",
+         "1064",
+         "W"},
+        {"pyro",
+         1,
+         join({{"*CSU", "*CAU", "*PWC01064", "*SAS1"}, neutral, {"*ANT0", "*SS10", "*CAU"}}),
+         {"Energy (J)", "Average Power (W)"},
+         "3 u",
+         "1064",
+         "J"},
+        {"photodiode",
+         2,
+         join({{"*CSU", "*SSE0", "*CAU", "*PWC00633", "*SAS1"},
+               neutral,
+               {"*ANT1", "*ATT0", "*SS10", "*CAU"}}),
+         {"Power (W)", "Moving Average (W)", "Power (dBm)"},
+         "3 n",
+         "633",
+         "W"},
+        {"photodiode-sdz",
+         3,
+         join({{"*CSU", "*CAU", "*PWC01550", "*SAS1"}, neutral, {"*ANT0", "*SS10", "*CAU"}}),
+         {"Energy (J)", "Average Power (W)"},
+         "1 n",
+         "1550",
+         "J"},
         // An unknown head gets no mode: readings come, but without a unit.
-        {"unknown", 4, join({{"*PWC01064", "*SAS1"}, neutral, {"*SS10", "*CAU"}}), {}, "1 p", "",
+        {"unknown",
+         4,
+         join({{"*PWC01064", "*SAS1"}, neutral, {"*SS10", "*CAU"}}),
+         {},
+         "1 p",
+         "",
          ""},
     };
     for (const auto& c : cases) {
@@ -96,7 +118,7 @@ TEST(AppConnection, EveryHeadIsIdentifiedConfiguredAndStreams) {
         EXPECT_EQ(rig.app->Monitor().GetHeadCategory(), c.category);
 
         CTabSetMeasure* page = rig.Frame().View()->SetMeasurePage();
-        EXPECT_TRUE(page->IsConnected());
+        EXPECT_TRUE(rig.app->Measurement().IsConnected());
         auto* modes = page->findChild<QComboBox*>(QStringLiteral("combo1044"));
         auto* ranges = page->findChild<QComboBox*>(QStringLiteral("combo1042"));
         auto* wavelength = page->findChild<QLineEdit*>(QStringLiteral("edit1038"));
@@ -112,10 +134,12 @@ TEST(AppConnection, EveryHeadIsIdentifiedConfiguredAndStreams) {
         if (c.category != 4) { // the unknown head leaves the wavelength alone
             EXPECT_EQ(wavelength->text(), QString::fromUtf8(c.wavelength));
         }
-        // The offset's unit follows the mode on this first connection already.
-        EXPECT_EQ(page->findChild<QLabel*>(QStringLiteral("label1118"))->text(),
-                  QString::fromUtf8(c.unit) == QStringLiteral("J") ? QStringLiteral("Joules")
-                                                                  : QStringLiteral("Watts"));
+        // The offset's unit follows the mode on this first connection already (a head
+        // offered no mode keeps the neutral text).
+        const QString offsetUnit = c.category == 4                                    ? "Watt(s)"
+                                   : QString::fromUtf8(c.unit) == QStringLiteral("J") ? "Joules"
+                                                                                      : "Watts";
+        EXPECT_EQ(page->findChild<QLabel*>(QStringLiteral("label1118"))->text(), offsetUnit);
         // The readings now carry the mode's unit.
         const CDigitalReadout& readout = rig.Frame().RealTimePage()->Readout();
         EXPECT_EQ(readout.Unit(), QString::fromUtf8(c.unit));
@@ -163,7 +187,8 @@ TEST(AppConnection, MeasureModeChangeOnTheSetMeasurePageAndBack) {
 TEST(AppConnection, ConnectionDialogTakesOnlyAListedPort) {
     AppRig rig;
     CConnectionDlg* dialog = rig.app->ConnectionDialog();
-    dialog->SetPortCandidates([&] { return QStringList{QString::fromStdString(rig.host->PortPath())}; });
+    dialog->SetPortCandidates(
+        [&] { return QStringList{QString::fromStdString(rig.host->PortPath())}; });
     EXPECT_FALSE(dialog->ConnectButton()->isEnabled());
     EXPECT_FALSE(dialog->PortList()->isEnabled());
     dialog->OnScan();
@@ -172,8 +197,9 @@ TEST(AppConnection, ConnectionDialogTakesOnlyAListedPort) {
     dialog->OnConnectButton();
     dialog->PortList()->setEditText(QStringLiteral("/dev/typed-by-hand"));
     dialog->OnConnectButton();
-    EXPECT_EQ(rig.prompt.messages, (QStringList{QStringLiteral("Please select a valid serial port"),
-                                                QStringLiteral("Please select a valid serial port")}));
+    EXPECT_EQ(rig.prompt.messages,
+              (QStringList{QStringLiteral("Please select a valid serial port"),
+                           QStringLiteral("Please select a valid serial port")}));
     EXPECT_TRUE(dialog->GetPortPath().isEmpty());
 }
 
@@ -185,7 +211,8 @@ TEST(AppConnection, ConnectAndDisconnectThroughTheDialogCommand) {
     // While connected through the dialog, the ribbon's button and the menu entry both say
     // "Disconnect" and either ends the connection.
     EXPECT_TRUE(rig.Frame().Ribbon()->IsButtonEnabled(ID_RIBBON_AUTO_CONNECT));
-    EXPECT_EQ(rig.Frame().Ribbon()->ButtonText(ID_RIBBON_AUTO_CONNECT), QStringLiteral("Disconnect"));
+    EXPECT_EQ(rig.Frame().Ribbon()->ButtonText(ID_RIBBON_AUTO_CONNECT),
+              QStringLiteral("Disconnect"));
     EXPECT_EQ(rig.Frame().ConnectCommandText(), QStringLiteral("&Disconnect"));
     EXPECT_TRUE(rig.Frame().IsConnectCommandEnabled());
     rig.app->OnCommand(ID_CONNECT);

@@ -32,8 +32,8 @@ bool ShowsDisconnected(AppRig& rig) {
            rig.Frame().Ribbon()->ButtonText(ID_RIBBON_AUTO_CONNECT) ==
                QStringLiteral("   Connect   ") &&
            !rig.Frame().Ribbon()->IsButtonEnabled(ID_RIBBON_ZERO) &&
-           !rig.Frame().RealTimePage()->Readout().IsConnected() && !page->IsConnected() &&
-           modes->count() == 0;
+           !rig.Frame().RealTimePage()->Readout().IsConnected() &&
+           !rig.app->Measurement().IsConnected() && modes->count() == 0;
 }
 
 template <class Widget> Widget* Control(AppRig& rig, const char* id) {

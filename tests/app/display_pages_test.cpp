@@ -11,6 +11,8 @@
 #include "cmonitor.h"
 #include "colored_tab_ctrl.h"
 #include "custom_mem_dc.h"
+#include "measurement_link.h"
+#include "measurement_settings.h"
 #include "outlook_bar.h"
 #include "pc_lumetra_view.h"
 #include "recording_settings_host.h"
@@ -111,13 +113,29 @@ TEST(DisplayPages, SetDisplayValuesReachThePages) {
     EXPECT_EQ(rig.Frame().HistogramPage()->Worker().Snapshot().bins.size(), 20u);
 }
 
+namespace {
+
+// The measurement settings of a window with no monitor behind it.
+struct PlaceholderLink : MeasurementLink {
+    PlaceholderLink(CMonitor& m, UserPrompt& p) : monitor(m), prompt(p) {}
+    CMonitor& monitor;
+    UserPrompt& prompt;
+    CMonitor& Monitor() override { return monitor; }
+    UserPrompt& Prompt() override { return prompt; }
+    void SetStatusRereadPending() override {}
+};
+
+} // namespace
+
 TEST(DisplayPages, PagesStartWithWhatTheirSettingsPagesShow) {
     // A host that passes nothing on: the values the settings pages announce while the window
     // is built are lost, as they were before the window stood. Only the sync can bring them.
     CMonitor monitor;
     RecordingPrompt prompt;
     RecordingSettingsHost host(&monitor, &prompt);
-    CMainFrame frame(&host);
+    PlaceholderLink link{monitor, prompt};
+    MeasurementSettings measurement(link);
+    CMainFrame frame(&host, measurement);
     CPC_LUMETRA_View& view = *frame.View();
     CSettingsRecord record;
     view.DisplaySettingsPage(kDisplayScope)->CaptureSettings(record);
@@ -148,7 +166,7 @@ TEST(DisplayPages, PagesStartWithWhatTheirSettingsPagesShow) {
 
     // And at start-up the window does this itself: a fresh window's pages show what its
     // settings pages show.
-    CMainFrame fresh(&host);
+    CMainFrame fresh(&host, measurement);
     auto* scopeSettings =
         qobject_cast<CTabSetDisplayScope*>(fresh.View()->DisplaySettingsPage(kDisplayScope));
     EXPECT_EQ(fresh.ScopePage()->Graph().TimeSpan(), scopeSettings->SpanSeconds());
@@ -225,7 +243,7 @@ TEST(DisplayPages, ARefusedModeChangesNoUnitAndSendsNothing) {
     const int inForce = modes->currentData().toInt();
     const int averagePower = modes->findData(4);
     ASSERT_GE(averagePower, 0);
-    rig.TakeCommands(0); // what connecting sent
+    rig.TakeCommands(0);                  // what connecting sent
     modes->setCurrentIndex(averagePower); // as the user picks it
     emit modes->activated(averagePower);
     EXPECT_EQ(rig.prompt.messages.value(0),
@@ -236,7 +254,8 @@ TEST(DisplayPages, ARefusedModeChangesNoUnitAndSendsNothing) {
     EXPECT_TRUE(rig.host->ReceivedCommands().empty());
     EXPECT_EQ(needle.Unit(), QStringLiteral("J"));
     EXPECT_EQ(rig.app->Session().CurrentUnit(), ReadingUnit::Joule);
-    EXPECT_TRUE(needle.DigitsText().endsWith(QLatin1Char('J'))) << needle.DigitsText().toStdString();
+    EXPECT_TRUE(needle.DigitsText().endsWith(QLatin1Char('J')))
+        << needle.DigitsText().toStdString();
 }
 
 // Switching to dBm through the window: no page keeps a value in W under the dBm unit. The

@@ -271,7 +271,7 @@ TEST(SettingsFileCommand, LoadAndDefaultWaitForARecordingToEnd) {
     const QString settings = dir.filePath(QStringLiteral("lab.lumetra"));
     rig.prompt.saveFileAnswer = settings;
     rig.app->OnCommand(ID_RIBBON_SAVESETTINGS);
-    rig.app->SetFileName(dir.filePath(QStringLiteral("run.acq")));
+    rig.app->SettingsRouting().SetFileName(dir.filePath(QStringLiteral("run.acq")));
     rig.app->OnCommand(ID_RIBBON_ACQ);
     ASSERT_TRUE(rig.Frame().Acquisition().IsRunning());
     rig.prompt.openFileAnswer = settings;

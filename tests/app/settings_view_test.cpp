@@ -50,7 +50,7 @@ TEST(SettingsView, ShowingADisplayPutsItsPageInAndHandsTheDigitsOver) {
     tabs.setCurrentIndex(1);
     view.DisplaySettingsPage(kDisplayRealTime)->SetDigits(2);
 
-    rig.app->ShowDisplaySettings(kDisplayStatistics);
+    rig.app->SettingsRouting().ShowDisplaySettings(kDisplayStatistics);
     EXPECT_EQ(rig.app->CurrentDisplayMode(), kDisplayStatistics);
     EXPECT_EQ(tabs.currentIndex(), 0) << "a display change makes Set Measure active";
     // Not measuring energy: the power statistics page.
@@ -59,9 +59,9 @@ TEST(SettingsView, ShowingADisplayPutsItsPageInAndHandsTheDigitsOver) {
     EXPECT_EQ(LightBlueTabs(tabs), 1);
 
     // Any other mode number falls back to Real Time; 6 means the current display.
-    rig.app->ShowDisplaySettings(42);
+    rig.app->SettingsRouting().ShowDisplaySettings(42);
     EXPECT_EQ(rig.app->CurrentDisplayMode(), kDisplayRealTime);
-    rig.app->ShowDisplaySettings(6);
+    rig.app->SettingsRouting().ShowDisplaySettings(6);
     EXPECT_EQ(tabs.widget(1), view.DisplaySettingsPage(kDisplayRealTime));
     EXPECT_EQ(tabs.count(), 2);
 }
@@ -70,10 +70,10 @@ TEST(SettingsView, StatisticsPageFollowsTheMeasureMode) {
     AppRig rig(SimOptions("pyro"));
     ASSERT_TRUE(rig.Connect());
     CPC_LUMETRA_View& view = *rig.Frame().View();
-    rig.app->ShowDisplaySettings(kDisplayStatistics);
+    rig.app->SettingsRouting().ShowDisplaySettings(kDisplayStatistics);
     EXPECT_EQ(view.TabControl()->widget(1), view.EnergyStatisticsPage());
     rig.app->Monitor().SetMeasureMode(4); // average power
-    rig.app->ShowDisplaySettings(kDisplayStatistics);
+    rig.app->SettingsRouting().ShowDisplaySettings(kDisplayStatistics);
     EXPECT_EQ(view.TabControl()->widget(1), view.StatisticsPage());
 }
 
@@ -91,8 +91,8 @@ TEST(SettingsView, DigitChoiceReachesEveryPageAndTheReadout) {
 
 TEST(SettingsView, TheRealTimeSettingsButtonOpensSetDisplay) {
     AppRig rig;
-    auto* action = rig.Frame().RealTimePage()->findChild<QAction*>(
-        QStringLiteral("displaySettingsAction"));
+    auto* action =
+        rig.Frame().RealTimePage()->findChild<QAction*>(QStringLiteral("displaySettingsAction"));
     ASSERT_NE(action, nullptr);
     rig.Frame().View()->SetActiveTab(0);
     action->trigger();
@@ -103,9 +103,9 @@ TEST(SettingsView, DisconnectingClearsTheSetMeasurePage) {
     AppRig rig;
     ASSERT_TRUE(rig.Connect());
     CTabSetMeasure* page = rig.Frame().View()->SetMeasurePage();
-    ASSERT_TRUE(page->IsConnected());
+    ASSERT_TRUE(rig.app->Measurement().IsConnected());
     rig.app->OnCommand(ID_RIBBON_AUTO_CONNECT);
-    EXPECT_FALSE(page->IsConnected());
+    EXPECT_FALSE(rig.app->Measurement().IsConnected());
     auto* ranges = page->findChild<QComboBox*>(QStringLiteral("combo1042"));
     auto* modes = page->findChild<QComboBox*>(QStringLiteral("combo1044"));
     ASSERT_TRUE(ranges && modes);

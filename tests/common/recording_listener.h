@@ -1,7 +1,7 @@
 #pragma once
 
 // A MonitorListener that remembers every call, in order, as readable text such as
-// "OnScaleChanged(18)" or "InstallAcquisitionPage(energy)". Needs the lumetra_link headers.
+// "OnScaleChanged(18)" or "OnMeasureModeChanged(1)". Needs the lumetra_link headers.
 #include <functional>
 
 #include <QString>
@@ -23,10 +23,6 @@ public:
     void OnDbmChanged(bool dbm) override { Record("OnDbmChanged", dbm ? 1 : 0); }
     void ClearMeasuringFlag() override { Record(QStringLiteral("ClearMeasuringFlag()")); }
     void ClearIdentifiedFlag() override { Record(QStringLiteral("ClearIdentifiedFlag()")); }
-    void InstallAcquisitionPage(bool energy) override {
-        Record(energy ? QStringLiteral("InstallAcquisitionPage(energy)")
-                      : QStringLiteral("InstallAcquisitionPage(power)"));
-    }
 
 private:
     void Record(const char* name, long long value) {

@@ -21,11 +21,6 @@ public:
     CMonitor& Monitor() override { return *monitor_; }
     UserPrompt& Prompt() override { return *prompt_; }
     int CurrentDisplayMode() const override { return displayMode; }
-    void SetStatusRereadPending() override { calls << "SetStatusRereadPending"; }
-    void ShowVirtualScale(bool on) override { calls << QStringLiteral("ShowVirtualScale(%1)").arg(on); }
-    void InstallAcquisitionPage(bool leaveModeAlone, int mode) override {
-        calls << QStringLiteral("InstallAcquisitionPage(%1,%2)").arg(leaveModeAlone).arg(mode);
-    }
     void ShowDisplaySettings(int mode) override {
         calls << QStringLiteral("ShowDisplaySettings(%1)").arg(mode);
     }
@@ -48,7 +43,9 @@ public:
     void OnHistogramPeriod(int samples) override {
         calls << QStringLiteral("HistogramPeriod(%1)").arg(samples);
     }
-    void OnHistogramBars(int bars) override { calls << QStringLiteral("HistogramBars(%1)").arg(bars); }
+    void OnHistogramBars(int bars) override {
+        calls << QStringLiteral("HistogramBars(%1)").arg(bars);
+    }
     void SetDurationText(const QString& d, const QString& h, const QString& m,
                          const QString& s) override {
         calls << QStringLiteral("SetDurationText(%1,%2,%3,%4)").arg(d, h, m, s);

@@ -1,9 +1,9 @@
 #pragma once
 
-// The Set Measure page against a real CLumetraMonitor on a pseudo-terminal served by the
-// scripted monitor. The bytes the monitor receives, the monitor's notifications, the
-// messages and waits shown and the page's calls to the application land on one timeline,
-// in order.
+// The Set Measure page and the measurement settings it shows, against a real CLumetraMonitor
+// on a pseudo-terminal served by the scripted monitor. The bytes the monitor receives, the
+// monitor's notifications, the messages and waits shown, the status re-read and the
+// settings' mode changes land on one timeline, in order.
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -23,10 +23,11 @@
 #include <QThread>
 
 #include "lumetra_monitor.h"
+#include "measurement_link.h"
+#include "measurement_settings.h"
 #include "qt_printers.h"
 #include "recording_listener.h"
 #include "recording_prompt.h"
-#include "recording_settings_host.h"
 #include "scripted_monitor.h"
 #include "tab_set_measure.h"
 
@@ -51,38 +52,19 @@ inline QString StatusLine(int index, std::int16_t value) {
     return QString::asprintf(":%05X%010X", index, static_cast<int>(value));
 }
 
-// What the application does toward the page: it records each call on the timeline and, like
-// the application, switches the monitor when asked to install the acquisition page for a
-// mode.
-class TimelineHost : public RecordingSettingsHost {
+// What the measurement settings ask of the program: the monitor, the prompt, and the status
+// re-read of a mode change, which lands on the timeline.
+class TimelineLink : public MeasurementLink {
 public:
-    using RecordingSettingsHost::RecordingSettingsHost;
     std::function<void(const QString&)> note;
     CMonitor* monitor = nullptr;
+    UserPrompt* prompt = nullptr;
 
+    CMonitor& Monitor() override { return *monitor; }
+    UserPrompt& Prompt() override { return *prompt; }
     void SetStatusRereadPending() override {
-        RecordingSettingsHost::SetStatusRereadPending();
-        Note();
-    }
-    void ShowVirtualScale(bool on) override {
-        RecordingSettingsHost::ShowVirtualScale(on);
-        Note();
-    }
-    void InstallAcquisitionPage(bool leaveModeAlone, int mode) override {
-        RecordingSettingsHost::InstallAcquisitionPage(leaveModeAlone, mode);
-        Note();
-        if (!leaveModeAlone && monitor != nullptr && monitor->GetMonitorType() != 3)
-            monitor->SetMeasureMode(mode);
-    }
-    void ShowDisplaySettings(int mode) override {
-        RecordingSettingsHost::ShowDisplaySettings(mode);
-        Note();
-    }
-
-private:
-    void Note() {
         if (note)
-            note(calls.back());
+            note(QStringLiteral("SetStatusRereadPending"));
     }
 };
 
@@ -91,7 +73,8 @@ struct MeasureRig {
     RecordingListener listener;
     RecordingPrompt prompt;
     std::unique_ptr<CLumetraMonitor> monitor;
-    TimelineHost host{nullptr, &prompt};
+    TimelineLink link;
+    std::unique_ptr<MeasurementSettings> settings;
     std::unique_ptr<CTabSetMeasure> page;
     QStringList timeline;
     // What the application does while the mode-change wait runs (the status read again).
@@ -105,9 +88,10 @@ struct MeasureRig {
         : device(ScriptedMonitor::Script{}) {
         const MonitorEnvironment environment{&listener, &prompt};
         monitor = make ? make(environment) : std::make_unique<CLumetraMonitor>(environment);
-        host.SetMonitor(monitor.get());
-        host.monitor = monitor.get();
-        page = std::make_unique<CTabSetMeasure>(&host);
+        link.monitor = monitor.get();
+        link.prompt = &prompt;
+        settings = std::make_unique<MeasurementSettings>(link);
+        page = std::make_unique<CTabSetMeasure>(*settings, prompt);
         if (!monitor->Open(device.PortPath()))
             ADD_FAILURE() << "the monitor did not open";
         for (int i = 0; i < static_cast<int>(status.size()); ++i)
@@ -117,7 +101,10 @@ struct MeasureRig {
             timeline << event;
         };
         listener.onEvent = note;
-        host.note = note;
+        link.note = note;
+        // The acquisition tab and the statistics settings follow this.
+        QObject::connect(settings.get(), &MeasurementSettings::modeChanged, settings.get(),
+                         [note](int mode) { note(QStringLiteral("modeChanged(%1)").arg(mode)); });
         prompt.onEvent = [this, note](const QString& event) {
             note(event);
             if (event.startsWith(QStringLiteral("wait:")) && duringWait)
@@ -128,22 +115,19 @@ struct MeasureRig {
 
     ~MeasureRig() {
         listener.onEvent = nullptr;
-        host.note = nullptr;
+        link.note = nullptr;
         prompt.onEvent = nullptr;
         page.reset();
         monitor.reset();
     }
 
-    // The end of the status dump, as the application handles it: the page is told it is
-    // connected and rebuilt (sending what it shows), the monitor switched to its mode and
-    // started.
+    // The end of the status dump, as the application handles it: the settings are marked
+    // connected and rebuilt (sending what they take), the monitor started.
     void Connect() {
-        page->SetConnected(true);
-        page->InitFromMonitor(*monitor);
-        host.InstallAcquisitionPage(false, monitor->GetMeasureMode());
+        settings->SetConnected(true);
+        settings->TakeStatus();
         monitor->StartMeasuring();
         TakeTimeline();
-        host.calls.clear();
         prompt.messages.clear();
         prompt.waits.clear();
         prompt.events.clear();
@@ -152,7 +136,7 @@ struct MeasureRig {
     // The status read again after a mode change: the page rebuilt, measuring restarted.
     void RereadStatusDuringWait() {
         duringWait = [this] {
-            page->InitFromMonitor(*monitor);
+            settings->TakeStatus();
             monitor->StartMeasuring();
         };
     }

@@ -49,12 +49,12 @@ TEST(SetMeasureEntries, EachEntryAtAndBeyondItsLimits) {
         {"edit1050", "5000.01", {"message: " + kMultiplierMessage}, "1"},
         {"edit1051", "-10000", {"*OFF-10000.0", "OnOffsetChanged(-10000)"}, "-10000"},
         {"edit1051", "10000", {"*OFF10000.00", "OnOffsetChanged(10000)"}, "10000"},
-        {"edit1051", "-10000.5", {"message: " + kOffsetMessage}, "0.000000"},
-        {"edit1051", "10001", {"message: " + kOffsetMessage}, "0.000000"},
+        {"edit1051", "-10000.5", {"message: " + kOffsetMessage}, "0"},
+        {"edit1051", "10001", {"message: " + kOffsetMessage}, "0"},
         {"edit1054", "0.1", {"*STL0.10"}, "0.1"},
         {"edit1054", "99.9", {"*STL99.9"}, "99.9"},
-        {"edit1054", "0.09", {"message: " + kTriggerMessage}, "2.000000"},
-        {"edit1054", "100", {"message: " + kTriggerMessage}, "2.000000"},
+        {"edit1054", "0.09", {"message: " + kTriggerMessage}, "2"},
+        {"edit1054", "100", {"message: " + kTriggerMessage}, "2"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.edit) + " " + c.typed);
@@ -136,20 +136,20 @@ TEST(SetMeasureEntries, SwitchingACorrectionOffSendsItsNeutralValue) {
     rig.Enter("edit1050", QStringLiteral("3"));
     rig.Click("check1049");
     rig.Enter("edit1051", QStringLiteral("-2.5"));
-    EXPECT_EQ(
-        rig.TakeTimeline(),
-        (QStringList{"ShowVirtualScale(1)", "*MUL1.000000", "OnMultiplierChanged(1)",
-                     "*MUL3.000000", "OnMultiplierChanged(3)", "ShowVirtualScale(1)",
-                     "*OFF0.000000", "OnOffsetChanged(0)", "*OFF-2.50000", "OnOffsetChanged(-2)"}));
+    EXPECT_EQ(rig.TakeTimeline(),
+              (QStringList{"*MUL1.000000", "OnMultiplierChanged(1)", "*MUL3.000000",
+                           "OnMultiplierChanged(3)", "*OFF0.000000", "OnOffsetChanged(0)",
+                           "*OFF-2.50000", "OnOffsetChanged(-2)"}));
     EXPECT_EQ(rig.monitor->GetMultiplierText(), QStringLiteral("3.000000"));
+    EXPECT_TRUE(rig.settings->State().VirtualScale());
 
     // Off sends 1 and 0 whatever the edits hold; the notice goes only once both are off.
     rig.Click("check1048");
-    EXPECT_EQ(rig.TakeTimeline(),
-              (QStringList{"ShowVirtualScale(1)", "*MUL1.000000", "OnMultiplierChanged(1)"}));
+    EXPECT_EQ(rig.TakeTimeline(), (QStringList{"*MUL1.000000", "OnMultiplierChanged(1)"}));
+    EXPECT_TRUE(rig.settings->State().VirtualScale());
     rig.Click("check1049");
-    EXPECT_EQ(rig.TakeTimeline(),
-              (QStringList{"ShowVirtualScale(0)", "*OFF0.000000", "OnOffsetChanged(0)"}));
+    EXPECT_EQ(rig.TakeTimeline(), (QStringList{"*OFF0.000000", "OnOffsetChanged(0)"}));
+    EXPECT_FALSE(rig.settings->State().VirtualScale());
     EXPECT_FALSE(rig.Edit("edit1050")->isEnabled());
     EXPECT_FALSE(rig.Edit("edit1051")->isEnabled());
     EXPECT_EQ(rig.Edit("edit1050")->text(), QStringLiteral("3"));

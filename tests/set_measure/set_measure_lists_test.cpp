@@ -3,8 +3,8 @@
 
 #include "measure_rig.h"
 
-// The mode and range lists and the mode-dependent controls, as InitFromMonitor builds them
-// for each head category (the dBm scales of mode 5 are in the mode-change tests).
+// The mode and range lists and the mode-dependent controls, as the measurement settings build them
+// from the status for each head category (the dBm scales of mode 5 are in the mode-change tests).
 
 namespace {
 
@@ -80,6 +80,7 @@ TEST(SetMeasureLists, ModeAndRangeListsOfEachHeadCategory) {
          true,
          true,
          "3 mJ"},
+        // Average power reads watts, and uses no trigger level.
         {"pyro without attenuator, average power",
          1,
          false,
@@ -87,15 +88,15 @@ TEST(SetMeasureLists, ModeAndRangeListsOfEachHeadCategory) {
          kPyroModes,
          {1, 4},
          1,
-         QStringList{"Auto", "3 m", "10 m", "30 m", "100 m", "300 m"},
+         kWattRanges,
          "pulses",
          false,
          false,
          false,
          true,
-         true,
-         true,
-         "3 m"},
+         false,
+         false,
+         "3 mW"},
         {"photodiode",
          2,
          true,
@@ -141,8 +142,8 @@ TEST(SetMeasureLists, ModeAndRangeListsOfEachHeadCategory) {
          false,
          false,
          false,
-         true,
-         true,
+         false, // a head the program does not know is offered nothing
+         false,
          "3 m"},
     };
     for (const ListCase& c : cases) {
@@ -150,7 +151,7 @@ TEST(SetMeasureLists, ModeAndRangeListsOfEachHeadCategory) {
         MeasureRig rig(HeadStatus(c.category, c.attenuator));
         if (c.monitorMode != 6)
             rig.monitor->SetMeasureMode(c.monitorMode);
-        rig.page->InitFromMonitor(*rig.monitor);
+        rig.settings->TakeStatus();
 
         const QComboBox* modes = rig.List("combo1044");
         EXPECT_EQ(Texts(modes), c.modes);
@@ -178,7 +179,7 @@ TEST(SetMeasureLists, ModeAndRangeListsOfEachHeadCategory) {
 
 TEST(SetMeasureLists, UnknownHeadGetsNoModeAndNoModeCommand) {
     MeasureRig rig(HeadStatus(4));
-    rig.page->InitFromMonitor(*rig.monitor);
+    rig.settings->TakeStatus();
     // Only the range step speaks to the monitor.
     EXPECT_EQ(rig.TakeTimeline(), (QStringList{"*SAS1", "OnAutoScaleSelected()"}));
 }
@@ -188,7 +189,7 @@ TEST(SetMeasureLists, DamagedScaleLimitsListNoMoreThanEveryScale) {
     status[8] = 0x7FFF; // highest scale 0x7FFF7FFF
     status[9] = 0x7FFF;
     MeasureRig rig(status);
-    rig.page->InitFromMonitor(*rig.monitor);
+    rig.settings->TakeStatus();
     const QStringList ranges = Texts(rig.List("combo1042"));
     ASSERT_EQ(ranges.size(), 43); // "Auto" and the 42 scales
     EXPECT_EQ(ranges[1], QStringLiteral("1 pW"));

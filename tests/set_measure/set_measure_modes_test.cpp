@@ -20,18 +20,16 @@ QStringList RebuildOfThermalHead(int mode) {
             "OnMultiplierChanged(1)",
             "*OFF0.000000",
             "OnOffsetChanged(0)",
-            "*STL2.00*ET0"};
+            "*STL2.00*ET0*ANT1"};
 }
 
 // The change up to its wait, on a thermal head, from the other of power and single shot.
 QStringList ThermalChangeTo(int mode) {
-    return {QStringLiteral("InstallAcquisitionPage(0,%1)").arg(mode),
-            mode == 3 ? "*CSU*SSE1" : "*CSU*SSE0",
+    return {mode == 3 ? "*CSU*SSE1" : "*CSU*SSE0",
             "OnDbmChanged(0)",
             QStringLiteral("OnMeasureModeChanged(%1)").arg(mode),
             "*CAU",
-            "ShowDisplaySettings(6)",
-            QStringLiteral("InstallAcquisitionPage(1,%1)").arg(mode),
+            QStringLiteral("modeChanged(%1)").arg(mode),
             "SetStatusRereadPending",
             "*CSU",
             "ClearMeasuringFlag()",
@@ -48,16 +46,16 @@ TEST(SetMeasureModes, InitFromMonitorSendsWhatTheConnectionStateAllows) {
     {
         SCOPED_TRACE("not connected");
         MeasureRig rig(HeadStatus(0));
-        rig.page->InitFromMonitor(*rig.monitor);
+        rig.settings->TakeStatus();
         EXPECT_EQ(rig.TakeTimeline(),
                   (QStringList{"*CSU*SSE0", "OnDbmChanged(0)", "OnMeasureModeChanged(0)",
-                               "*CAU*SAS1", "OnAutoScaleSelected()"}));
+                               "*CAU*SAS1", "OnAutoScaleSelected()", "modeChanged(0)"}));
     }
     {
         SCOPED_TRACE("connected");
         MeasureRig rig(HeadStatus(0));
         rig.Connect();
-        rig.page->InitFromMonitor(*rig.monitor);
+        rig.settings->TakeStatus();
         EXPECT_EQ(rig.TakeTimeline(), RebuildOfThermalHead(0));
         EXPECT_EQ(rig.Find<QLabel>("label1118")->text(), QStringLiteral("Watts"));
         EXPECT_EQ(rig.page->WavelengthText(), QStringLiteral("1064"));
@@ -137,12 +135,17 @@ TEST(SetMeasureModes, DbmModeListsTheDbmScales) {
     MeasureRig rig(HeadStatus(2, true));
     rig.Connect();
     rig.RereadStatusDuringWait();
+    rig.Click("check1046"); // the attenuator on: it stays on through the switch
+    EXPECT_EQ(rig.TakeTimeline(), QStringList{"*ATT1"});
     rig.Choose("combo1044", 2); // "Power (dBm)"
     const QStringList timeline = rig.TakeTimeline();
     ASSERT_GE(timeline.size(), 3);
     // Auto range first, then the switch.
-    EXPECT_EQ(timeline.mid(0, 3),
-              (QStringList{"*SAS1", "OnAutoScaleSelected()", "InstallAcquisitionPage(0,5)"}));
+    EXPECT_EQ(timeline.mid(0, 3), (QStringList{"*SAS1", "OnAutoScaleSelected()", "*CSU"}));
+    // The rebuild sends the switches as the box shows them.
+    EXPECT_TRUE(timeline.last().contains(QStringLiteral("*ANT1*ATT1")));
+    EXPECT_TRUE(rig.Box("check1046")->isChecked());
+    EXPECT_TRUE(rig.settings->State().attenuator);
     EXPECT_TRUE(timeline.contains(QStringLiteral("OnDbmChanged(1)")));
     EXPECT_EQ(timeline.mid(timeline.indexOf(kWait)).filter(QStringLiteral("OnScaleChanged")),
               QStringList{"OnScaleChanged(28)"}); // the last dBm scale once rebuilt
@@ -181,9 +184,9 @@ TEST(SetMeasureModes, FailuresAreReportedAndTheChangeGoesOn) {
 TEST(SetMeasureModes, DisconnectedDuringTheWaitStaysDisconnected) {
     MeasureRig rig(HeadStatus(0));
     rig.Connect();
-    rig.duringWait = [&rig] { rig.page->OnDisconnected(); }; // the device went away
+    rig.duringWait = [&rig] { rig.settings->OnDisconnected(); }; // the device went away
     rig.Choose("combo1044", 1);
-    EXPECT_FALSE(rig.page->IsConnected());
+    EXPECT_FALSE(rig.settings->IsConnected());
     for (const char* box : {"check1045", "check1046", "check1053"}) {
         EXPECT_FALSE(rig.Box(box)->isEnabled()) << box;
         EXPECT_FALSE(rig.Box(box)->isChecked()) << box;

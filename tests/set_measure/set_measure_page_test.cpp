@@ -137,12 +137,11 @@ TEST(SetMeasurePage, NothingIsSentOrShownWhileNotConnected) {
     {
         SCOPED_TRACE("built from the monitor, not yet marked connected");
         MeasureRig rig(HeadStatus(1, true));
-        rig.page->InitFromMonitor(*rig.monitor);
+        rig.settings->TakeStatus();
         rig.TakeTimeline();
         ASSERT_TRUE(rig.Box("check1053")->isEnabled()); // the switches are there to click
         UseEveryControl(rig);
         EXPECT_EQ(rig.TakeTimeline(), QStringList());
-        EXPECT_EQ(rig.host.calls, QStringList());
     }
     {
         SCOPED_TRACE("after the disconnection step");
@@ -150,11 +149,17 @@ TEST(SetMeasurePage, NothingIsSentOrShownWhileNotConnected) {
         rig.Connect();
         rig.Click("check1048");
         rig.Enter("edit1050", QStringLiteral("4"));
-        rig.page->OnDisconnected();
         rig.TakeTimeline();
-        rig.host.calls.clear();
+        rig.settings->OnDisconnected();
+        EXPECT_EQ(rig.TakeTimeline(), QStringList{"modeChanged(6)"});
 
-        EXPECT_FALSE(rig.page->IsConnected());
+        // The whole page as before any connection: nothing of the monitor stays on it.
+        EXPECT_FALSE(rig.settings->IsConnected());
+        EXPECT_EQ(rig.Edit("edit1038")->text(), QString());
+        EXPECT_EQ(rig.Find<QLabel>("label1062")->text(), QStringLiteral("Second(s)"));
+        EXPECT_EQ(rig.Find<QLabel>("label1118")->text(), QStringLiteral("Watt(s)"));
+        EXPECT_FALSE(rig.Edit("edit1054")->isEnabled());
+        EXPECT_FALSE(rig.Find<QPushButton>("button1056")->isEnabled());
         EXPECT_EQ(rig.List("combo1042")->count(), 0);
         EXPECT_EQ(rig.List("combo1044")->count(), 0);
         for (const char* box : {"check1045", "check1046", "check1053"}) {
@@ -167,6 +172,13 @@ TEST(SetMeasurePage, NothingIsSentOrShownWhileNotConnected) {
 
         UseEveryControl(rig);
         EXPECT_EQ(rig.TakeTimeline(), QStringList());
-        EXPECT_EQ(rig.host.calls, QStringList());
     }
+}
+
+TEST(SetMeasurePage, BeforeAnyConnectionTheCorrectionEntriesFollowTheirBoxes) {
+    MeasureRig rig(HeadStatus(0));
+    for (const char* edit : {"edit1050", "edit1051", "edit1054"})
+        EXPECT_FALSE(rig.Edit(edit)->isEnabled()) << edit;
+    EXPECT_FALSE(rig.Box("check1048")->isChecked());
+    EXPECT_FALSE(rig.Box("check1049")->isChecked());
 }

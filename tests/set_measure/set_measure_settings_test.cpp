@@ -20,9 +20,10 @@ TEST(SetMeasureSettings, ApplySendsTheRecordAndCaptureGivesItBack) {
     record.externalTrigger = true;
     rig.page->ApplySettings(record);
     EXPECT_EQ(rig.TakeTimeline(),
-              (QStringList{"*PWC00532*SCS21", "OnScaleChanged(21)", "*ATT1", "ShowVirtualScale(1)",
-                           "*MUL2.500000", "OnMultiplierChanged(2)", "ShowVirtualScale(1)",
-                           "*OFF-1.25000", "OnOffsetChanged(-1)", "*STL5.50*ET1"}));
+              (QStringList{"*PWC00532*SCS21", "OnScaleChanged(21)", "*ATT1*MUL2.500000",
+                           "OnMultiplierChanged(2)", "*OFF-1.25000", "OnOffsetChanged(-1)",
+                           "*STL5.50*ET1"}));
+    EXPECT_TRUE(rig.settings->State().VirtualScale());
 
     CSettingsRecord captured;
     rig.page->CaptureSettings(captured);
@@ -73,7 +74,7 @@ TEST(SetMeasureSettings, PositionsTheListsDoNotHaveAreLeftAlone) {
     rig.page->ApplySettings(record);
     const QStringList timeline = rig.TakeTimeline();
     EXPECT_EQ(timeline.filter(QStringLiteral("OnScaleChanged")), QStringList());
-    EXPECT_EQ(timeline.filter(QStringLiteral("InstallAcquisitionPage")), QStringList());
+    EXPECT_EQ(timeline.filter(QStringLiteral("modeChanged")), QStringList());
     EXPECT_TRUE(timeline.first().startsWith(QStringLiteral("*PWC00800")));
     EXPECT_EQ(rig.List("combo1042")->currentIndex(), 0);
     EXPECT_EQ(rig.List("combo1044")->currentIndex(), 0);

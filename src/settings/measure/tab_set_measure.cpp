@@ -68,12 +68,13 @@ QHBoxLayout* Row(std::initializer_list<QWidget*> widgets) {
 
 } // namespace
 
-CTabSetMeasure::CTabSetMeasure(CSettingsHost* host, QWidget* parent)
-    : CColoredDialog(parent), m_host(host) {
+CTabSetMeasure::CTabSetMeasure(MeasurementSettings& settings, UserPrompt& prompt, QWidget* parent)
+    : CColoredDialog(parent), m_settings(settings), m_prompt(prompt) {
     // A page inside the settings view's tab, not a window of its own.
     setWindowFlags(Qt::Widget);
     BuildControls();
-    RefreshControls();
+    connect(&m_settings, &MeasurementSettings::changed, this, &CTabSetMeasure::Show);
+    Show();
 }
 
 CColoredGroupBox* CTabSetMeasure::MakeGroup(const QString& id, const QString& title,
@@ -258,46 +259,78 @@ QString CTabSetMeasure::WavelengthText() const {
     return m_wavelengthEdit->text();
 }
 
-void CTabSetMeasure::RefreshControls() {
-    m_movingAverageEdit->setText(QString::number(m_movingAveragePeriod));
-    m_multiplierEdit->setText(GeneralText(m_multiplier));
-    m_offsetEdit->setText(GeneralText(m_offset));
-    m_triggerLevelEdit->setText(GeneralText(m_triggerLevel));
+QString CTabSetMeasure::UnitSuffix() const {
+    return m_settings.State().unitSuffix;
 }
 
-void CTabSetMeasure::ClearMovingAverage() {
+namespace {
+
+// An entry the user is typing into keeps the typed text until its check runs; every other
+// entry shows what the settings hold.
+void ShowEntry(QLineEdit* edit, const QString& text) {
+    if (edit->hasFocus() && edit->isModified())
+        return;
+    if (edit->text() != text)
+        edit->setText(text);
+    edit->setModified(false);
+}
+
+} // namespace
+
+void CTabSetMeasure::ShowLists() {
+    const MeasurementState& state = m_settings.State();
+    bool sameModes = m_modeList->count() == state.modes.size();
+    for (int i = 0; sameModes && i < state.modes.size(); ++i)
+        sameModes = m_modeList->itemData(i).toInt() == state.modes[i].mode;
+    if (!sameModes) {
+        m_modeList->clear();
+        for (const ModeListEntry& entry : state.modes)
+            m_modeList->addItem(entry.text, entry.mode);
+    }
+    // A mode the list does not hold leaves it without a selection.
+    m_modeList->setCurrentIndex(m_modeList->findData(state.mode));
+
+    bool sameRanges = m_rangeList->count() == state.ranges.size();
+    for (int i = 0; sameRanges && i < state.ranges.size(); ++i)
+        sameRanges = m_rangeList->itemText(i) == state.ranges[i];
+    if (!sameRanges) {
+        m_rangeList->clear();
+        m_rangeList->addItems(state.ranges);
+    }
+    m_rangeList->setCurrentIndex(state.rangePosition < state.ranges.size() ? state.rangePosition
+                                                                           : -1);
+}
+
+void CTabSetMeasure::Show() {
+    const MeasurementState& state = m_settings.State();
+    const MeasureControls& controls = state.controls;
+    ShowLists();
+    ShowEntry(m_wavelengthEdit,
+              state.wavelength != 0 ? QString::number(state.wavelength) : QString());
+    // The moving-average period is shown and never editable: always 0.
     m_movingAverageLabel->setEnabled(false);
     m_movingAverageEdit->setEnabled(false);
-    m_movingAveragePeriod = 0;
-    m_movingAverageEdit->setText(QStringLiteral("0"));
-}
+    ShowEntry(m_movingAverageEdit, QStringLiteral("0"));
+    m_periodUnitLabel->setText(controls.periodUnit);
 
-void CTabSetMeasure::ClearModeControls() {
-    m_modeList->clear();
-    m_movingAverageLabel->setEnabled(false);
-    for (QCheckBox* box : {m_anticipation, m_attenuator, m_externalTrigger}) {
-        box->setEnabled(false);
-        box->setChecked(false);
-    }
-}
+    m_anticipation->setChecked(state.anticipation);
+    m_anticipation->setEnabled(controls.anticipation);
+    m_attenuator->setChecked(state.attenuator);
+    m_attenuator->setEnabled(controls.attenuator);
 
-void CTabSetMeasure::ResetCorrections() {
-    m_multiplier = 1.0f;
-    m_offset = 0.0f;
-    m_multiplierOn = false;
-    m_offsetOn = false;
-    m_multiplierBox->setChecked(false);
-    m_offsetBox->setChecked(false);
-    m_multiplierEdit->setEnabled(false);
-    m_offsetEdit->setEnabled(false);
-    RefreshControls();
-}
+    m_multiplierBox->setChecked(state.multiplierOn);
+    m_multiplierBox->setEnabled(state.connected);
+    m_multiplierEdit->setEnabled(state.connected && state.multiplierOn);
+    ShowEntry(m_multiplierEdit, GeneralText(state.multiplier));
+    m_offsetBox->setChecked(state.offsetOn);
+    m_offsetBox->setEnabled(state.connected);
+    m_offsetEdit->setEnabled(state.connected && state.offsetOn);
+    ShowEntry(m_offsetEdit, GeneralText(state.offset));
+    m_offsetUnitLabel->setText(controls.offsetUnit);
 
-void CTabSetMeasure::OnDisconnected() {
-    m_wavelength = 0;
-    RefreshControls();
-    m_rangeList->clear();
-    ClearModeControls();
-    ResetCorrections();
-    m_connected = false;
+    m_triggerLevelEdit->setEnabled(controls.triggerLevel);
+    m_defaultButton->setEnabled(controls.triggerLevel);
+    ShowEntry(m_triggerLevelEdit, GeneralText(state.triggerLevel));
+    m_externalTrigger->setChecked(state.externalTrigger);
+    m_externalTrigger->setEnabled(controls.externalTrigger);
 }

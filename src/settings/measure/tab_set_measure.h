@@ -5,71 +5,52 @@
 
 #include "colored_dialog.h"
 #include "measure_entry.h"
+#include "measurement_settings.h"
 
 class CColoredGroupBox;
-class CMonitor;
-class CSettingsHost;
+class MeasurementSettings;
 class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QScrollArea;
+class UserPrompt;
 struct CSettingsRecord;
-struct TriggerControls;
 
 // The "Set Measure" tab: where the user sets how the connected monitor measures (wavelength,
-// range, measure mode, corrections, trigger). Every accepted change goes to the monitor at
-// once; the page keeps nothing pending and has no OK button. While the page is not
-// connected nothing is sent and no message is shown.
+// range, measure mode, corrections, trigger). The page shows the measurement settings and
+// asks them for every change the user makes; what they accept is sent at once, what they
+// refuse is said (for the entries: every second time in a row, see RefusalToggle) and the
+// page shows again what they hold. The page keeps nothing of its own: a box can never
+// disagree with the monitor. While nothing is connected nothing is sent and no message is
+// shown.
 //
 // Controls carry their dialog ids as object names ("edit1038", "combo1044", ...), which is
 // how the settings file's description and the tests name them.
 class CTabSetMeasure : public CColoredDialog {
     Q_OBJECT
 public:
-    static constexpr float kMultiplierMinimum = 0.0002f;
-    static constexpr float kMultiplierMaximum = 5000.0f;
-    static constexpr float kOffsetMinimum = -10000.0f;
-    static constexpr float kOffsetMaximum = 10000.0f;
-    static constexpr float kTriggerLevelMinimum = 0.1f;
-    static constexpr float kTriggerLevelMaximum = 99.9f;
-    static constexpr float kDefaultTriggerLevel = 2.0f;
     static inline const QColor kGroupCaptionColor{0, 79, 121};
     static inline const QColor kGroupBackgroundColor{222, 226, 232};
 
-    explicit CTabSetMeasure(CSettingsHost* host, QWidget* parent = nullptr);
+    CTabSetMeasure(MeasurementSettings& settings, UserPrompt& prompt, QWidget* parent = nullptr);
 
-    // Set by the application once the monitor's status has been read (before the page is
-    // rebuilt from it, so the rebuild sends the state it shows), cleared by OnDisconnected.
-    void SetConnected(bool connected) { m_connected = connected; }
-    bool IsConnected() const { return m_connected; }
-
-    // Rebuilds the page from `monitor` (the application's monitor): after a connection, after
-    // the status has been read again following a mode change, and for the default settings.
-    void InitFromMonitor(CMonitor& monitor);
-    // The application's disconnection step: wavelength 0, range list emptied, mode controls
-    // cleared, corrections reset, connected flag cleared.
-    void OnDisconnected();
-    // Empties the mode list; disables (and unchecks) the mode-dependent switches.
-    void ClearModeControls();
-    // Multiplier 1, offset 0, both switched off (nothing is sent).
-    void ResetCorrections();
-    // Selects a range-list position without sending anything (the monitor was told by
-    // someone else: turbo fixing the range, or giving auto range back).
-    void ShowRangePosition(int position);
-    // The part of a measure-mode change that installs the tabs and switches the monitor.
-    void PrepareModeChange(int mode);
+    // Shows what the measurement settings hold (they call it on every change). An entry the
+    // user is typing into keeps what was typed until it is checked.
+    void Show();
 
     // Fields 4 to 15 of the settings record.
     void CaptureSettings(CSettingsRecord& record) const;
+    // Applies the record through the measurement settings, in the record's order; a value
+    // they refuse is said and left as it was.
     void ApplySettings(const CSettingsRecord& record);
 
     // Label 1104; the language step passes the text of the chosen language.
     void SetWavelengthLabelText(const QString& text);
 
     // Appended to each range name ("W", "J", "dBm" or empty).
-    QString UnitSuffix() const { return m_unitSuffix; }
+    QString UnitSuffix() const;
     // The wavelength as the edit shows it (the acquisition report quotes it).
     QString WavelengthText() const;
 
@@ -88,27 +69,21 @@ private:
     void BuildControls();
     CColoredGroupBox* MakeGroup(const QString& id, const QString& title, const QString& icon);
     void WatchEntry(QLineEdit* edit);
+    void ShowLists();
 
-    // The data-bound edits (1039, 1050, 1051, 1054) from the fields.
-    void RefreshControls();
-    void ClearMovingAverage();
-
-    // Lists and modes (tab_set_measure_modes.cpp).
-    void BuildModeList(CMonitor& monitor);
-    void BuildRangeList(CMonitor& monitor);
-    void ApplyTriggerControls(CMonitor& monitor, const TriggerControls& controls);
-    void SetUnit(CMonitor& monitor, const QString& suffix);
+    // What the user does (tab_set_measure_entries.cpp).
+    void CheckEntry(QObject* edit);
+    void CheckWavelength(Messages messages);
+    void CheckMultiplier();
+    void CheckOffset();
+    void CheckTriggerLevel(float percent);
+    // A refused entry: the message when its toggle says so, and the value held shown again.
+    void TellRefusal(RefusalToggle& toggle, const SettingOutcome& outcome, QLineEdit* edit,
+                     Messages messages);
+    // A refused list choice or switch: its reason said (while connected), the state shown.
+    void TellOutcome(const SettingOutcome& outcome);
     void OnRangeSelected(int position);
     void OnModeSelected(int position);
-
-    // Checked entries, corrections and switches (tab_set_measure_entries.cpp).
-    void CheckWavelength(CMonitor& monitor, Messages messages);
-    void CheckMultiplier(CMonitor& monitor);
-    void CheckOffset(CMonitor& monitor);
-    void CheckTriggerLevel(CMonitor& monitor);
-    // The message rule of a refused entry: shows `message` when the toggle says so.
-    void TellRefusal(RefusalToggle& toggle, const QString& message, Messages messages);
-    void CheckEntry(QObject* edit);
     void OnMultiplierClicked();
     void OnOffsetClicked();
     void OnDefaultClicked();
@@ -116,19 +91,8 @@ private:
     void OnAttenuatorClicked();
     void OnExternalTriggerClicked();
 
-    CSettingsHost* m_host;
-    bool m_connected = false;
-    int m_wavelength = 0;
-    int m_wavelengthMinimum = 0;
-    int m_wavelengthMaximum = 0;
-    bool m_multiplierOn = false;
-    bool m_offsetOn = false;
-    float m_multiplier = 1.0f;
-    float m_offset = 0.0f;
-    float m_triggerLevel = kDefaultTriggerLevel;
-    bool m_triggerDefaultRequested = false;
-    int m_movingAveragePeriod = 0; // shown, never editable: always 0
-    QString m_unitSuffix;
+    MeasurementSettings& m_settings;
+    UserPrompt& m_prompt;
     RefusalToggle m_wavelengthToggle;
     RefusalToggle m_multiplierToggle;
     RefusalToggle m_offsetToggle;

@@ -1,131 +1,116 @@
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 
-#include "cmonitor.h"
-#include "settings_host.h"
+#include "measurement_settings.h"
 #include "tab_set_measure.h"
 #include "user_prompt.h"
 
-// The checked entries (wavelength, multiplier, offset, trigger level), the correction
-// switches and the switches sent as they are. Each check runs when its edit loses the focus,
-// on Enter or Tab in the edit, and from the steps named in each function; a refused value
-// puts the last accepted one back and sends nothing, an accepted one is sent at once.
+// What the user does on the page, each asked of the measurement settings. The checked
+// entries (wavelength, multiplier, offset, trigger level) run their check when the edit loses
+// the focus and on Enter or Tab in the edit; a refused value is said and the value held is
+// shown again; an accepted one has been sent.
 
-void CTabSetMeasure::TellRefusal(RefusalToggle& toggle, const QString& message, Messages messages) {
-    if (toggle.NextShowsMessage() && messages == Messages::Shown)
-        m_host->Prompt().ShowMessage(message);
+void CTabSetMeasure::TellRefusal(RefusalToggle& toggle, const SettingOutcome& outcome,
+                                 QLineEdit* edit, Messages messages) {
+    if (outcome.kind == SettingOutcome::Kind::Refused && toggle.NextShowsMessage() &&
+        messages == Messages::Shown)
+        m_prompt.ShowMessage(outcome.reason);
+    // The value held goes back, whatever was typed.
+    edit->setModified(false);
+    Show();
+}
+
+void CTabSetMeasure::TellOutcome(const SettingOutcome& outcome) {
+    if (outcome.kind == SettingOutcome::Kind::Refused && m_settings.IsConnected())
+        m_prompt.ShowMessage(outcome.reason);
+    Show();
 }
 
 void CTabSetMeasure::CheckEntry(QObject* edit) {
-    CMonitor& monitor = m_host->Monitor();
     if (edit == m_wavelengthEdit)
-        CheckWavelength(monitor, Messages::Shown);
+        CheckWavelength(Messages::Shown);
     else if (edit == m_multiplierEdit)
-        CheckMultiplier(monitor);
+        CheckMultiplier();
     else if (edit == m_offsetEdit)
-        CheckOffset(monitor);
+        CheckOffset();
     else if (edit == m_triggerLevelEdit)
-        CheckTriggerLevel(monitor);
+        CheckTriggerLevel(LeadingFloat(m_triggerLevelEdit->text()));
 }
 
-void CTabSetMeasure::CheckWavelength(CMonitor& monitor, Messages messages) {
-    if (!m_connected)
+void CTabSetMeasure::CheckWavelength(Messages messages) {
+    if (!m_settings.IsConnected())
         return;
-    const int nm = LeadingInt(m_wavelengthEdit->text());
-    if (nm < m_wavelengthMinimum || nm > m_wavelengthMaximum) {
-        TellRefusal(m_wavelengthToggle, RangeMessage(m_wavelengthMinimum, m_wavelengthMaximum),
-                    messages);
-        m_wavelengthEdit->setText(QString::number(m_wavelength));
-        return;
-    }
-    m_wavelength = nm;
-    monitor.SetWavelength(nm);
+    const SettingOutcome outcome = m_settings.SetWavelength(LeadingInt(m_wavelengthEdit->text()));
+    if (!outcome.IsAccepted())
+        TellRefusal(m_wavelengthToggle, outcome, m_wavelengthEdit, messages);
 }
 
-void CTabSetMeasure::CheckMultiplier(CMonitor& monitor) {
-    if (!m_connected)
+void CTabSetMeasure::CheckMultiplier() {
+    if (!m_settings.IsConnected())
         return;
-    const float value = m_multiplierOn ? LeadingFloat(m_multiplierEdit->text()) : 1.0f;
-    if (!(value >= kMultiplierMinimum && value <= kMultiplierMaximum)) {
-        TellRefusal(m_multiplierToggle, RangeMessage(kMultiplierMinimum, kMultiplierMaximum),
-                    Messages::Shown);
-        m_multiplierEdit->setText(FixedText(m_multiplier));
-        RefreshControls();
-        return;
-    }
-    m_multiplier = value;
-    monitor.SetMultiplier(value);
+    const SettingOutcome outcome = m_settings.SetMultiplier(m_settings.State().multiplierOn,
+                                                            LeadingFloat(m_multiplierEdit->text()));
+    if (!outcome.IsAccepted())
+        TellRefusal(m_multiplierToggle, outcome, m_multiplierEdit, Messages::Shown);
 }
 
-void CTabSetMeasure::CheckOffset(CMonitor& monitor) {
-    if (!m_connected)
+void CTabSetMeasure::CheckOffset() {
+    if (!m_settings.IsConnected())
         return;
-    const float value = m_offsetOn ? LeadingFloat(m_offsetEdit->text()) : 0.0f;
-    if (!(value >= kOffsetMinimum && value <= kOffsetMaximum)) {
-        TellRefusal(m_offsetToggle, RangeMessage(kOffsetMinimum, kOffsetMaximum), Messages::Shown);
-        m_offsetEdit->setText(FixedText(m_offset));
-        return;
-    }
-    m_offset = value;
-    monitor.SetOffset(value);
+    const SettingOutcome outcome =
+        m_settings.SetOffset(m_settings.State().offsetOn, LeadingFloat(m_offsetEdit->text()));
+    if (!outcome.IsAccepted())
+        TellRefusal(m_offsetToggle, outcome, m_offsetEdit, Messages::Shown);
 }
 
-void CTabSetMeasure::CheckTriggerLevel(CMonitor& monitor) {
-    if (!m_connected)
+void CTabSetMeasure::CheckTriggerLevel(float percent) {
+    if (!m_settings.IsConnected())
         return;
-    const float value =
-        m_triggerDefaultRequested ? kDefaultTriggerLevel : LeadingFloat(m_triggerLevelEdit->text());
-    m_triggerDefaultRequested = false;
-    if (!(value >= kTriggerLevelMinimum && value <= kTriggerLevelMaximum)) {
-        TellRefusal(m_triggerLevelToggle, RangeMessage(kTriggerLevelMinimum, kTriggerLevelMaximum),
-                    Messages::Shown);
-        m_triggerLevelEdit->setText(FixedText(m_triggerLevel));
-        return;
-    }
-    m_triggerLevel = value;
-    monitor.SetTriggerLevel(value);
+    const SettingOutcome outcome = m_settings.SetTriggerLevel(percent);
+    if (!outcome.IsAccepted())
+        TellRefusal(m_triggerLevelToggle, outcome, m_triggerLevelEdit, Messages::Shown);
 }
 
 void CTabSetMeasure::OnMultiplierClicked() {
-    m_multiplierOn = m_multiplierBox->isChecked();
-    m_multiplierEdit->setEnabled(m_multiplierOn);
-    if (!m_connected)
-        return;
-    CMonitor& monitor = m_host->Monitor();
-    monitor.SetMultiplierEnabled(m_multiplierOn);
-    m_host->ShowVirtualScale(m_multiplierOn || m_offsetOn); // 1042
-    CheckMultiplier(monitor);
+    // Switched on, the edit's value goes out; switched off, the neutral 1.
+    const SettingOutcome outcome = m_settings.SetMultiplier(m_multiplierBox->isChecked(),
+                                                            LeadingFloat(m_multiplierEdit->text()));
+    if (!outcome.IsAccepted())
+        TellRefusal(m_multiplierToggle, outcome, m_multiplierEdit, Messages::Shown);
 }
 
 void CTabSetMeasure::OnOffsetClicked() {
-    m_offsetOn = m_offsetBox->isChecked();
-    m_offsetEdit->setEnabled(m_offsetOn);
-    if (!m_connected)
-        return;
-    CMonitor& monitor = m_host->Monitor();
-    monitor.SetOffsetEnabled(m_offsetOn);
-    m_host->ShowVirtualScale(m_multiplierOn || m_offsetOn); // 1042
-    CheckOffset(monitor);
+    const SettingOutcome outcome =
+        m_settings.SetOffset(m_offsetBox->isChecked(), LeadingFloat(m_offsetEdit->text()));
+    if (!outcome.IsAccepted())
+        TellRefusal(m_offsetToggle, outcome, m_offsetEdit, Messages::Shown);
 }
 
 void CTabSetMeasure::OnDefaultClicked() {
-    m_triggerLevel = kDefaultTriggerLevel;
-    m_triggerDefaultRequested = true;
-    CheckTriggerLevel(m_host->Monitor());
-    RefreshControls();
+    CheckTriggerLevel(MeasurementSettings::kDefaultTriggerLevel);
 }
 
 void CTabSetMeasure::OnAnticipationClicked() {
-    if (m_connected)
-        m_host->Monitor().SetAnticipation(m_anticipation->isChecked() ? 1 : 0);
+    TellOutcome(m_settings.SetAnticipation(m_anticipation->isChecked()));
 }
 
 void CTabSetMeasure::OnAttenuatorClicked() {
-    if (m_connected)
-        m_host->Monitor().SetAttenuator(m_attenuator->isChecked() ? 1 : 0);
+    TellOutcome(m_settings.SetAttenuator(m_attenuator->isChecked()));
 }
 
 void CTabSetMeasure::OnExternalTriggerClicked() {
-    if (m_connected)
-        m_host->Monitor().SetExternalTrigger(m_externalTrigger->isChecked() ? 1 : 0);
+    TellOutcome(m_settings.SetExternalTrigger(m_externalTrigger->isChecked()));
+}
+
+void CTabSetMeasure::OnRangeSelected(int position) {
+    if (position < 0)
+        return;
+    TellOutcome(m_settings.SelectRange(position));
+}
+
+void CTabSetMeasure::OnModeSelected(int position) {
+    if (position < 0)
+        return;
+    TellOutcome(m_settings.ChangeMode(m_modeList->itemData(position).toInt()));
 }

@@ -1,66 +1,63 @@
-#include <QCheckBox>
-#include <QComboBox>
-#include <QLineEdit>
-
-#include "cmonitor.h"
-#include "settings_host.h"
+#include "measurement_settings.h"
 #include "settings_record.h"
 #include "tab_set_measure.h"
 
-// The page's part of the settings record (fields 4 to 15 of a settings file).
+// The page's part of the settings record (fields 4 to 15 of a settings file), taken from and
+// given to the measurement settings.
 
 void CTabSetMeasure::CaptureSettings(CSettingsRecord& record) const {
-    record.wavelength = LeadingInt(m_wavelengthEdit->text());
-    record.rangePosition = m_rangeList->currentIndex();
-    record.modePosition = m_modeList->currentIndex();
-    record.movingAveragePeriod = m_movingAveragePeriod;
-    record.anticipation = m_anticipation->isChecked();
-    record.attenuator = m_attenuator->isChecked();
-    record.multiplierOn = m_multiplierOn;
-    record.multiplier = LeadingFloat(m_multiplierEdit->text());
-    record.offsetOn = m_offsetOn;
-    record.offset = LeadingFloat(m_offsetEdit->text());
-    record.triggerLevel = LeadingFloat(m_triggerLevelEdit->text());
-    record.externalTrigger = m_externalTrigger->isChecked();
+    const MeasurementState& state = m_settings.State();
+    record.wavelength = state.wavelength;
+    record.rangePosition = state.rangePosition;
+    record.modePosition = -1;
+    for (int i = 0; i < state.modes.size(); ++i) {
+        if (state.modes[i].mode == state.mode)
+            record.modePosition = i;
+    }
+    record.movingAveragePeriod = 0;
+    record.anticipation = state.anticipation;
+    record.attenuator = state.attenuator;
+    record.multiplierOn = state.multiplierOn;
+    record.multiplier = state.multiplier;
+    record.offsetOn = state.offsetOn;
+    record.offset = state.offset;
+    record.triggerLevel = state.triggerLevel;
+    record.externalTrigger = state.externalTrigger;
 }
 
 void CTabSetMeasure::ApplySettings(const CSettingsRecord& record) {
-    m_wavelengthEdit->setText(QString::asprintf("%i", record.wavelength));
-    CheckWavelength(m_host->Monitor(), Messages::Shown);
+    if (!m_settings.IsConnected())
+        return;
+    const auto held = [this] { return m_settings.State(); };
+    const SettingOutcome wavelength = m_settings.SetWavelength(record.wavelength);
+    if (wavelength.kind == SettingOutcome::Kind::Refused)
+        TellRefusal(m_wavelengthToggle, wavelength, m_wavelengthEdit, Messages::Shown);
 
     // The mode goes first: it may run the whole measure-mode change, which rebuilds the
     // range list for the new mode (and selects "Auto"). The record's range position belongs
     // to the record's mode, so it is applied to that rebuilt list.
     // A file written for another head of the same category may name a position the lists
     // do not have; such a position is left alone.
-    if (record.modePosition >= 0 && record.modePosition < m_modeList->count()) {
-        m_modeList->setCurrentIndex(record.modePosition);
-        OnModeSelected(record.modePosition);
-    }
-    if (record.rangePosition >= 0 && record.rangePosition < m_rangeList->count()) {
-        m_rangeList->setCurrentIndex(record.rangePosition);
-        OnRangeSelected(record.rangePosition);
-    }
-    m_movingAverageEdit->setText(QString::asprintf("%i", record.movingAveragePeriod));
+    if (record.modePosition >= 0 && record.modePosition < held().modes.size())
+        TellOutcome(m_settings.ChangeMode(held().modes[record.modePosition].mode));
+    if (record.rangePosition >= 0 && record.rangePosition < held().ranges.size())
+        TellOutcome(m_settings.SelectRange(record.rangePosition));
 
-    // The switches are sent too, so the monitor does what the page shows; a switch the
-    // current head or mode does not offer (disabled) is only shown.
-    m_anticipation->setChecked(record.anticipation);
-    m_attenuator->setChecked(record.attenuator);
-    if (m_connected && m_anticipation->isEnabled())
-        m_host->Monitor().SetAnticipation(record.anticipation ? 1 : 0);
-    if (m_connected && m_attenuator->isEnabled())
-        m_host->Monitor().SetAttenuator(record.attenuator ? 1 : 0);
+    // A switch the head or mode does not offer is left as it is.
+    if (held().controls.anticipation)
+        m_settings.SetAnticipation(record.anticipation);
+    if (held().controls.attenuator)
+        m_settings.SetAttenuator(record.attenuator);
 
-    m_multiplierBox->setChecked(record.multiplierOn);
-    m_multiplierEdit->setText(FixedText(record.multiplier));
-    OnMultiplierClicked();
-    m_offsetBox->setChecked(record.offsetOn);
-    m_offsetEdit->setText(FixedText(record.offset));
-    OnOffsetClicked();
-    m_triggerLevelEdit->setText(FixedText(record.triggerLevel));
-    m_externalTrigger->setChecked(record.externalTrigger);
-    CheckTriggerLevel(m_host->Monitor());
-    if (m_connected)
-        m_host->Monitor().SetExternalTrigger(m_externalTrigger->isChecked() ? 1 : 0);
+    const SettingOutcome multiplier =
+        m_settings.SetMultiplier(record.multiplierOn, record.multiplier);
+    if (!multiplier.IsAccepted())
+        TellRefusal(m_multiplierToggle, multiplier, m_multiplierEdit, Messages::Shown);
+    const SettingOutcome offset = m_settings.SetOffset(record.offsetOn, record.offset);
+    if (!offset.IsAccepted())
+        TellRefusal(m_offsetToggle, offset, m_offsetEdit, Messages::Shown);
+    CheckTriggerLevel(record.triggerLevel);
+    if (held().controls.externalTrigger)
+        m_settings.SetExternalTrigger(record.externalTrigger);
+    Show();
 }

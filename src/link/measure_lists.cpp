@@ -76,14 +76,29 @@ QStringList RangeListEntries(const CMonitor& monitor, bool dbm, const QString& u
     return entries;
 }
 
-TriggerControls TriggerControlsForMode(int mode) {
-    switch (mode) {
-    case MeasureMode::Energy:
-    case MeasureMode::SingleShotEnergy:
-        return {true, true, true, true};
-    case MeasureMode::NotConnected:
-        return {false, false, false, false};
-    default: // power, moving average, average power and dBm
-        return {false, true, false, false};
-    }
+MeasureControls ControlsFor(int headCategory, int mode, bool hasAttenuator) {
+    using namespace MeasureMode;
+    MeasureControls controls;
+    if (headCategory < 0 || headCategory > 3)
+        return DisconnectedControls();
+    const bool energyHead = headCategory == 1 || headCategory == 3;
+    const bool energyMode = mode == Energy || mode == SingleShotEnergy;
+    controls.anticipation = headCategory == 0 && mode != SingleShotEnergy;
+    controls.attenuator = headCategory != 0 && hasAttenuator;
+    controls.externalTrigger = headCategory != 3;
+    controls.triggerLevel = (mode == Energy && headCategory != 3) || mode == SingleShotEnergy;
+    controls.periodUnit = energyHead ? QStringLiteral("pulses") : QStringLiteral("seconds");
+    controls.offsetUnit = energyMode ? QStringLiteral("Joules") : QStringLiteral("Watts");
+    return controls;
+}
+
+MeasureControls DisconnectedControls() {
+    MeasureControls controls;
+    controls.periodUnit = QStringLiteral("Second(s)");
+    controls.offsetUnit = QStringLiteral("Watt(s)");
+    return controls;
+}
+
+bool AnticipationOfHead(int headCategory) {
+    return headCategory == 0 || headCategory == 2;
 }
