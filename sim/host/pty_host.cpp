@@ -202,6 +202,7 @@ void PtyHost::PublishCommands() {
     {
         std::lock_guard lock(mutex_);
         commands_.insert(commands_.end(), fresh.begin(), fresh.end());
+        deviceState_ = model_->State();
     }
     changed_.notify_all();
 }
@@ -242,6 +243,11 @@ std::string PtyHost::PortPath() const {
 std::string PtyHost::SlavePath() const {
     std::lock_guard lock(mutex_);
     return slavePath_;
+}
+
+MonitorState PtyHost::DeviceState() const {
+    std::lock_guard lock(mutex_);
+    return deviceState_;
 }
 
 std::vector<std::string> PtyHost::ReceivedCommands() const {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "device/monitor_config.h"
+#include "device/monitor_model.h"
 
 namespace sim {
 
@@ -63,6 +64,9 @@ public:
     void ClearReceivedCommands();
     // Waits until at least `count` commands are in the log; false on time-out.
     bool WaitForCommandCount(std::size_t count, std::chrono::milliseconds timeout) const;
+    // What the simulated monitor holds (wavelength, switches, corrections...) as of the last
+    // command in the log.
+    MonitorState DeviceState() const;
 
     // Whether the program has the port open, as far as the host has noticed.
     bool PortOpen() const;
@@ -107,6 +111,7 @@ private:
     std::string portPath_;
     std::string slavePath_;
     std::vector<std::string> commands_;
+    MonitorState deviceState_;
     std::optional<Faults> newFaults_;
     bool portOpen_ = false;
     bool unplugged_ = false;
