@@ -1,5 +1,7 @@
 #include "measurement_settings.h"
 
+#include <algorithm>
+
 #include "cmonitor.h"
 #include "measure_entry.h"
 #include "measurement_link.h"
@@ -108,8 +110,13 @@ void MeasurementSettings::TakeStatus() {
 
     int current = 0;
     Monitor().GetWavelengthInfo(current, state_.wavelengthMinimum, state_.wavelengthMaximum);
+    // A wavelength the head cannot take (the head defaults' 300 nm on a head that starts at
+    // 350 nm) would be held here and clamped by the monitor: the nearest limit is taken and
+    // sent instead, so both hold the same.
+    if (state_.wavelengthMinimum <= state_.wavelengthMaximum)
+        current = std::clamp(current, state_.wavelengthMinimum, state_.wavelengthMaximum);
     state_.wavelength = current;
-    if (connected && current >= state_.wavelengthMinimum && current <= state_.wavelengthMaximum)
+    if (connected)
         Monitor().SetWavelength(current);
     if (TornDown(connected))
         return;

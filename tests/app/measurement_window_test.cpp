@@ -118,6 +118,13 @@ TEST(MeasurementWindow, DefaultSettingsOnEveryHeadLeaveOneAcquisitionTabAndNoVir
         EXPECT_FALSE(Control<QCheckBox>(rig, "check1048")->isChecked());
         EXPECT_EQ(Control<QComboBox>(rig, "combo1044")->currentData().toInt(),
                   rig.app->Monitor().GetMeasureMode());
+        // The head defaults' wavelength as the monitor holds it, on the page as well (a
+        // photodiode head takes no 300 nm: its lowest wavelength instead).
+        const int wavelength = rig.app->Measurement().State().wavelength;
+        EXPECT_TRUE(PumpUntil([&] { return rig.host->DeviceState().wavelength == wavelength; }))
+            << rig.host->DeviceState().wavelength << " on the monitor, " << wavelength
+            << " in the window";
+        EXPECT_EQ(Control<QLineEdit>(rig, "edit1038")->text(), QString::number(wavelength));
 
         // Disconnected, the tab goes.
         rig.app->OnCommand(ID_RIBBON_AUTO_CONNECT);
