@@ -16,6 +16,7 @@
 #include "pc_lumetra_view.h"
 #include "port_candidates.h"
 #include "ribbon_bar.h"
+#include "settings_file_commands.h"
 #include "statistics_control.h"
 #include "tab_set_measure.h"
 #include "user_prompt.h"
@@ -43,6 +44,8 @@ void CPC_LUMETRAApp::InitInstance(bool showWindow) {
     routing_.SetFrame(frame_.get());
     frame_->SetSession(&session_);
     connectionDialog_ = std::make_unique<CConnectionDlg>(frame_.get(), prompt_);
+    settingsFiles_ = std::make_unique<CSettingsFileCommands>(*frame_, *prompt_, session_,
+                                                             measurement_, routing_);
     connect(frame_.get(), &CMainFrame::commandTriggered, this, &CPC_LUMETRAApp::OnCommand);
     connect(frame_.get(), &CMainFrame::displaySettingsRequested, this,
             [this](int displayMode) { routing_.ShowDisplaySettings(displayMode); });
@@ -132,13 +135,13 @@ void CPC_LUMETRAApp::OnCommand(int commandId) {
         OnLanguageCommand(commandId);
         break;
     case ID_RIBBON_SAVESETTINGS:
-        OnSaveSettings();
+        settingsFiles_->OnSaveSettings();
         break;
     case ID_RIBBON_LOADSETTINGS:
-        OnLoadSettings();
+        settingsFiles_->OnLoadSettings();
         break;
     case ID_RIBBON_DEFAULTSETTINGS:
-        OnDefaultSettings();
+        settingsFiles_->OnDefaultSettings();
         break;
     default:
         break;

@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <memory>
-#include <vector>
 
 #include <QObject>
 #include <QString>
@@ -15,9 +14,8 @@
 
 class CAboutDlg;
 class CConnectionDlg;
-class CSetDisplayPage;
-struct CSettingsRecord;
 class CMainFrame;
+class CSettingsFileCommands;
 class CWaitDialog;
 class UserPrompt;
 
@@ -66,30 +64,7 @@ public:
     // The About box last opened (null before the first About command).
     CAboutDlg* AboutBox() const { return aboutBox_.get(); }
     void OnLanguageCommand(int commandId);
-    // Commands 32828, 32829 and 32850: the settings file.
-    void OnSaveSettings();
-    void OnLoadSettings();
-    void OnDefaultSettings();
 
-    static inline const QString kOtherMonitor = QStringLiteral(
-        "The monitor type is not the same, you can not load settings from a different "
-        "monitor. Please choose a application settings file that match your monitor");
-    static inline const QString kOtherHead = QStringLiteral(
-        "The head type is not the same, you can not load settings from a different head. "
-        "Please choose a application settings file that match your head");
-    static inline const QString kSettingsBusy = QStringLiteral(
-        "Settings cannot be loaded or reset while an acquisition or a statistics run is in "
-        "progress: the unit of its file would no longer match its lines. Stop it first.");
-    static inline const QString kSettingsDamaged = QStringLiteral(
-        "The settings file \"%1\" is damaged or incomplete (%2). Nothing was changed.");
-    static inline const QString kSettingsUnreadable =
-        QStringLiteral("The settings file \"%1\" cannot be read (%2). Nothing was changed.");
-    static inline const QString kReplaceDanglingLink =
-        QStringLiteral("\"%1\" is a link to \"%2\", which does not exist. Replace the link with "
-                       "the settings file?");
-    static inline const QString kSettingsNotSaved = QStringLiteral(
-        "The settings could not be saved to \"%1\" (%2). Any earlier file of that name is "
-        "unchanged.");
     void OnHelp();
     void OnAppAbout();
 
@@ -125,11 +100,6 @@ private:
     // buttons, and for a new mode the acquisition tab and the statistics settings.
     void ShowMeasurement();
     void OnMeasureModeChanged(int mode);
-    // The Set Display pages in the order a settings file captures and applies them.
-    std::vector<CSetDisplayPage*> SettingsFilePages() const;
-    void ApplyDisplayAndRunPages(const CSettingsRecord& record);
-    // Load and Default while an acquisition or a statistics run is on: refused, and said.
-    bool RefusedWhileRecording();
     // Puts the current language's texts where they are shown.
     void ApplyLanguage();
 
@@ -139,6 +109,7 @@ private:
     CSettingsRouting routing_;
     std::unique_ptr<CMainFrame> frame_;
     std::unique_ptr<CConnectionDlg> connectionDialog_;
+    std::unique_ptr<CSettingsFileCommands> settingsFiles_;
     std::function<QStringList()> candidates_;
     std::function<bool(const QUrl&)> openUrl_;
     CWaitDialog* activeWait_ = nullptr;

@@ -1,5 +1,5 @@
-// The settings file commands of the ribbon: Save Settings (32828), Load Settings (32829) and
-// Default Settings (32850).
+#include "settings_file_commands.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -7,11 +7,13 @@
 #include "acquisition_control.h"
 #include "cmonitor.h"
 #include "main_frame.h"
-#include "pc_lumetra_app.h"
+#include "measurement_settings.h"
+#include "monitor_session.h"
 #include "pc_lumetra_view.h"
 #include "settings_file_codec.h"
 #include "settings_file_reader.h"
 #include "settings_record.h"
+#include "settings_routing.h"
 #include "statistics_control.h"
 #include "tab_set_acq_energy.h"
 #include "tab_set_acq_power.h"
@@ -34,9 +36,16 @@ SaveFileRequest SettingsFileRequest(bool forOpening) {
 
 } // namespace
 
-std::vector<CSetDisplayPage*> CPC_LUMETRAApp::SettingsFilePages() const {
+CSettingsFileCommands::CSettingsFileCommands(CMainFrame& frame, UserPrompt& prompt,
+                                             MonitorSession& session,
+                                             MeasurementSettings& measurement,
+                                             CSettingsRouting& routing)
+    : frame_(frame), prompt_(prompt), session_(session), measurement_(measurement),
+      routing_(routing) {}
+
+std::vector<CSetDisplayPage*> CSettingsFileCommands::SettingsFilePages() const {
     // The order in which the pages are captured and applied.
-    CPC_LUMETRA_View* view = frame_->View();
+    CPC_LUMETRA_View* view = frame_.View();
     return {view->DisplaySettingsPage(kDisplayAveraging),
             view->DisplaySettingsPage(kDisplayHistogram),
             view->DisplaySettingsPage(kDisplayNeedle),
@@ -46,15 +55,15 @@ std::vector<CSetDisplayPage*> CPC_LUMETRAApp::SettingsFilePages() const {
             view->EnergyStatisticsPage()};
 }
 
-bool CPC_LUMETRAApp::RefusedWhileRecording() {
-    if (!frame_->Acquisition().IsRunning() && !frame_->Statistics().IsRunning())
+bool CSettingsFileCommands::RefusedWhileRecording() {
+    if (!frame_.Acquisition().IsRunning() && !frame_.Statistics().IsRunning())
         return false;
-    prompt_->ShowMessage(kSettingsBusy);
+    prompt_.ShowMessage(kSettingsBusy);
     return true;
 }
 
-void CPC_LUMETRAApp::OnSaveSettings() {
-    const QString path = prompt_->AskSaveFileName(SettingsFileRequest(false));
+void CSettingsFileCommands::OnSaveSettings() {
+    const QString path = prompt_.AskSaveFileName(SettingsFileRequest(false));
     if (path.isEmpty())
         return;
     // The save dialog asks before replacing a file that exists, but takes a link whose target
@@ -63,14 +72,14 @@ void CPC_LUMETRAApp::OnSaveSettings() {
     const QFileInfo chosen(path);
     const bool danglingLink = chosen.isSymLink() && !chosen.exists();
     const QString linkTarget = danglingLink ? chosen.symLinkTarget() : QString();
-    if (danglingLink && !prompt_->AskYesNo(kReplaceDanglingLink.arg(path, linkTarget)))
+    if (danglingLink && !prompt_.AskYesNo(kReplaceDanglingLink.arg(path, linkTarget)))
         return;
-    CMonitor& monitor = Monitor();
+    CMonitor& monitor = session_.Monitor();
     CSettingsRecord record;
     record.monitorType = monitor.GetMonitorType();
     record.measureMode = monitor.GetMeasureMode();
     record.headCategory = monitor.GetHeadCategory();
-    CPC_LUMETRA_View* view = frame_->View();
+    CPC_LUMETRA_View* view = frame_.View();
     view->SetMeasurePage()->CaptureSettings(record);
     for (const CSetDisplayPage* page : SettingsFilePages())
         page->CaptureSettings(record);
@@ -82,7 +91,7 @@ void CPC_LUMETRAApp::OnSaveSettings() {
     // limit) is seen here: a buffered one can reach the commit unnoticed.
     // The save file would follow the link: it goes first, and comes back should the save fail.
     if (danglingLink && !QFile::remove(path)) {
-        prompt_->ShowWarning(
+        prompt_.ShowWarning(
             kSettingsNotSaved.arg(path, QStringLiteral("the link cannot be replaced")));
         return;
     }
@@ -105,13 +114,13 @@ void CPC_LUMETRAApp::OnSaveSettings() {
         return;
     if (danglingLink)
         QFile::link(linkTarget, path);
-    prompt_->ShowWarning(kSettingsNotSaved.arg(path, reason));
+    prompt_.ShowWarning(kSettingsNotSaved.arg(path, reason));
 }
 
-void CPC_LUMETRAApp::OnLoadSettings() {
+void CSettingsFileCommands::OnLoadSettings() {
     if (RefusedWhileRecording())
         return;
-    const QString path = prompt_->AskOpenFileName(SettingsFileRequest(true));
+    const QString path = prompt_.AskOpenFileName(SettingsFileRequest(true));
     if (path.isEmpty())
         return;
     // Read-only, and only a regular file: a pipe or a device picked here would hold the
@@ -121,39 +130,39 @@ void CPC_LUMETRAApp::OnLoadSettings() {
         const QString& text = content.status == SettingsFileContent::Status::TooLarge
                                   ? kSettingsDamaged
                                   : kSettingsUnreadable;
-        prompt_->ShowWarning(text.arg(path, content.problem));
+        prompt_.ShowWarning(text.arg(path, content.problem));
         return;
     }
     const SettingsFileDecoding decoded = DecodeSettingsFile(content.bytes);
     if (!decoded.record) {
-        prompt_->ShowWarning(kSettingsDamaged.arg(path, decoded.problem));
+        prompt_.ShowWarning(kSettingsDamaged.arg(path, decoded.problem));
         return;
     }
     CSettingsRecord record = *decoded.record;
-    if (record.monitorType != Monitor().GetMonitorType()) {
-        prompt_->ShowMessage(kOtherMonitor);
+    if (record.monitorType != session_.Monitor().GetMonitorType()) {
+        prompt_.ShowMessage(kOtherMonitor);
         return;
     }
-    if (record.headCategory != Monitor().GetHeadCategory()) {
-        prompt_->ShowMessage(kOtherHead);
+    if (record.headCategory != session_.Monitor().GetHeadCategory()) {
+        prompt_.ShowMessage(kOtherHead);
         return;
     }
     // A name that does not belong here (another machine's, a folder gone) is not kept.
     ClearForeignPaths(record);
 
-    Monitor().PauseStream();
+    session_.Monitor().PauseStream();
     // The mode step may run the whole measure-mode change, with its wait; the link may be
     // lost under it, and then nothing more is applied or resumed.
-    frame_->View()->SetMeasurePage()->ApplySettings(record);
+    frame_.View()->SetMeasurePage()->ApplySettings(record);
     if (!session_.IsLinkOpen())
         return;
     ApplyDisplayAndRunPages(record);
     if (session_.IsLinkOpen())
-        Monitor().ResumeStream();
+        session_.Monitor().ResumeStream();
 }
 
-void CPC_LUMETRAApp::ApplyDisplayAndRunPages(const CSettingsRecord& record) {
-    CPC_LUMETRA_View* view = frame_->View();
+void CSettingsFileCommands::ApplyDisplayAndRunPages(const CSettingsRecord& record) {
+    CPC_LUMETRA_View* view = frame_.View();
     for (CSetDisplayPage* page : SettingsFilePages()) {
         if (page == view->DisplaySettingsPage(kDisplayRealTime))
             page->SetDigits(record.digits); // the Real Time page holds nothing else
@@ -165,26 +174,26 @@ void CPC_LUMETRAApp::ApplyDisplayAndRunPages(const CSettingsRecord& record) {
     // One digit choice for every page, and every display page given what its settings
     // page now shows.
     routing_.OnDigitsChosen(record.digits);
-    frame_->SyncDisplaySettings();
+    frame_.SyncDisplaySettings();
 }
 
-void CPC_LUMETRAApp::OnDefaultSettings() {
+void CSettingsFileCommands::OnDefaultSettings() {
     if (RefusedWhileRecording())
         return;
-    Monitor().PauseStream();
-    Monitor().ApplyHeadDefaults();
+    session_.Monitor().PauseStream();
+    session_.Monitor().ApplyHeadDefaults();
     if (!session_.IsLinkOpen())
         return;
     // Rebuilt as after a status dump: both corrections off (the status bar's note with
     // them), and a new mode brings its acquisition tab.
     measurement_.TakeStatus();
-    CPC_LUMETRA_View* view = frame_->View();
+    CPC_LUMETRA_View* view = frame_.View();
     for (CSetDisplayPage* page : SettingsFilePages())
         page->ResetDefaults();
     view->AcquisitionPowerPage()->ResetDefaults();
     view->AcquisitionEnergyPage()->ResetDefaults();
     routing_.OnDigitsChosen(0);
-    frame_->SyncDisplaySettings();
+    frame_.SyncDisplaySettings();
     if (session_.IsLinkOpen())
-        Monitor().ResumeStream();
+        session_.Monitor().ResumeStream();
 }

@@ -16,6 +16,7 @@
 #include "colored_tab_ctrl.h"
 #include "pc_lumetra_view.h"
 #include "settings_file_codec.h"
+#include "settings_file_commands.h"
 #include "settings_record.h"
 #include "tab_set_acq_energy.h"
 #include "tab_set_acq_power.h"
@@ -113,8 +114,8 @@ TEST(SettingsFileCommand, FilesThatDoNotFitChangeNothing) {
         bool namesTheFile = true; // the texts about another monitor or head do not
     };
     const Case cases[] = {
-        {"head.lumetra", CPC_LUMETRAApp::kOtherHead, false},
-        {"monitor.lumetra", CPC_LUMETRAApp::kOtherMonitor, false},
+        {"head.lumetra", CSettingsFileCommands::kOtherHead, false},
+        {"monitor.lumetra", CSettingsFileCommands::kOtherMonitor, false},
         {"cut.lumetra", QStringLiteral("damaged or incomplete")},
         {"missing.lumetra", QStringLiteral("cannot be read")},
         {".", QStringLiteral("it is a folder")},
@@ -279,7 +280,7 @@ TEST(SettingsFileCommand, LoadAndDefaultWaitForARecordingToEnd) {
         rig.prompt.messages.clear();
         rig.prompt.events.clear();
         rig.app->OnCommand(command);
-        EXPECT_EQ(rig.prompt.messages.value(0), CPC_LUMETRAApp::kSettingsBusy) << command;
+        EXPECT_EQ(rig.prompt.messages.value(0), CSettingsFileCommands::kSettingsBusy) << command;
         EXPECT_FALSE(
             rig.prompt.events.join(QLatin1Char('|')).contains(QStringLiteral("open file")));
     }

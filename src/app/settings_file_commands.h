@@ -1,0 +1,59 @@
+#pragma once
+
+#include <vector>
+
+#include <QString>
+
+class CMainFrame;
+class CSetDisplayPage;
+class CSettingsRouting;
+class MeasurementSettings;
+class MonitorSession;
+class UserPrompt;
+struct CSettingsRecord;
+
+// The settings file commands of the ribbon: Save Settings (32828), Load Settings (32829) and
+// Default Settings (32850). The measure settings go through the measurement settings, the
+// display and run settings through their pages.
+class CSettingsFileCommands {
+public:
+    static inline const QString kOtherMonitor = QStringLiteral(
+        "The monitor type is not the same, you can not load settings from a different "
+        "monitor. Please choose a application settings file that match your monitor");
+    static inline const QString kOtherHead = QStringLiteral(
+        "The head type is not the same, you can not load settings from a different head. "
+        "Please choose a application settings file that match your head");
+    static inline const QString kSettingsBusy = QStringLiteral(
+        "Settings cannot be loaded or reset while an acquisition or a statistics run is in "
+        "progress: the unit of its file would no longer match its lines. Stop it first.");
+    static inline const QString kSettingsDamaged = QStringLiteral(
+        "The settings file \"%1\" is damaged or incomplete (%2). Nothing was changed.");
+    static inline const QString kSettingsUnreadable =
+        QStringLiteral("The settings file \"%1\" cannot be read (%2). Nothing was changed.");
+    static inline const QString kReplaceDanglingLink =
+        QStringLiteral("\"%1\" is a link to \"%2\", which does not exist. Replace the link with "
+                       "the settings file?");
+    static inline const QString kSettingsNotSaved = QStringLiteral(
+        "The settings could not be saved to \"%1\" (%2). Any earlier file of that name is "
+        "unchanged.");
+
+    CSettingsFileCommands(CMainFrame& frame, UserPrompt& prompt, MonitorSession& session,
+                          MeasurementSettings& measurement, CSettingsRouting& routing);
+
+    void OnSaveSettings();
+    void OnLoadSettings();
+    void OnDefaultSettings();
+
+private:
+    // The Set Display pages in the order a settings file captures and applies them.
+    std::vector<CSetDisplayPage*> SettingsFilePages() const;
+    void ApplyDisplayAndRunPages(const CSettingsRecord& record);
+    // Load and Default while an acquisition or a statistics run is on: refused, and said.
+    bool RefusedWhileRecording();
+
+    CMainFrame& frame_;
+    UserPrompt& prompt_;
+    MonitorSession& session_;
+    MeasurementSettings& measurement_;
+    CSettingsRouting& routing_;
+};
