@@ -91,6 +91,12 @@ SimCommandLine ParseSimCommandLine(const std::vector<std::string>& args) {
         {"--firmware", [&](auto&, auto& v) { monitor.firmware = v; }},
         {"--seed", [&](auto& o, auto& v) { monitor.seed = ParseWhole(o, v); }},
         {"--garbage-rate", [&](auto& o, auto& v) { faults.garbageRate = ParseNumber(o, v); }},
+        {"--foreign",
+         [&](auto& o, auto& v) {
+             if (v.empty())
+                 throw CommandLineError(o + " needs the text the device sends");
+             faults.foreignOutput = v + "\r\n";
+         }},
         {"--slow-id",
          [&](auto& o, auto& v) {
              // A delay longer than milliseconds hold is a reply that never comes.
@@ -173,6 +179,8 @@ std::string SimUsage() {
             "  --garbage-rate P     junk before a line with probability P (0..1)\n"
             "  --slow-id MS         delay the *VER reply by MS milliseconds\n"
             "  --over-range         every reading over range\n"
+            "  --foreign TEXT       be another device than the monitor: send the line TEXT\n"
+            "                       at the reading rate from the start, answer no command\n"
             "  --unplug-after S     the device disappears after S seconds (then exits)\n"
             "Port:\n"
             "  --fast               do not pace output at the line rate (11,520 bytes/s)\n"

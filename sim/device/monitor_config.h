@@ -17,6 +17,10 @@ struct Faults {
     double garbageRate = 0; // chance (0..1) that junk bytes precede a streamed text line
     std::chrono::milliseconds slowIdentification{0}; // delay of the *VER reply
     bool overRange = false;                          // every reading is over range
+    // Not empty: the device on the port is no monitor (a GPS receiver, a modem, a meter in
+    // its boot loader). It takes no command and answers none, and sends these bytes as they
+    // are (a line with its CR LF, or junk without one) at the reading rate from power-up.
+    std::string foreignOutput;
 };
 
 // What the readings carry.

@@ -83,7 +83,7 @@ std::optional<SimTime> MonitorModel::NextEventAt() const {
     const auto consider = [&next](SimTime t) { next = next ? std::min(*next, t) : t; };
     if (!pending_.empty())
         consider(pending_.begin()->first);
-    if (state_.streaming)
+    if (Sending())
         consider(TickTime(nextTick_));
     return next;
 }
@@ -99,9 +99,12 @@ void MonitorModel::ResetLink() {
 void MonitorModel::SetFaults(const Faults& faults, SimTime now) {
     AdvanceTo(now);
     const double period = TickPeriodMicros();
+    const bool wasSending = Sending();
     config_.faults = faults;
-    if (TickPeriodMicros() != period)
-        RestartTicks(now); // no head streams at the reading rate, not the pulse rate
+    // No head streams at the reading rate, not the pulse rate; a foreign device starts
+    // talking (or stops) now.
+    if (TickPeriodMicros() != period || Sending() != wasSending)
+        RestartTicks(now);
 }
 
 bool MonitorModel::Pulsed() const {
@@ -136,7 +139,7 @@ void MonitorModel::AdvanceTo(SimTime now) {
 }
 
 void MonitorModel::EmitReadingsUntil(SimTime now) {
-    if (!state_.streaming)
+    if (!Sending())
         return;
     if (SaturatingSub(now, TickTime(nextTick_)) > kMaxBacklog)
         RestartTicks(SaturatingSub(now, kMaxBacklog));
@@ -164,7 +167,7 @@ SimTime MonitorModel::TickTime(std::int64_t tick) const {
 
 double MonitorModel::TickPeriodMicros() const {
     double rate = state_.turbo ? config_.turboRate : config_.readingRate;
-    if (Pulsed() && !config_.faults.noHead)
+    if (Pulsed() && !config_.faults.noHead && !Foreign())
         rate = config_.repetitionRate;
     // Fast pulses fill the line only in turbo mode: text lines are longer than samples.
     if (!state_.turbo)
@@ -185,6 +188,10 @@ double MonitorModel::ToReading(double signal) const {
 void MonitorModel::EmitTick(SimTime t) {
     if (config_.faults.silent)
         return;
+    if (Foreign()) {
+        pending_.emplace(t, Junk() + config_.faults.foreignOutput);
+        return;
+    }
     // An energy head waiting for a trigger that never comes sends nothing.
     if (!config_.faults.noHead && Pulsed() && state_.externalTrigger &&
         !config_.pulsesWithExternalTrigger)
@@ -244,6 +251,8 @@ std::string MonitorModel::Junk() {
 
 void MonitorModel::Apply(const Command& command, SimTime now) {
     received_.push_back(command.text);
+    if (Foreign())
+        return; // the monitor's commands mean nothing to another device
     const HeadProfile& head = config_.head;
     const std::string& arg = command.argument;
     const bool silent = config_.faults.silent;

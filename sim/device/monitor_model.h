@@ -95,6 +95,10 @@ private:
     double BaseLevel() const;
     double ToReading(double signal) const;
     std::string Junk();
+    // Another device than the monitor (Faults::foreignOutput).
+    bool Foreign() const { return !config_.faults.foreignOutput.empty(); }
+    // Readings (or a foreign device's output) are due at the tick rate.
+    bool Sending() const { return state_.streaming || Foreign(); }
 
     MonitorConfig config_;
     MonitorState state_;

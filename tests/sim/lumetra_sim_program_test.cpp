@@ -201,12 +201,25 @@ TEST(SimProgram, RampPatternCountsTextReadings) {
     EXPECT_EQ(text.substr(0, expected.size()), expected);
 }
 
+TEST(SimProgram, ForeignSendsItsLineUnaskedAndNeverIdentifies) {
+    SimProcess sim({"--fast", "--foreign", "$GPGGA,123519"});
+    const std::string path = sim.ReadLine();
+    TestSerialPort port(path);
+    ASSERT_TRUE(port.IsOpen()) << path;
+    ASSERT_TRUE(port.Write("*CSU*VER*STS*CAU"));
+    const std::string line = "$GPGGA,123519\r\n";
+    const std::string text = port.ReadThrough(line + line + line + line + line, kWait);
+    EXPECT_EQ(text.rfind(line + line + line + line + line, 0), 0u) << text;
+    EXPECT_EQ(text.find("Lumetra"), std::string::npos) << text;
+}
+
 TEST(SimProgram, BadOptionsExitWithOneLine) {
     const std::vector<std::vector<std::string>> cases = {
         {"--bogus"},         {"--level"},          {"--level", "abc"},        {"--level", "1W"},
         {"--head", "laser"}, {"--rate", "0"},      {"--turbo-rate", "10000"}, {"--silent=1"},
         {"--seed", "-3"},    {"--slow-id", "1.5"}, {"--unplug-after", "-1"},  {"extra"},
         {"--pattern"},       {"--rate", "821"},    {"--rep-rate", "5761"},    {"--pattern", "x"},
+        {"--foreign", ""},
     };
     for (const auto& args : cases) {
         SCOPED_TRACE(args.front() + (args.size() > 1 ? " " + args.back() : ""));
@@ -225,8 +238,8 @@ TEST(SimProgram, HelpListsEveryHeadProfile) {
     const std::string help = sim.Stdout();
     for (const sim::HeadProfile& head : sim::HeadProfiles())
         EXPECT_NE(help.find(head.key + ": "), std::string::npos) << head.key;
-    for (const char* option :
-         {"--slow-id", "--unplug-after", "--turbo-rate", "--fast", "--pattern", "ramp"})
+    for (const char* option : {"--slow-id", "--unplug-after", "--turbo-rate", "--fast", "--pattern",
+                               "ramp", "--foreign"})
         EXPECT_NE(help.find(option), std::string::npos) << option;
 }
 

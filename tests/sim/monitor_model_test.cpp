@@ -277,6 +277,38 @@ TEST(SimMonitorModel, SilentHearsEverythingAndAnswersNothing) {
               (std::vector<std::string>{"*VER", "*STS", "*CAU"}));
 }
 
+TEST(SimMonitorModel, AForeignDeviceTalksUnaskedAndTakesNoCommand) {
+    for (const std::string& output :
+         {std::string("$GPGGA,123519\r\n"), std::string{'\x01', '\xfe', '\x7f'}}) {
+        MonitorConfig config = Quiet();
+        config.faults.foreignOutput = output;
+        Driver monitor(config);
+        std::string second; // a second of it, at the reading rate (10 a second)
+        for (int i = 0; i < 10; ++i)
+            second += output;
+        EXPECT_EQ(monitor.Run(1s), second) << "from power-up, unasked";
+        monitor.Send("*VER*STS*CAU*SS11");
+        EXPECT_EQ(monitor.Run(1s), second) << "no answer, no readings, no samples";
+        EXPECT_EQ(monitor.model.TakeReceivedCommands(),
+                  (std::vector<std::string>{"*VER", "*STS", "*CAU", "*SS11"}));
+        EXPECT_FALSE(monitor.model.State().streaming);
+        EXPECT_FALSE(monitor.model.State().turbo);
+        monitor.model.ResetLink();
+        EXPECT_EQ(monitor.Run(1s), second) << "a closed port does not quiet it";
+    }
+}
+
+TEST(SimMonitorModel, AForeignDeviceSwitchedOnStartsTalkingThen) {
+    Driver monitor(Quiet());
+    EXPECT_EQ(monitor.Run(2s), "");
+    sim::Faults faults;
+    faults.foreignOutput = "READY\r\n";
+    monitor.model.SetFaults(faults, monitor.now);
+    EXPECT_EQ(Lines(monitor.Run(500ms)), Repeated(5, "READY")) << "nothing for the time before";
+    monitor.model.SetFaults(sim::Faults{}, monitor.now);
+    EXPECT_EQ(monitor.Run(500ms), "");
+}
+
 TEST(SimMonitorModel, NoHeadSendsNoConnector) {
     for (const char* head : {"thermal", "pyro"}) {
         SCOPED_TRACE(head);
