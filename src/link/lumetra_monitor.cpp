@@ -273,6 +273,10 @@ bool CLumetraMonitor::IsReaderRunning() const {
     return reader_ && reader_->IsRunning();
 }
 
+std::uint64_t CLumetraMonitor::ReaderBytesRead() const {
+    return reader_ ? reader_->BytesRead() : 0;
+}
+
 void CLumetraMonitor::StartReader() {
     reader_ = std::make_unique<MonitorReaderThread>(Link(), env_.readerSink, env_.readerContext);
     reader_->SetIdleTimeout(readerIdleTimeout_);

@@ -91,6 +91,8 @@ public:
     // Set when Open returns false: the port's own error for the step that failed.
     LinkError LastOpenError() const { return lastOpenError_; }
     bool IsReaderRunning() const;
+    // Bytes the reader has read from the port since Open (0 when no reader runs).
+    std::uint64_t ReaderBytesRead() const;
     // How long the monitor may stay silent after Open before the reader reports the time-out;
     // takes effect at the next Open.
     void SetReaderIdleTimeout(std::chrono::milliseconds timeout) { readerIdleTimeout_ = timeout; }

@@ -33,6 +33,8 @@ MonitorSession::MonitorSession(UserPrompt* prompt, QObject* parent)
     connect(&retiredSweep_, &QTimer::timeout, this, &MonitorSession::DeleteRetiredMonitors);
     silenceCheck_.setInterval(kSilenceCheckMs);
     connect(&silenceCheck_, &QTimer::timeout, this, &MonitorSession::CheckSilence);
+    identifyCheck_.setSingleShot(true);
+    connect(&identifyCheck_, &QTimer::timeout, this, &MonitorSession::CheckIdentified);
 }
 
 MonitorSession::~MonitorSession() {
@@ -95,6 +97,8 @@ bool MonitorSession::OpenLink(const QString& port) {
     sequence_ = 0;
     sinceLastUnit_.start();
     silenceCheck_.start();
+    identifyGeneration_ = linkGeneration_;
+    identifyCheck_.start(identifyTimeout_);
     return true;
 }
 
@@ -106,6 +110,7 @@ void MonitorSession::CloseLink() {
     linkOpen_ = false;
     ++linkGeneration_;
     silenceCheck_.stop();
+    identifyCheck_.stop();
     if (CLumetraMonitor* real = Real()) {
         if (deviceLost_) {
             // The port is gone: nothing is written to it, nothing is shown.
@@ -211,6 +216,8 @@ void MonitorSession::OnIdentificationLine(const QString& line) {
         identified_ = true;
         monitor_->RequestStatus();
     }
+    if (identified_)
+        identifyCheck_.stop();
 }
 
 void MonitorSession::OnStatusLine(const QString& line) {
@@ -355,12 +362,29 @@ void MonitorSession::CheckSilence() {
     emit streamSilenceChanged(true);
 }
 
+void MonitorSession::CheckIdentified() {
+    // A time-out already due when its link closed belongs to that link.
+    if (!linkOpen_ || identified_ || identifyGeneration_ != linkGeneration_)
+        return;
+    const CLumetraMonitor* real = Real();
+    if (real && real->ReaderBytesRead() == 0) {
+        // Nothing at all has come yet: a port that stays silent is the reader's to report
+        // (the time-out message); one that starts talking is looked at again a period on.
+        identifyCheck_.start(identifyTimeout_);
+        return;
+    }
+    emit notIdentified();
+}
+
 void MonitorSession::OnReaderTimedOut() {
+    // The silent port has its report: the identification check has nothing to add.
+    identifyCheck_.stop();
     emit linkTimedOut();
 }
 
 void MonitorSession::OnReaderDeviceLost(const QString& reason) {
     deviceLost_ = true;
+    identifyCheck_.stop();
     emit deviceLost(reason);
 }
 

@@ -52,6 +52,13 @@ public:
     // the next OpenLink.
     void SetIdleTimeout(std::chrono::milliseconds timeout) { idleTimeout_ = timeout; }
     QString OpenErrorText() const { return openErrorText_; }
+    // How long the device has after OpenLink to identify itself before notIdentified; takes
+    // effect at the next OpenLink. The monitor answers "*VER" within half a second and the
+    // scan's probe waits a second for it: a device that has talked for three seconds without
+    // identifying itself is no monitor. A port that has sent nothing is not judged by this,
+    // however long it stays silent: that is the reader's idle time-out.
+    static constexpr std::chrono::milliseconds kDefaultIdentifyTimeout{3000};
+    void SetIdentifyTimeout(std::chrono::milliseconds timeout) { identifyTimeout_ = timeout; }
 
     // Clean disconnection: "*CSU" when measuring (nothing at all is written to a port that
     // is gone), the port closed and the reader joined, the placeholder back, every flag
@@ -134,6 +141,11 @@ signals:
     void unknownRange(int scaleIndex);
     // Nothing ever came from the port after opening it.
     void linkTimedOut();
+    // Something came from the port, but no identification within the identification
+    // time-out: whatever talks there is no monitor. Reported once, never for a port that has
+    // sent nothing yet (that one ends with linkTimedOut); the receiver tells the user and
+    // closes the link.
+    void notIdentified();
     // The port went away (unplugged, powered off).
     void deviceLost(const QString& reason);
     // While measuring in a mode where the monitor streams continuously, nothing arrived for
@@ -161,6 +173,7 @@ private:
     // The scale index that holds the latest reading within the head's ranges.
     int ScaleForLatestReading(int lowest, int highest) const;
     void CheckSilence();
+    void CheckIdentified();
 
     // The monitor's messages reach the user through here, so that taking down a link whose
     // device is gone adds no "command failed" message to the news that it was lost.
@@ -192,6 +205,9 @@ private:
     bool deviceLost_ = false; // the reader found the port gone
     std::chrono::milliseconds idleTimeout_ = MonitorReaderThread::kDefaultIdleTimeout;
     quint64 linkGeneration_ = 0; // bumps on every close, so a batch stops at a disconnect
+    std::chrono::milliseconds identifyTimeout_ = kDefaultIdentifyTimeout;
+    QTimer identifyCheck_;
+    quint64 identifyGeneration_ = 0; // the link the identification check was started for
     PortError openError_ = PortError::None;
     QString openErrorText_;
     bool identified_ = false;

@@ -88,6 +88,7 @@ public:
     QStringList readings; // the reading texts only
     int noConnectors = 0;
     int timeOuts = 0;
+    int notIdentified = 0;
     int lost = 0;
 
     explicit SessionRecorder(MonitorSession& session) {
@@ -111,6 +112,10 @@ public:
         QObject::connect(&session, &MonitorSession::linkTimedOut, &context_, [this] {
             events << QStringLiteral("linkTimedOut");
             ++timeOuts;
+        });
+        QObject::connect(&session, &MonitorSession::notIdentified, &context_, [this] {
+            events << QStringLiteral("notIdentified");
+            ++notIdentified;
         });
         QObject::connect(&session, &MonitorSession::unknownRange, &context_, [this](int scale) {
             events << QStringLiteral("unknownRange(%1)").arg(scale);
