@@ -139,17 +139,17 @@ void CPC_LUMETRAApp::ConnectWith(ConnectVia via) {
             return;
         }
         wait.SetText(QStringLiteral("Initialize informations from the monitor."));
-        // The identification and the status dump arrive within half a second; the wait ends
-        // as soon as the monitor streams.
+        // The identification and the status dump arrive within half a second. Nothing counts
+        // as connected before the monitor streams: the wait goes on until it does, the link
+        // fails (a silent port times out, a device that never identifies itself is given up
+        // by the session) or the user cancels.
         WaitSteps second;
-        second.passes = 50;
+        second.passes = 1 << 30;
         second.passMs = 10;
-        second.progress = [](int pass) { return std::min(100 * (100 + pass) / 150, 100); };
+        second.progress = [](int pass) { return 100 * (100 + std::min(pass, 50)) / 150; };
         second.satisfied = [this] { return session_.IsMeasuring() || !session_.IsLinkOpen(); };
         const WaitEnd end = RunWait(&wait, second);
-        // A monitor slow to identify itself is left to the reader's time-out; a Cancel or a
-        // link that failed meanwhile ends the attempt here.
-        if (end == WaitEnd::Cancelled || !session_.IsLinkOpen()) {
+        if (end != WaitEnd::Satisfied || !session_.IsLinkOpen() || !session_.IsMeasuring()) {
             // The status dump may have rebuilt the settings pages already: take down all
             // that a disconnection takes down, for a monitor that is gone.
             session_.CloseLink();

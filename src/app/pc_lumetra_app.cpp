@@ -57,6 +57,8 @@ void CPC_LUMETRAApp::InitInstance(bool showWindow) {
             &CPC_LUMETRAApp::OnStatusDumpComplete);
     connect(&session_, &MonitorSession::linkTimedOut, this,
             [this] { DisconnectAfterFailure(ConnectionMessages::kTimeout); });
+    connect(&session_, &MonitorSession::notIdentified, this,
+            [this] { DisconnectAfterFailure(ConnectionMessages::kNoMonitorFound); });
     connect(&session_, &MonitorSession::noConnector, this,
             [this] { DisconnectAfterFailure(ConnectionMessages::kNoConnector); });
     connect(&session_, &MonitorSession::unknownRange, this, [this](int scaleIndex) {

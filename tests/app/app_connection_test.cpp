@@ -35,6 +35,33 @@ void ConnectThroughTheDialog(AppRig& rig) {
     rig.app->OnCommand(ID_CONNECT);
 }
 
+// Watches the window while a connection attempt runs, for any sign of a connection made
+// before the monitor streams: the ribbon's "Disconnect", a connected flag, or a command
+// that needs the monitor enabled.
+class EarlyConnectionWatch {
+public:
+    explicit EarlyConnectionWatch(AppRig& rig) {
+        QObject::connect(&timer_, &QTimer::timeout, [this, &rig] {
+            CRibbonBar* ribbon = rig.Frame().Ribbon();
+            const bool shown =
+                ribbon->ButtonText(ID_RIBBON_AUTO_CONNECT) == QStringLiteral("Disconnect") ||
+                rig.app->IsConnectedByDialog() || rig.app->IsConnectedAutomatically() ||
+                ribbon->IsButtonEnabled(ID_RIBBON_ZERO);
+            if (shown && !rig.app->Session().IsMeasuring())
+                seen = true;
+        });
+        QObject::connect(rig.app.get(), &CPC_LUMETRAApp::connectionCommandFinished, &timer_,
+                         [this](bool connected) { finished << connected; });
+        timer_.start(5);
+    }
+
+    bool seen = false;
+    QList<bool> finished; // each end of an attempt: connected or not
+
+private:
+    QTimer timer_;
+};
+
 bool ShowsDisconnected(AppRig& rig) {
     return rig.app->Monitor().GetMonitorType() == 3 &&
            rig.Frame().Ribbon()->ButtonText(ID_RIBBON_AUTO_CONNECT) ==
@@ -268,13 +295,106 @@ TEST(AppConnection, ASilentMonitorTimesOutOnceAndIsDisconnected) {
     sim::PtyHostOptions options = SimOptions();
     options.monitor.faults.silent = true;
     AppRig rig(options);
-    ConnectThroughTheDialog(rig); // the dialog does not probe, so the silent port is opened
-    ASSERT_TRUE(PumpUntil([&] { return rig.app->IsConnectedByDialog(); }));
+    // However short the identification time-out, a port that sends nothing gets the reader's.
+    rig.app->Session().SetIdentifyTimeout(std::chrono::milliseconds(200));
+    EarlyConnectionWatch watch(rig);
+    // The dialog does not probe, so the silent port is opened; the attempt goes on until the
+    // time-out ends it.
+    ConnectThroughTheDialog(rig);
     ASSERT_TRUE(PumpUntil([&] { return !rig.prompt.messages.isEmpty(); }, 15000));
     PumpFor(300);
     EXPECT_EQ(rig.prompt.messages, QStringList{ConnectionMessages::kTimeout});
+    EXPECT_EQ(watch.finished, QList<bool>{false});
+    EXPECT_FALSE(watch.seen);
     EXPECT_TRUE(ShowsDisconnected(rig));
     EXPECT_FALSE(rig.app->IsConnectedByDialog());
+}
+
+// A device on the port that talks but never identifies itself as the monitor: the attempt
+// ends with the "not found" message (or at the user's Cancel, without one), nothing was ever
+// shown as connected, and the window is as before it, the port free.
+TEST(AppConnection, ADeviceThatNeverIdentifiesItselfEndsTheAttempt) {
+    const struct {
+        const char* what;
+        bool dialog;        // through the connection dialog, else the ribbon's Connect
+        std::string output; // what the device sends unasked, `rate` times a second
+        double rate;
+        bool cancel; // the user cancels the wait while the device talks
+    } cases[] = {
+        {"lines of another device", true, "$GPGGA,123519,4807.038,N,01131.000,E*47\r\n", 10, false},
+        {"junk without a line end", true, std::string{'\x01', '\xfe', '\x7f', '\x80', '\x1b'}, 10,
+         false},
+        {"its first bytes after a silence longer than the time-out", true, "$GPGGA\r\n", 2, false},
+        // The scan's probe takes the name for a monitor's answer; the session does not.
+        {"a boot loader naming the maker, found by the scan", false,
+         "Lumetra boot loader ready\r\n", 10, false},
+        {"cancelled while the device talks", true, "$GPGGA\r\n", 10, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        sim::PtyHostOptions options = SimOptions();
+        options.monitor.faults.foreignOutput = c.output;
+        options.monitor.readingRate = c.rate;
+        AppRig rig(options);
+        if (!c.cancel) // else the default: the user is quicker
+            rig.app->Session().SetIdentifyTimeout(std::chrono::milliseconds(300));
+        EarlyConnectionWatch watch(rig);
+        QTimer cancelWhenTalking;
+        if (c.cancel) {
+            QObject::connect(&cancelWhenTalking, &QTimer::timeout, [&] {
+                CWaitDialog* wait = rig.app->ActiveWaitDialog();
+                if (wait && rig.app->Session().IsLinkOpen() && rig.host->BytesSent() > 0) {
+                    cancelWhenTalking.stop();
+                    wait->CancelButton()->click();
+                }
+            });
+            cancelWhenTalking.start(5);
+        }
+
+        if (c.dialog)
+            ConnectThroughTheDialog(rig);
+        else
+            rig.app->OnCommand(ID_RIBBON_AUTO_CONNECT);
+        PumpFor(100);
+
+        EXPECT_EQ(watch.finished, QList<bool>{false});
+        EXPECT_FALSE(watch.seen);
+        const QStringList told =
+            c.cancel ? QStringList{} : QStringList{ConnectionMessages::kNoMonitorFound};
+        EXPECT_EQ(rig.prompt.messages, told);
+        EXPECT_EQ(rig.prompt.warnings, told);
+        EXPECT_TRUE(ShowsDisconnected(rig));
+        EXPECT_FALSE(rig.app->IsConnectedByDialog());
+        EXPECT_FALSE(rig.app->IsConnectedAutomatically());
+        EXPECT_EQ(rig.Frame().ConnectCommandText(), QStringLiteral("&Connect to a Port..."));
+        EXPECT_TRUE(rig.Frame().IsConnectCommandEnabled());
+        CRibbonBar* ribbon = rig.Frame().Ribbon();
+        EXPECT_TRUE(ribbon->IsButtonEnabled(ID_RIBBON_AUTO_CONNECT));
+        for (int id : {ID_RIBBON_ZERO, ID_RIBBON_ACQ, ID_RIBBON_RUN, ID_RIBBON_TURBO,
+                       ID_RIBBON_SAVESETTINGS, ID_RIBBON_LOADSETTINGS, ID_RIBBON_DEFAULTSETTINGS})
+            EXPECT_FALSE(ribbon->IsButtonEnabled(id)) << id;
+        EXPECT_FALSE(rig.app->Session().IsLinkOpen());
+        EXPECT_TRUE(rig.host->WaitForPortOpen(false, std::chrono::seconds(5)));
+        EXPECT_TRUE(rig.Frame().isEnabled());
+    }
+}
+
+// A monitor that takes longer than the usual half second to identify itself is waited for:
+// the attempt ends connected, and only once the readings stream.
+TEST(AppConnection, AMonitorSlowToIdentifyItselfIsWaitedFor) {
+    sim::PtyHostOptions options = SimOptions();
+    options.monitor.faults.slowIdentification = std::chrono::milliseconds(1200);
+    AppRig rig(options);
+    EarlyConnectionWatch watch(rig);
+    ConnectThroughTheDialog(rig); // the scan's probe would not wait that long
+    EXPECT_EQ(watch.finished, QList<bool>{true});
+    EXPECT_FALSE(watch.seen);
+    EXPECT_TRUE(rig.app->Session().IsMeasuring());
+    EXPECT_TRUE(rig.app->IsConnectedByDialog());
+    EXPECT_EQ(rig.Frame().Ribbon()->ButtonText(ID_RIBBON_AUTO_CONNECT),
+              QStringLiteral("Disconnect"));
+    EXPECT_TRUE(rig.Frame().Ribbon()->IsButtonEnabled(ID_RIBBON_ZERO));
+    EXPECT_TRUE(rig.prompt.messages.isEmpty()) << rig.prompt.messages.join(" | ").toStdString();
 }
 
 TEST(AppConnection, NoConnectorInTextIsReportedAndDisconnects) {
