@@ -18,8 +18,9 @@ extern "C" void OnInterrupt(int) {
     g_interrupted = true;
 }
 
-// The identification and the status dump normally take well under a second; a monitor that
-// sends something, but never a complete answer, is given up after this.
+// The identification and the status dump normally take well under a second. A device that
+// talks but never identifies itself is given up by the session (no monitor found); a monitor
+// that identified itself but never completes its status dump is given up after this.
 constexpr int kConnectDeadlineMs = 10000;
 constexpr int kInterruptCheckMs = 50;
 
@@ -48,6 +49,8 @@ CliConnection::CliConnection(std::FILE* out, std::FILE* err)
     : out_(out), err_(err), session_(&prompt_) {
     QObject::connect(&session_, &MonitorSession::linkTimedOut,
                      [this] { Fail(ConnectionMessages::kTimeout, kExitTimeout); });
+    QObject::connect(&session_, &MonitorSession::notIdentified,
+                     [this] { Fail(ConnectionMessages::kNoMonitorFound, kExitNoMonitor); });
     QObject::connect(&session_, &MonitorSession::deviceLost, [this](const QString& reason) {
         Fail(ConnectionMessages::kDeviceLost + QStringLiteral(" (") + reason + QStringLiteral(")"),
              kExitDeviceLost);

@@ -104,6 +104,12 @@ TEST(CliFailures, EachEndsWithItsExitCodeAndOneMessage) {
          {"info", "--port", "PORT"},
          5,
          "lumetra-cli: Connection time out. Please verify your connection and try again."},
+        {"a device that answers, but never as the monitor",
+         [](ScriptedMonitor::Script& s) { s.identification = "ERR 3 unknown command\r\n"; },
+         {"info", "--port", "PORT"},
+         3,
+         "lumetra-cli: No LUMETRA was found on your computer. Please verify your connection "
+         "setup and your serial command settings."},
         {"the cable is pulled while streaming",
          [&](ScriptedMonitor::Script& s) {
              s.textStream = AsStream(readings);
