@@ -216,8 +216,6 @@ void MonitorSession::OnIdentificationLine(const QString& line) {
         identified_ = true;
         monitor_->RequestStatus();
     }
-    if (identified_)
-        identifyCheck_.stop();
 }
 
 void MonitorSession::OnStatusLine(const QString& line) {
@@ -248,6 +246,7 @@ void MonitorSession::OnStatusLine(const QString& line) {
         monitor_->StartMeasuring();
         binaryActive_ = false;
         measuring_ = true;
+        identifyCheck_.stop(); // the link is made
         sinceLastUnit_.start();
         // A turbo switch made while the stream was stopped takes effect now, in the modes
         // that have turbo.
@@ -364,8 +363,14 @@ void MonitorSession::CheckSilence() {
 
 void MonitorSession::CheckIdentified() {
     // A time-out already due when its link closed belongs to that link.
-    if (!linkOpen_ || identified_ || identifyGeneration_ != linkGeneration_)
+    if (!linkOpen_ || measuring_ || identifyGeneration_ != linkGeneration_)
         return;
+    if (identified_) {
+        // A monitor that named itself but has not finished its status dump in all this time
+        // will not: the link is as good as silent.
+        emit linkTimedOut();
+        return;
+    }
     const CLumetraMonitor* real = Real();
     if (real && real->ReaderBytesRead() == 0) {
         // Nothing at all has come yet: a port that stays silent is the reader's to report

@@ -52,8 +52,9 @@ public:
     // the next OpenLink.
     void SetIdleTimeout(std::chrono::milliseconds timeout) { idleTimeout_ = timeout; }
     QString OpenErrorText() const { return openErrorText_; }
-    // How long the device has after OpenLink to identify itself before notIdentified; takes
-    // effect at the next OpenLink. The monitor answers "*VER" within half a second and the
+    // How long the device has after OpenLink to identify itself before notIdentified, and a
+    // monitor that did to finish its status dump before linkTimedOut; takes effect at the
+    // next OpenLink. The monitor answers "*VER" within half a second and the
     // scan's probe waits a second for it: a device that has talked for three seconds without
     // identifying itself is no monitor. A port that has sent nothing is not judged by this,
     // however long it stays silent: that is the reader's idle time-out.
@@ -139,7 +140,8 @@ signals:
     // the present one): the monitor is not started; the receiver tells the user and closes
     // the link.
     void unknownRange(int scaleIndex);
-    // Nothing ever came from the port after opening it.
+    // Nothing ever came from the port after opening it, or the monitor identified itself but
+    // did not finish its status dump within the identification time-out.
     void linkTimedOut();
     // Something came from the port, but no identification within the identification
     // time-out: whatever talks there is no monitor. Reported once, never for a port that has

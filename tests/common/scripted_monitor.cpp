@@ -149,7 +149,8 @@ void ScriptedMonitor::Handle(const std::string& bytes) {
             std::string dump;
             for (int i = 0; i < 92; ++i)
                 dump += StatusLine(i, script_.status[i]);
-            dump += ":10000000000000\r\n";
+            if (!script_.statusUnfinished)
+                dump += ":10000000000000\r\n";
             Send(dump);
         } else if (head == "*CAU") {
             if (unplugAt_ < 0 && script_.unplugAfterCauMs >= 0)

@@ -20,17 +20,18 @@ public:
     struct Script {
         std::string identification = "Lumetra LM-Test Version 3.21b\r\n";
         std::array<std::int16_t, 92> status{};
-        std::string textStream;   // sent once after each "*CAU" in text mode
+        std::string textStream; // sent once after each "*CAU" in text mode
         // Sent on its own, followed by a pause, before the first text stream only. The reader
         // resynchronises on the first bytes after measuring starts; a bare line end here keeps
         // that step away from the readings a test is about.
         std::string textLead;
         int textLeadPauseMs = 50;
-        std::string binaryStream; // sent once after each "*CAU" in binary mode
-        std::size_t chunkSize = 0; // 0: all at once; else writes of this many bytes...
-        int chunkPauseMs = 2;      // ...with this pause between them
-        bool silent = false;       // answers nothing at all
-        int unplugAfterCauMs = -1; // closes its side this long after the first "*CAU"
+        std::string binaryStream;      // sent once after each "*CAU" in binary mode
+        std::size_t chunkSize = 0;     // 0: all at once; else writes of this many bytes...
+        int chunkPauseMs = 2;          // ...with this pause between them
+        bool silent = false;           // answers nothing at all
+        bool statusUnfinished = false; // the status dump stops before its end line
+        int unplugAfterCauMs = -1;     // closes its side this long after the first "*CAU"
     };
 
     explicit ScriptedMonitor(Script script);

@@ -144,8 +144,9 @@ TEST(MeasurementSettings, EachSettingReachesTheMonitorAndTheState) {
                          [&changes] { ++changes; });
         const SettingOutcome outcome = c.change(rig.settings);
         EXPECT_TRUE(outcome.IsAccepted()) << outcome.reason.toStdString();
-        if (!c.sent.empty())
+        if (!c.sent.empty()) {
             EXPECT_EQ(rig.Take(c.sent.size()), c.sent);
+        }
         EXPECT_TRUE(
             WaitUntil([&] { return c.holds(rig.host.DeviceState(), rig.settings.State()); }));
         EXPECT_GE(changes, 1);

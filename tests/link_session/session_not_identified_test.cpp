@@ -79,6 +79,24 @@ TEST(SessionNotIdentified, ADeviceThatTalksButNeverIdentifiesItselfIsReportedOnc
     }
 }
 
+TEST(SessionNotIdentified, AMonitorThatNeverFinishesItsStatusTimesOutOnce) {
+    ScriptedMonitor::Script script;
+    script.status =
+        ScriptedMonitor::MakeStatus(2, 19, 28, 1064, 190, 11000, false, "LM-30-TH", "123456");
+    script.statusUnfinished = true;
+    ScriptedMonitor monitor(script);
+    RecordingPrompt prompt;
+    MonitorSession session(&prompt);
+    SessionRecorder recorder(session);
+    session.SetIdentifyTimeout(kIdentifyTimeout);
+
+    ASSERT_TRUE(session.OpenLink(monitor.PortPath()));
+    ASSERT_TRUE(WaitUntil([&] { return recorder.timeOuts > 0; }));
+    Pump(2 * kIdentifyTimeout);
+    EXPECT_EQ(recorder.events, (QStringList{"identified(LUMETRA, 3.21b)", "linkTimedOut"}));
+    EXPECT_FALSE(session.IsMeasuring());
+}
+
 TEST(SessionNotIdentified, ASilentPortIsLeftToTheReadersTimeOut) {
     ScriptedMonitor::Script script;
     script.silent = true;
