@@ -113,7 +113,23 @@ private:
     CMonitor& Monitor();
     void BuildModeList(CMonitor& monitor);
     void BuildRangeList(CMonitor& monitor);
-    SettingOutcome CheckedWrite(bool written);
+    // The state has taken a change the monitor took: said, unless the link ended meanwhile.
+    SettingOutcome Taken();
+    // A switch sent as it is, refused when the head or mode does not offer it.
+    SettingOutcome SetSwitch(bool on, bool offered, const QString& notOffered,
+                             bool (CMonitor::*send)(int), bool MeasurementState::*held);
+    // A correction: its neutral value, its limits, its command and read-out switch, and where
+    // the state keeps it.
+    struct Correction {
+        float neutral;
+        float minimum;
+        float maximum;
+        bool (CMonitor::*send)(float);
+        void (CMonitor::*enable)(bool);
+        bool MeasurementState::*on;
+        float MeasurementState::*value;
+    };
+    SettingOutcome SetCorrection(const Correction& correction, bool on, float value);
     void SetMode(int mode);
     void Changed();
 

@@ -29,10 +29,9 @@ bool IsEnergyMode(int mode) {
 
 } // namespace
 
-SettingOutcome MeasurementSettings::CheckedWrite(bool written) {
-    // A failed write has been reported by the monitor; a link that ended under its box has
-    // taken the state down with it.
-    if (!written || !state_.connected)
+SettingOutcome MeasurementSettings::Taken() {
+    // A link that ended under a box the command showed has taken the state down with it.
+    if (!state_.connected)
         return SettingOutcome::Fail();
     Changed();
     return SettingOutcome::Accept();
@@ -47,7 +46,7 @@ SettingOutcome MeasurementSettings::SetWavelength(int nm) {
     if (!Monitor().SetWavelength(nm) || !state_.connected)
         return SettingOutcome::Fail();
     state_.wavelength = nm;
-    return CheckedWrite(true);
+    return Taken();
 }
 
 SettingOutcome MeasurementSettings::SelectRange(int position) {
@@ -73,7 +72,7 @@ SettingOutcome MeasurementSettings::SelectRange(int position) {
     if (!state_.connected)
         return SettingOutcome::Fail();
     state_.rangePosition = position;
-    return CheckedWrite(true);
+    return Taken();
 }
 
 SettingOutcome MeasurementSettings::ChangeMode(int mode) {
@@ -128,75 +127,77 @@ SettingOutcome MeasurementSettings::ChangeMode(int mode) {
     return SettingOutcome::Accept();
 }
 
-SettingOutcome MeasurementSettings::SetAnticipation(bool on) {
+SettingOutcome MeasurementSettings::SetSwitch(bool on, bool offered, const QString& notOffered,
+                                              bool (CMonitor::*send)(int),
+                                              bool MeasurementState::*held) {
     if (!state_.connected)
         return SettingOutcome::Refuse(kNotConnected);
-    if (!state_.controls.anticipation)
-        return SettingOutcome::Refuse(
-            QStringLiteral("Anticipation cannot be switched with this head and measure mode."));
-    if (!Monitor().SetAnticipation(on ? 1 : 0))
+    if (!offered)
+        return SettingOutcome::Refuse(notOffered);
+    if (!(Monitor().*send)(on ? 1 : 0))
         return SettingOutcome::Fail();
-    state_.anticipation = on;
-    return CheckedWrite(true);
+    state_.*held = on;
+    return Taken();
+}
+
+SettingOutcome MeasurementSettings::SetAnticipation(bool on) {
+    return SetSwitch(
+        on, state_.controls.anticipation,
+        QStringLiteral("Anticipation cannot be switched with this head and measure mode."),
+        &CMonitor::SetAnticipation, &MeasurementState::anticipation);
 }
 
 SettingOutcome MeasurementSettings::SetAttenuator(bool on) {
-    if (!state_.connected)
-        return SettingOutcome::Refuse(kNotConnected);
-    if (!state_.controls.attenuator)
-        return SettingOutcome::Refuse(QStringLiteral("The head has no attenuator."));
-    if (!Monitor().SetAttenuator(on ? 1 : 0))
-        return SettingOutcome::Fail();
-    state_.attenuator = on;
-    return CheckedWrite(true);
+    return SetSwitch(on, state_.controls.attenuator, QStringLiteral("The head has no attenuator."),
+                     &CMonitor::SetAttenuator, &MeasurementState::attenuator);
 }
 
 SettingOutcome MeasurementSettings::SetExternalTrigger(bool on) {
+    return SetSwitch(on, state_.controls.externalTrigger,
+                     QStringLiteral("The external trigger is not used with this head."),
+                     &CMonitor::SetExternalTrigger, &MeasurementState::externalTrigger);
+}
+
+SettingOutcome MeasurementSettings::SetCorrection(const Correction& correction, bool on,
+                                                  float value) {
     if (!state_.connected)
         return SettingOutcome::Refuse(kNotConnected);
-    if (!state_.controls.externalTrigger)
-        return SettingOutcome::Refuse(
-            QStringLiteral("The external trigger is not used with this head."));
-    if (!Monitor().SetExternalTrigger(on ? 1 : 0))
+    const float sent = on ? value : correction.neutral;
+    if (!(sent >= correction.minimum && sent <= correction.maximum))
+        return SettingOutcome::Refuse(RangeMessage(correction.minimum, correction.maximum));
+    // The monitor's read-outs say whether the correction is on; put back should the write fail.
+    (Monitor().*correction.enable)(on);
+    if (!(Monitor().*correction.send)(sent)) {
+        if (state_.connected)
+            (Monitor().*correction.enable)(state_.*correction.on);
         return SettingOutcome::Fail();
-    state_.externalTrigger = on;
-    return CheckedWrite(true);
+    }
+    state_.*correction.on = on;
+    if (on)
+        state_.*correction.value = value;
+    return Taken();
 }
 
 SettingOutcome MeasurementSettings::SetMultiplier(bool on, float value) {
-    if (!state_.connected)
-        return SettingOutcome::Refuse(kNotConnected);
-    const float sent = on ? value : 1.0f;
-    if (!(sent >= kMultiplierMinimum && sent <= kMultiplierMaximum))
-        return SettingOutcome::Refuse(RangeMessage(kMultiplierMinimum, kMultiplierMaximum));
-    Monitor().SetMultiplierEnabled(on);
-    if (!Monitor().SetMultiplier(sent)) {
-        if (state_.connected)
-            Monitor().SetMultiplierEnabled(state_.multiplierOn);
-        return SettingOutcome::Fail();
-    }
-    state_.multiplierOn = on;
-    if (on)
-        state_.multiplier = value;
-    return CheckedWrite(true);
+    static const Correction multiplier{1.0f,
+                                       kMultiplierMinimum,
+                                       kMultiplierMaximum,
+                                       &CMonitor::SetMultiplier,
+                                       &CMonitor::SetMultiplierEnabled,
+                                       &MeasurementState::multiplierOn,
+                                       &MeasurementState::multiplier};
+    return SetCorrection(multiplier, on, value);
 }
 
 SettingOutcome MeasurementSettings::SetOffset(bool on, float value) {
-    if (!state_.connected)
-        return SettingOutcome::Refuse(kNotConnected);
-    const float sent = on ? value : 0.0f;
-    if (!(sent >= kOffsetMinimum && sent <= kOffsetMaximum))
-        return SettingOutcome::Refuse(RangeMessage(kOffsetMinimum, kOffsetMaximum));
-    Monitor().SetOffsetEnabled(on);
-    if (!Monitor().SetOffset(sent)) {
-        if (state_.connected)
-            Monitor().SetOffsetEnabled(state_.offsetOn);
-        return SettingOutcome::Fail();
-    }
-    state_.offsetOn = on;
-    if (on)
-        state_.offset = value;
-    return CheckedWrite(true);
+    static const Correction offset{0.0f,
+                                   kOffsetMinimum,
+                                   kOffsetMaximum,
+                                   &CMonitor::SetOffset,
+                                   &CMonitor::SetOffsetEnabled,
+                                   &MeasurementState::offsetOn,
+                                   &MeasurementState::offset};
+    return SetCorrection(offset, on, value);
 }
 
 SettingOutcome MeasurementSettings::SetTriggerLevel(float percent) {
@@ -207,7 +208,7 @@ SettingOutcome MeasurementSettings::SetTriggerLevel(float percent) {
     if (!Monitor().SetTriggerLevel(percent))
         return SettingOutcome::Fail();
     state_.triggerLevel = percent;
-    return CheckedWrite(true);
+    return Taken();
 }
 
 SettingOutcome MeasurementSettings::SetZero(bool on) {
@@ -223,7 +224,7 @@ SettingOutcome MeasurementSettings::SetZero(bool on) {
     if (!written)
         return SettingOutcome::Fail();
     state_.zero = on;
-    return CheckedWrite(true);
+    return Taken();
 }
 
 SettingOutcome MeasurementSettings::SetTurbo(bool on) {
@@ -238,7 +239,7 @@ SettingOutcome MeasurementSettings::SetTurbo(bool on) {
     if (!state_.connected)
         return SettingOutcome::Fail();
     state_.turbo = on;
-    return CheckedWrite(true);
+    return Taken();
 }
 
 bool MeasurementSettings::Restore(const MeasurementState& held) {
