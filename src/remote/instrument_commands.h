@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+
+class InstrumentContext;
+class MeasurementSettings;
+class ScpiErrorQueue;
+struct ScpiRequest;
+
+// The instrument server's commands: one request line in, the answer line of a query out.
+// Settings go through MeasurementSettings, as the window's controls do, so a script meets
+// the same limits and refusals as the user; what goes wrong is pushed onto the error queue
+// of the client that sent the line (each client has its own), for SYSTem:ERRor? to hand out.
+//
+// Lives on the UI thread with the settings. A mode change waits there for the monitor's new
+// status (about two seconds) before Execute returns.
+class InstrumentCommands {
+public:
+    InstrumentCommands(MeasurementSettings& settings, const InstrumentContext& context);
+
+    // The answer of a query (without a line end), or empty for a command and for a request
+    // that failed.
+    QString Execute(const QString& line, ScpiErrorQueue& errors);
+
+private:
+    // *IDN?, *CLS and SYSTem:ERRor?; false when `request` is none of them.
+    bool ExecuteSystem(const ScpiRequest& request, ScpiErrorQueue& errors, QString& answer) const;
+    QString Identity() const;
+
+    MeasurementSettings& settings_;
+    const InstrumentContext& context_;
+};

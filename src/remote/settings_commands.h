@@ -1,0 +1,30 @@
+#pragma once
+
+#include <functional>
+
+#include <QList>
+#include <QString>
+
+#include "scpi_parse.h"
+
+class MeasurementSettings;
+struct MeasurementState;
+
+// What one step of a command came to: no error (code 0), or the SCPI error to queue with
+// the program's own reason.
+struct CommandResult {
+    int code = 0;
+    QString reason;
+};
+
+// One command of the measurement settings: its header in long form, what its one parameter
+// does, and what its query answers. Each change goes through MeasurementSettings, so the
+// limits and refusals are the window's own.
+struct SettingsCommand {
+    const char* header; // "SENSe:CORRection:MULTiplier"
+    std::function<CommandResult(MeasurementSettings&, const ScpiParameter&)> set;
+    std::function<QString(const MeasurementState&)> query;
+};
+
+// Every settings command, in no particular order: their headers are all different.
+const QList<SettingsCommand>& SettingsCommands();
