@@ -8,10 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
-#include <QEventLoop>
-#include <QTimer>
-
 #include "host/pty_host.h"
 #include "instrument_commands.h"
 #include "instrument_context.h"
@@ -19,55 +15,16 @@
 #include "monitor_session.h"
 #include "qt_printers.h"
 #include "recording_prompt.h"
+#include "remote_test_app.h"
 #include "scpi_errors.h"
 
 namespace {
 
 using namespace std::chrono_literals;
+using namespace remote_test;
 using Commands = std::vector<std::string>;
 
-// Only reached when something is broken; never a measure of speed.
-constexpr std::chrono::milliseconds kDeadline = 15s;
 const QString kNoError = QStringLiteral("0,\"No error\"");
-
-// The reader hands its units to the UI thread through the event loop; *IDN? names the
-// application as main.cpp does.
-QCoreApplication& App() {
-    static int argc = 1;
-    static char name[] = "test_remote";
-    static char* argv[] = {name, nullptr};
-    static QCoreApplication app(argc, argv);
-    QCoreApplication::setOrganizationName(QStringLiteral("Corvanta"));
-    QCoreApplication::setApplicationName(QStringLiteral("PC-LUMETRA"));
-    QCoreApplication::setApplicationVersion(QStringLiteral("2.00.00"));
-    return app;
-}
-
-bool WaitUntil(const std::function<bool()>& done) {
-    App();
-    if (done())
-        return true;
-    QEventLoop loop;
-    QTimer check;
-    QObject::connect(&check, &QTimer::timeout, &loop, [&] {
-        if (done())
-            loop.quit();
-    });
-    QTimer deadline;
-    deadline.setSingleShot(true);
-    QObject::connect(&deadline, &QTimer::timeout, &loop, &QEventLoop::quit);
-    check.start(5);
-    deadline.start(kDeadline);
-    loop.exec();
-    return done();
-}
-
-void Pump(std::chrono::milliseconds span) {
-    App();
-    QEventLoop loop;
-    QTimer::singleShot(span, &loop, &QEventLoop::quit);
-    loop.exec();
-}
 
 // The identity the application would give: the model the monitor named, the head's serial.
 class SessionContext : public InstrumentContext {

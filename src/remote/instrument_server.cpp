@@ -1,0 +1,154 @@
+#include "instrument_server.h"
+
+#include <algorithm>
+
+#include <QHostAddress>
+#include <QTcpSocket>
+
+#include "instrument_commands.h"
+#include "peer_user.h"
+
+InstrumentServer::InstrumentServer(InstrumentCommands& commands, QObject* parent)
+    : QObject(parent), commands_(commands),
+      peerCheck_([](const QTcpSocket& socket) { return PeerIsThisUser(socket); }) {
+    connect(&v4_, &QTcpServer::newConnection, this, [this] { Accept(v4_); });
+    connect(&v6_, &QTcpServer::newConnection, this, [this] { Accept(v6_); });
+}
+
+InstrumentServer::~InstrumentServer() {
+    Close();
+}
+
+bool InstrumentServer::Listen(quint16 port, QString* error) {
+    Close();
+    if (!v4_.listen(QHostAddress::LocalHost, port)) {
+        if (error)
+            *error = v4_.errorString();
+        return false;
+    }
+    // The same port on ::1 where this system has IPv6; without it, 127.0.0.1 serves alone.
+    v6_.listen(QHostAddress::LocalHostIPv6, v4_.serverPort());
+    return true;
+}
+
+void InstrumentServer::Close() {
+    v4_.close();
+    v6_.close();
+    for (const std::unique_ptr<Client>& client : clients_) {
+        if (!client->gone)
+            Drop(*client);
+    }
+    RemoveGone();
+}
+
+int InstrumentServer::ClientCount() const {
+    return static_cast<int>(std::count_if(clients_.begin(), clients_.end(),
+                                          [](const auto& client) { return !client->gone; }));
+}
+
+void InstrumentServer::SetPeerCheck(std::function<bool(const QTcpSocket&)> check) {
+    peerCheck_ = std::move(check);
+}
+
+void InstrumentServer::Accept(QTcpServer& server) {
+    while (QTcpSocket* socket = server.nextPendingConnection()) {
+        if (ClientCount() >= kMaxClients || !peerCheck_(*socket)) {
+            // Closed with nothing said: another user learns nothing of this program.
+            socket->abort();
+            socket->deleteLater();
+            continue;
+        }
+        auto client = std::make_unique<Client>();
+        client->socket = socket;
+        Client* raw = client.get();
+        clients_.push_back(std::move(client));
+        connect(socket, &QTcpSocket::readyRead, this, [this, raw] { Receive(*raw); });
+        connect(socket, &QTcpSocket::disconnected, this, [this, raw] {
+            Drop(*raw);
+            RemoveGone();
+        });
+        emit clientCountChanged(ClientCount());
+    }
+}
+
+void InstrumentServer::Receive(Client& client) {
+    if (client.gone)
+        return;
+    QByteArray bytes = client.socket->readAll();
+    while (!bytes.isEmpty()) {
+        const qsizetype end = bytes.indexOf('\n');
+        if (client.discarding) {
+            // The rest of an over-long line goes, up to its end.
+            if (end < 0)
+                return;
+            bytes.remove(0, end + 1);
+            client.discarding = false;
+            continue;
+        }
+        const qsizetype take = end < 0 ? bytes.size() : end + 1;
+        const qsizetype lineStart = client.pending.lastIndexOf('\n') + 1;
+        const qsizetype lineBytes = client.pending.size() - lineStart + (end < 0 ? take : take - 1);
+        if (lineBytes > kMaxLineBytes) {
+            // Too long, whether it has ended or not: it is not run, and what of it is still
+            // to come is discarded too.
+            client.pending.truncate(lineStart);
+            client.discarding = end < 0;
+            client.errors.Push(
+                ScpiError::CommandError,
+                QStringLiteral("a line longer than %1 bytes was discarded").arg(kMaxLineBytes));
+        } else {
+            client.pending.append(bytes.left(take));
+        }
+        bytes.remove(0, take);
+    }
+    RunLines();
+}
+
+void InstrumentServer::RunLines() {
+    if (running_)
+        return;
+    running_ = true;
+    bool ran = true;
+    while (ran) {
+        ran = false;
+        for (std::size_t i = 0; i < clients_.size(); ++i) {
+            Client& client = *clients_[i];
+            const qsizetype end = client.pending.indexOf('\n');
+            if (client.gone || end < 0)
+                continue;
+            QByteArray line = client.pending.left(end);
+            client.pending.remove(0, end + 1);
+            if (line.endsWith('\r'))
+                line.chop(1);
+            ran = true;
+            const QString answer = commands_.Execute(QString::fromUtf8(line), client.errors);
+            // The client may have gone while the command ran.
+            if (client.gone || answer.isEmpty())
+                continue;
+            client.socket->write(answer.toUtf8() + '\n');
+            if (client.socket->bytesToWrite() > kMaxBacklogBytes)
+                Drop(client); // it stopped reading: nothing may pile up without bound
+        }
+    }
+    running_ = false;
+    RemoveGone();
+}
+
+void InstrumentServer::Drop(Client& client) {
+    if (client.gone)
+        return;
+    client.gone = true;
+    client.socket->disconnect(this);
+    client.socket->abort();
+    client.socket->deleteLater();
+}
+
+void InstrumentServer::RemoveGone() {
+    // While lines run, a client's entry may be in use further up the stack.
+    if (running_)
+        return;
+    const std::size_t before = clients_.size();
+    std::erase_if(clients_, [](const auto& client) { return client->gone; });
+    if (clients_.size() != before)
+        emit clientCountChanged(ClientCount());
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+#include <QTcpServer>
+
+#include "scpi_errors.h"
+
+class InstrumentCommands;
+class QTcpSocket;
+
+// The instrument server: scripts of this machine's user connect over the loopback and send
+// one request line at a time (LF, CR LF accepted); each query gets one answer line. It never
+// binds any address but 127.0.0.1 and ::1, takes at most kMaxClients, closes a connection of
+// another user at once with nothing said, discards a line longer than kMaxLineBytes (error
+// -100, the connection kept) and drops a client that stops reading once kMaxBacklogBytes
+// wait for it. Lives on the UI thread; nothing a client sends blocks it.
+class InstrumentServer : public QObject {
+    Q_OBJECT
+public:
+    static constexpr quint16 kDefaultPort = 5025;
+    static constexpr int kMaxClients = 8;
+    static constexpr qsizetype kMaxLineBytes = 4096;
+    static constexpr qint64 kMaxBacklogBytes = 4 * 1024 * 1024;
+
+    explicit InstrumentServer(InstrumentCommands& commands, QObject* parent = nullptr);
+    ~InstrumentServer() override;
+
+    // Listens on the loopback (127.0.0.1, and ::1 where this system has it); 0 takes a free
+    // port. False, with `error` saying why, when the port cannot be had: nothing listens then.
+    bool Listen(quint16 port, QString* error = nullptr);
+    void Close();
+    bool IsListening() const { return v4_.isListening(); }
+    quint16 Port() const { return v4_.serverPort(); }
+    int ClientCount() const;
+
+    // Who may connect; by default a process of the user running this program.
+    void SetPeerCheck(std::function<bool(const QTcpSocket&)> check);
+
+signals:
+    void clientCountChanged(int count);
+
+private:
+    struct Client {
+        QTcpSocket* socket = nullptr;
+        QByteArray pending;      // received, not yet a whole line
+        bool discarding = false; // in an over-long line, until its end
+        bool gone = false;
+        ScpiErrorQueue errors;
+    };
+
+    void Accept(QTcpServer& server);
+    void Receive(Client& client);
+    // Runs every whole line of every client, one at a time. A command may run the event loop
+    // (a mode change waits for the monitor): lines arriving meanwhile wait their turn.
+    void RunLines();
+    void Drop(Client& client);
+    void RemoveGone();
+
+    InstrumentCommands& commands_;
+    QTcpServer v4_;
+    QTcpServer v6_;
+    std::vector<std::unique_ptr<Client>> clients_;
+    std::function<bool(const QTcpSocket&)> peerCheck_;
+    bool running_ = false;
+};
