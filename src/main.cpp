@@ -2,11 +2,13 @@
 // runs the event loop, and on the way out leaves the meter stopped and its port closed.
 #include <cstdio>
 #include <cstring>
+#include <optional>
 
 #include <QApplication>
 #include <QIcon>
 
 #include "installation_report.h"
+#include "instrument_server_control.h"
 #include "language_manager.h"
 #include "main_frame.h"
 #include "pc_lumetra_app.h"
@@ -21,11 +23,13 @@ void NameTheApplication() {
 }
 
 constexpr const char* kUsage =
-    "usage: pc-lumetra [--version | --where | --help]\n"
-    "  --version  print the program's version\n"
-    "  --where    print where the user manual and the language files are found\n"
-    "Without these options the program's window opens (Qt's own options, such as\n"
-    "-platform, are accepted).\n";
+    "usage: pc-lumetra [--version | --where | --help | --remote[=PORT]]\n"
+    "  --version        print the program's version\n"
+    "  --where          print where the user manual and the language files are found\n"
+    "  --remote[=PORT]  open the window with its instrument server on 127.0.0.1:PORT\n"
+    "                   (5025 when no port is given)\n"
+    "Otherwise the program's window opens, its instrument server on when it was on at the\n"
+    "last exit (Qt's own options, such as -platform, are accepted).\n";
 
 // The options that answer without opening a window, so they work without a display.
 // Returns the exit code, or -1 when the window is to be started.
@@ -45,8 +49,8 @@ int RunTextOption(int argc, char** argv) {
         return 0;
     }
     if (where) {
-        const InstallationReport report = DescribeInstallation(CPC_LUMETRAApp::HelpFileLocations(),
-                                                               DefaultLanguageFolders());
+        const InstallationReport report =
+            DescribeInstallation(CPC_LUMETRAApp::HelpFileLocations(), DefaultLanguageFolders());
         std::fputs(qPrintable(report.text), stdout);
         return report.complete ? 0 : 1;
     }
@@ -54,11 +58,38 @@ int RunTextOption(int argc, char** argv) {
     return 0;
 }
 
+// "--remote" or "--remote=PORT" among the arguments: the port (5025 without one). A port
+// that is not 1..65535 is a usage error (`bad`).
+std::optional<quint16> RemoteOption(int argc, char** argv, bool& bad) {
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray argument(argv[i]);
+        if (argument == "--remote")
+            return quint16{5025};
+        if (!argument.startsWith("--remote="))
+            continue;
+        bool ok = false;
+        const uint port = argument.mid(9).toUInt(&ok);
+        if (!ok || port == 0 || port > 65535) {
+            bad = true;
+            return std::nullopt;
+        }
+        return static_cast<quint16>(port);
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     if (const int code = RunTextOption(argc, argv); code >= 0)
         return code;
+    bool badRemote = false;
+    const std::optional<quint16> remote = RemoteOption(argc, argv, badRemote);
+    if (badRemote) {
+        std::fputs("pc-lumetra: --remote=PORT takes a port from 1 to 65535\n", stderr);
+        std::fputs(kUsage, stderr);
+        return 2;
+    }
     QApplication qtApp(argc, argv);
     NameTheApplication();
     // Lets the desktop match the window to the menu entry and its icon.
@@ -71,6 +102,10 @@ int main(int argc, char** argv) {
     app.InitInstance(false);
     prompt.SetMainWindow(app.MainFrame());
     app.MainFrame()->show();
+    if (remote)
+        app.InstrumentServer().Start(*remote);
+    else if (CInstrumentServerControl::RememberedOn())
+        app.InstrumentServer().Start(CInstrumentServerControl::RememberedPort());
     const int code = QApplication::exec();
     app.ExitInstance();
     return code;

@@ -77,6 +77,12 @@ CMainFrame::CMainFrame(CSettingsHost* settingsHost, MeasurementSettings& measure
         connect(entry, &QAction::triggered, this, [this, id] { emit commandTriggered(id); });
     }
     fileMenu->insertMenu(fileMenu->actions().value(1), languageMenu_);
+    // Scripts of this user reach the meter through the window while this is on.
+    serverAction_ = new QAction(QStringLiteral("&Instrument Server"), this);
+    serverAction_->setCheckable(true);
+    fileMenu->insertAction(fileMenu->actions().value(2), serverAction_);
+    connect(serverAction_, &QAction::triggered, this,
+            [this] { emit commandTriggered(ID_INSTRUMENT_SERVER); });
 
     BuildStatusBar();
     view_ = new CPC_LUMETRA_View(settingsHost, measurement, this);
@@ -115,6 +121,10 @@ void CMainFrame::BuildStatusBar() {
     scalePane_ = new QLabel(kRealScale, this);
     scalePane_->setObjectName(QStringLiteral("statusPane121"));
     statusBar()->addWidget(statusPane_, 1);
+    serverPane_ = new QLabel(this);
+    serverPane_->setObjectName(QStringLiteral("instrumentServerPane"));
+    serverPane_->hide();
+    statusBar()->addPermanentWidget(serverPane_);
     statusBar()->addPermanentWidget(scalePane_);
 }
 
@@ -237,6 +247,16 @@ void CMainFrame::ShowStreamSilent(bool silent) {
     statusPane_->setText(silent ? kSilentNotice : kStatusOn);
     statusPane_->setStyleSheet(silent ? QStringLiteral("color: rgb(200, 0, 0); font-weight: bold;")
                                       : QString());
+}
+
+void CMainFrame::ShowInstrumentServer(bool on, const QString& text) {
+    serverAction_->setChecked(on);
+    serverPane_->setText(text);
+    serverPane_->setVisible(!text.isEmpty());
+}
+
+QString CMainFrame::InstrumentServerText() const {
+    return serverPane_->text();
 }
 
 void CMainFrame::SetAcquisitionButton(bool running) {

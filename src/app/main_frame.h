@@ -81,6 +81,11 @@ public:
     QMenu* LanguageMenu() const { return languageMenu_; }
     // The monitor stopped streaming (true) or streams again (false): a notice in the window.
     void ShowStreamSilent(bool silent);
+    // The File menu's "Instrument Server" checked while it is on, and the status bar saying
+    // where it listens (`text`; nothing shown while it is empty).
+    void ShowInstrumentServer(bool on, const QString& text);
+    QString InstrumentServerText() const;
+    QAction* InstrumentServerAction() const { return serverAction_; }
 
     QString StatusText() const;
     QString ScaleRangeText() const;
@@ -121,6 +126,8 @@ private:
     QLabel* statusPane_ = nullptr;
     QLabel* scalePane_ = nullptr;
     QAction* connectAction_ = nullptr;
+    QAction* serverAction_ = nullptr;
+    QLabel* serverPane_ = nullptr;
     QMenu* languageMenu_ = nullptr;
     MonitorSession* session_ = nullptr;
     CMeasurementDispatch dispatch_;

@@ -11,6 +11,7 @@
 #include "command_ids.h"
 #include "connection_dialog.h"
 #include "connection_messages.h"
+#include "instrument_server_control.h"
 #include "language_ids.h"
 #include "main_frame.h"
 #include "pc_lumetra_view.h"
@@ -44,6 +45,11 @@ void CPC_LUMETRAApp::InitInstance(bool showWindow) {
     routing_.SetFrame(frame_.get());
     frame_->SetSession(&session_);
     connectionDialog_ = std::make_unique<CConnectionDlg>(frame_.get(), prompt_);
+    instrumentServer_ =
+        std::make_unique<CInstrumentServerControl>(session_, measurement_, *prompt_);
+    connect(instrumentServer_.get(), &CInstrumentServerControl::stateChanged, this, [this] {
+        frame_->ShowInstrumentServer(instrumentServer_->IsOn(), instrumentServer_->StatusText());
+    });
     settingsFiles_ = std::make_unique<CSettingsFileCommands>(*frame_, *prompt_, session_,
                                                              measurement_, routing_);
     connect(frame_.get(), &CMainFrame::commandTriggered, this, &CPC_LUMETRAApp::OnCommand);
@@ -81,6 +87,9 @@ void CPC_LUMETRAApp::InitInstance(bool showWindow) {
 
 void CPC_LUMETRAApp::ExitInstance() {
     aboutBox_.reset();
+    // No script's request runs while the program goes down.
+    if (instrumentServer_)
+        instrumentServer_->Stop();
     // The recording first: its thread joined and its file complete before anything goes.
     if (frame_) {
         frame_->Acquisition().Stop();
@@ -107,6 +116,9 @@ void CPC_LUMETRAApp::OnCommand(int commandId) {
         break;
     case ID_CONNECT:
         OnConnect();
+        break;
+    case ID_INSTRUMENT_SERVER:
+        instrumentServer_->Toggle();
         break;
     case ID_RIBBON_ZERO:
         OnSetZero();

@@ -16,6 +16,7 @@ class CAboutDlg;
 class CConnectionDlg;
 class CMainFrame;
 class CSettingsFileCommands;
+class CInstrumentServerControl;
 class CWaitDialog;
 class UserPrompt;
 
@@ -40,6 +41,8 @@ public:
     CMainFrame* MainFrame() const { return frame_.get(); }
     MonitorSession& Session() { return session_; }
     CMonitor& Monitor() { return session_.Monitor(); }
+    // The instrument server scripts reach the meter through (after InitInstance).
+    CInstrumentServerControl& InstrumentServer() { return *instrumentServer_; }
     // What the monitor measures with: the Set Measure page, the status bar's note, the
     // ribbon's zero and turbo buttons and the acquisition tab follow it.
     MeasurementSettings& Measurement() { return measurement_; }
@@ -110,6 +113,7 @@ private:
     std::unique_ptr<CMainFrame> frame_;
     std::unique_ptr<CConnectionDlg> connectionDialog_;
     std::unique_ptr<CSettingsFileCommands> settingsFiles_;
+    std::unique_ptr<CInstrumentServerControl> instrumentServer_;
     std::function<QStringList()> candidates_;
     std::function<bool(const QUrl&)> openUrl_;
     CWaitDialog* activeWait_ = nullptr;

@@ -1,6 +1,6 @@
 // The window and the measurement settings agree with the monitor: the Set Measure page's
-// boxes after a mode change and a new link, Default Settings on every head, and the window
-// as a whole after a disconnection.
+// boxes after a mode change and a new link, Default Settings on every head, the window as a
+// whole after a disconnection, and a script's changes through the instrument server.
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
@@ -8,10 +8,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTcpSocket>
 
 #include "app_rig.h"
 #include "colored_tab_ctrl.h"
 #include "command_ids.h"
+#include "instrument_server_control.h"
 #include "pc_lumetra_view.h"
 #include "ribbon_bar.h"
 #include "statistics_control.h"
@@ -178,4 +180,48 @@ TEST(MeasurementWindow, ADisconnectionAfterARunLeavesTheWholeWindowDisconnected)
     for (const char* edit : {"edit1050", "edit1051", "edit1054"})
         EXPECT_FALSE(Control<QLineEdit>(rig, edit)->isEnabled()) << edit;
     EXPECT_FALSE(Control<QPushButton>(rig, "button1056")->isEnabled());
+}
+
+TEST(MeasurementWindow, AScriptOnTheInstrumentServerChangesWhatTheWindowShows) {
+    AppRig rig;
+    ASSERT_TRUE(rig.Connect());
+    CInstrumentServerControl& server = rig.app->InstrumentServer();
+    ASSERT_TRUE(server.Start(0)); // any free port: the tests must not meet another program
+    const quint16 port = server.Port();
+    EXPECT_TRUE(rig.Frame().InstrumentServerAction()->isChecked());
+    EXPECT_EQ(rig.Frame().InstrumentServerText(),
+              QStringLiteral("Instrument server: 127.0.0.1:%1, 0 clients").arg(port));
+
+    QTcpSocket script;
+    script.connectToHost(QHostAddress::LocalHost, port);
+    ASSERT_TRUE(PumpUntil(
+        [&] { return rig.Frame().InstrumentServerText().endsWith(QStringLiteral(", 1 client")); }));
+    script.write("SENS:CORR:MULT 2.5\nSENS:WAV 800\nSENS:WAV 20\nSYST:ERR?\n*IDN?\n");
+    QStringList answers;
+    ASSERT_TRUE(PumpUntil([&] {
+        while (script.canReadLine())
+            answers << QString::fromUtf8(script.readLine()).trimmed();
+        return answers.size() >= 2;
+    }));
+    // The window's own limits, and the head the window is connected to.
+    EXPECT_EQ(answers.value(0),
+              QStringLiteral("-222,\"Data out of range; Please enter a value between 190 and "
+                             "11000\""));
+    EXPECT_TRUE(answers.value(1).contains(QStringLiteral(" LUMETRA,123456,")))
+        << answers.value(1).toStdString();
+    // The window shows what the script set, as the monitor holds it.
+    EXPECT_TRUE(Control<QCheckBox>(rig, "check1048")->isChecked());
+    EXPECT_EQ(Control<QLineEdit>(rig, "edit1050")->text(), QStringLiteral("2.5"));
+    EXPECT_EQ(Control<QLineEdit>(rig, "edit1038")->text(), QStringLiteral("800"));
+    EXPECT_EQ(rig.Frame().ScaleRangeText(),
+              QStringLiteral("* Virtual Scale (Multiplier or Offset ON)"));
+    EXPECT_TRUE(PumpUntil([&] {
+        return rig.host->DeviceState().multiplier == 2.5 &&
+               rig.host->DeviceState().wavelength == 800;
+    }));
+
+    server.Stop();
+    EXPECT_FALSE(rig.Frame().InstrumentServerAction()->isChecked());
+    EXPECT_EQ(rig.Frame().InstrumentServerText(), QString());
+    EXPECT_TRUE(PumpUntil([&] { return script.state() == QAbstractSocket::UnconnectedState; }));
 }

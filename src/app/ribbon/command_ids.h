@@ -25,6 +25,7 @@ inline constexpr int ID_RIBBON_HELP = 32798;
 
 // Commands without a ribbon element.
 inline constexpr int ID_CONNECT = 32819;
+inline constexpr int ID_INSTRUMENT_SERVER = 32870; // on or off
 inline constexpr int ID_REALTIME_SETTINGS = 32844;
 inline constexpr int ID_LANGUAGE_ENGLISH = 32830;
 inline constexpr int ID_LANGUAGE_GERMAN = 32833;

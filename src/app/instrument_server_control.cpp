@@ -1,0 +1,88 @@
+#include "instrument_server_control.h"
+
+#include <QSettings>
+
+#include "instrument_commands.h"
+#include "instrument_server.h"
+#include "monitor_session.h"
+#include "user_prompt.h"
+
+namespace {
+
+const QString kOnKey = QStringLiteral("InstrumentServer/On");
+const QString kPortKey = QStringLiteral("InstrumentServer/Port");
+
+} // namespace
+
+CInstrumentServerControl::CInstrumentServerControl(MonitorSession& session,
+                                                   MeasurementSettings& settings,
+                                                   UserPrompt& prompt, QObject* parent)
+    : QObject(parent), session_(session), prompt_(prompt),
+      commands_(std::make_unique<InstrumentCommands>(settings, *this)),
+      server_(std::make_unique<InstrumentServer>(*commands_)) {
+    connect(server_.get(), &InstrumentServer::clientCountChanged, this,
+            &CInstrumentServerControl::stateChanged);
+}
+
+CInstrumentServerControl::~CInstrumentServerControl() = default;
+
+bool CInstrumentServerControl::Start(quint16 port) {
+    QString error;
+    const bool listening = server_->Listen(port, &error);
+    if (!listening)
+        prompt_.ShowWarning(kCannotListen.arg(port).arg(error));
+    emit stateChanged();
+    return listening;
+}
+
+void CInstrumentServerControl::Stop() {
+    server_->Close();
+    emit stateChanged();
+}
+
+void CInstrumentServerControl::Toggle() {
+    QSettings settings;
+    if (IsOn()) {
+        Stop();
+    } else if (Start(RememberedPort())) {
+        settings.setValue(kPortKey, Port());
+    }
+    settings.setValue(kOnKey, IsOn());
+}
+
+bool CInstrumentServerControl::IsOn() const {
+    return server_->IsListening();
+}
+
+quint16 CInstrumentServerControl::Port() const {
+    return server_->Port();
+}
+
+QString CInstrumentServerControl::StatusText() const {
+    if (!IsOn())
+        return {};
+    const int clients = server_->ClientCount();
+    return QStringLiteral("Instrument server: 127.0.0.1:%1, %2 %3")
+        .arg(Port())
+        .arg(clients)
+        .arg(clients == 1 ? QStringLiteral("client") : QStringLiteral("clients"));
+}
+
+bool CInstrumentServerControl::RememberedOn() {
+    return QSettings().value(kOnKey, false).toBool();
+}
+
+quint16 CInstrumentServerControl::RememberedPort() {
+    bool ok = false;
+    const uint port = QSettings().value(kPortKey, InstrumentServer::kDefaultPort).toUInt(&ok);
+    return ok && port > 0 && port <= 0xFFFF ? static_cast<quint16>(port)
+                                            : InstrumentServer::kDefaultPort;
+}
+
+QString CInstrumentServerControl::MonitorModel() const {
+    return session_.IsIdentified() ? session_.ModelName() : QString();
+}
+
+QString CInstrumentServerControl::HeadSerial() const {
+    return session_.IsLinkOpen() ? session_.Monitor().GetHeadSerialNumber() : QString();
+}

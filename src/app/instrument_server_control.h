@@ -1,0 +1,56 @@
+#pragma once
+
+#include <memory>
+
+#include <QObject>
+#include <QString>
+
+#include "instrument_context.h"
+
+class InstrumentCommands;
+class InstrumentServer;
+class MeasurementSettings;
+class MonitorSession;
+class UserPrompt;
+
+// The window's instrument server: switched on and off from the File menu (remembered for the
+// next start) or by `pc-lumetra --remote[=PORT]`; scripts then reach the measurement settings
+// the window shows, through the same checks. Says in the status bar where it listens and how
+// many clients it has.
+class CInstrumentServerControl : public QObject, public InstrumentContext {
+    Q_OBJECT
+public:
+    static inline const QString kCannotListen =
+        QStringLiteral("The instrument server cannot listen on 127.0.0.1:%1 (%2). It stays off.");
+
+    CInstrumentServerControl(MonitorSession& session, MeasurementSettings& settings,
+                             UserPrompt& prompt, QObject* parent = nullptr);
+    ~CInstrumentServerControl() override;
+
+    // On at `port`; a port that cannot be had is said, and the server stays off.
+    bool Start(quint16 port);
+    void Stop();
+    // The File menu's command: off when on, else on at the port last used; remembered.
+    void Toggle();
+    bool IsOn() const;
+    quint16 Port() const;
+    // "Instrument server: 127.0.0.1:5025, 2 clients", or empty while off.
+    QString StatusText() const;
+
+    // The remembered choice, for the next start (QSettings).
+    static bool RememberedOn();
+    static quint16 RememberedPort();
+
+    // InstrumentContext
+    QString MonitorModel() const override;
+    QString HeadSerial() const override;
+
+signals:
+    void stateChanged();
+
+private:
+    MonitorSession& session_;
+    UserPrompt& prompt_;
+    std::unique_ptr<InstrumentCommands> commands_;
+    std::unique_ptr<InstrumentServer> server_;
+};
