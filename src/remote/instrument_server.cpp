@@ -72,7 +72,12 @@ void InstrumentServer::Accept(QTcpServer& server) {
 }
 
 void InstrumentServer::Receive(Client& client) {
-    if (client.gone)
+    Take(client);
+    RunLines();
+}
+
+void InstrumentServer::Take(Client& client) {
+    if (client.gone || client.socket->bytesAvailable() == 0)
         return;
     QByteArray bytes = client.socket->readAll();
     while (!bytes.isEmpty()) {
@@ -101,7 +106,6 @@ void InstrumentServer::Receive(Client& client) {
         }
         bytes.remove(0, take);
     }
-    RunLines();
 }
 
 void InstrumentServer::RunLines() {
@@ -113,6 +117,9 @@ void InstrumentServer::RunLines() {
         ran = false;
         for (std::size_t i = 0; i < clients_.size(); ++i) {
             Client& client = *clients_[i];
+            // A socket says readyRead only once per slot: bytes that came while a command
+            // ran the event loop are fetched here.
+            Take(client);
             const qsizetype end = client.pending.indexOf('\n');
             if (client.gone || end < 0)
                 continue;

@@ -56,6 +56,8 @@ private:
 
     void Accept(QTcpServer& server);
     void Receive(Client& client);
+    // Moves what the client's socket holds into its pending lines.
+    void Take(Client& client);
     // Runs every whole line of every client, one at a time. A command may run the event loop
     // (a mode change waits for the monitor): lines arriving meanwhile wait their turn.
     void RunLines();

@@ -220,6 +220,26 @@ TEST(MeasurementWindow, AScriptOnTheInstrumentServerChangesWhatTheWindowShows) {
                rig.host->DeviceState().wavelength == 800;
     }));
 
+    // A mode change waits for the monitor's status, running the event loop; the query sent
+    // meanwhile is answered once it is over, with the new mode.
+    rig.prompt.onEvent = [&](const QString& event) {
+        if (!event.startsWith(QStringLiteral("wait:")))
+            return;
+        script.write("CONF:MODE?\n");
+        PumpFor(300);
+    };
+    answers.clear();
+    script.write("CONF:MODE SSEN\n");
+    ASSERT_TRUE(PumpUntil([&] {
+        while (script.canReadLine())
+            answers << QString::fromUtf8(script.readLine()).trimmed();
+        return !answers.isEmpty();
+    }));
+    rig.prompt.onEvent = nullptr;
+    EXPECT_EQ(answers, QStringList{"SSEN"});
+    EXPECT_EQ(Control<QComboBox>(rig, "combo1044")->currentText(),
+              QStringLiteral("Single Shot Energy (J)"));
+
     server.Stop();
     EXPECT_FALSE(rig.Frame().InstrumentServerAction()->isChecked());
     EXPECT_EQ(rig.Frame().InstrumentServerText(), QString());
