@@ -1,5 +1,6 @@
 #include "instrument_server_control.h"
 
+#include <QApplication>
 #include <QSettings>
 
 #include "instrument_commands.h"
@@ -22,6 +23,9 @@ CInstrumentServerControl::CInstrumentServerControl(MonitorSession& session,
       server_(std::make_unique<InstrumentServer>(*commands_)) {
     connect(server_.get(), &InstrumentServer::clientCountChanged, this,
             &CInstrumentServerControl::stateChanged);
+    // A message box or a wait of the window runs its own event loop: a script's request that
+    // arrives then waits until it is closed.
+    server_->SetBusyCheck([] { return QApplication::activeModalWidget() != nullptr; });
 }
 
 CInstrumentServerControl::~CInstrumentServerControl() = default;

@@ -13,6 +13,9 @@ InstrumentServer::InstrumentServer(InstrumentCommands& commands, QObject* parent
       peerCheck_([](const QTcpSocket& socket) { return PeerIsThisUser(socket); }) {
     connect(&v4_, &QTcpServer::newConnection, this, [this] { Accept(v4_); });
     connect(&v6_, &QTcpServer::newConnection, this, [this] { Accept(v6_); });
+    busyRetry_.setSingleShot(true);
+    busyRetry_.setInterval(kBusyRetryMs);
+    connect(&busyRetry_, &QTimer::timeout, this, &InstrumentServer::RunLines);
 }
 
 InstrumentServer::~InstrumentServer() {
@@ -48,6 +51,10 @@ int InstrumentServer::ClientCount() const {
 
 void InstrumentServer::SetPeerCheck(std::function<bool(const QTcpSocket&)> check) {
     peerCheck_ = std::move(check);
+}
+
+void InstrumentServer::SetBusyCheck(std::function<bool()> busy) {
+    busy_ = std::move(busy);
 }
 
 void InstrumentServer::Accept(QTcpServer& server) {
@@ -111,6 +118,11 @@ void InstrumentServer::Take(Client& client) {
 void InstrumentServer::RunLines() {
     if (running_)
         return;
+    if (busy_ && busy_()) {
+        // Nothing is run inside another command's box; the requests keep their order.
+        busyRetry_.start();
+        return;
+    }
     running_ = true;
     bool ran = true;
     while (ran) {

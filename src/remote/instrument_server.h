@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QString>
 #include <QTcpServer>
+#include <QTimer>
 
 #include "scpi_errors.h"
 
@@ -41,6 +42,11 @@ public:
 
     // Who may connect; by default a process of the user running this program.
     void SetPeerCheck(std::function<bool(const QTcpSocket&)> check);
+    // While this says the program is busy (a modal box or a wait of the window is up, whose
+    // event loop must not run a script's command in the middle of another), requests wait
+    // and are looked at again every kBusyRetryMs.
+    static constexpr int kBusyRetryMs = 50;
+    void SetBusyCheck(std::function<bool()> busy);
 
 signals:
     void clientCountChanged(int count);
@@ -69,5 +75,7 @@ private:
     QTcpServer v6_;
     std::vector<std::unique_ptr<Client>> clients_;
     std::function<bool(const QTcpSocket&)> peerCheck_;
+    std::function<bool()> busy_;
+    QTimer busyRetry_;
     bool running_ = false;
 };

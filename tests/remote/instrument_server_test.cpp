@@ -141,6 +141,19 @@ TEST(InstrumentServer, TakesEightClientsEachWithItsOwnErrors) {
     EXPECT_EQ(Answers(*another, 1), QStringList{kIdentity});
 }
 
+TEST(InstrumentServer, RequestsWaitWhileTheProgramIsBusyAndKeepTheirOrder) {
+    ServerRig rig;
+    bool busy = true;
+    rig.server.SetBusyCheck([&busy] { return busy; });
+    const std::unique_ptr<QTcpSocket> client = rig.Client();
+    client->write("SENS:WAV 500\nSYST:ERR?\n*IDN?\n");
+    Pump(200ms);
+    EXPECT_EQ(client->bytesAvailable(), 0);
+    busy = false;
+    EXPECT_EQ(Answers(*client, 2),
+              (QStringList{"-221,\"Settings conflict; No monitor is connected.\"", kIdentity}));
+}
+
 TEST(InstrumentServer, APeerTheCheckRefusesIsClosedWithNothingSaid) {
     ServerRig rig;
     rig.server.SetPeerCheck([](const QTcpSocket&) { return false; });
