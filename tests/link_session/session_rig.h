@@ -12,11 +12,10 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QEventLoop>
 #include <QObject>
 #include <QStringList>
-#include <QTimer>
 
+#include "event_loop_wait.h"
 #include "monitor_session.h"
 #include "qt_printers.h"
 
@@ -24,8 +23,7 @@ namespace session_test {
 
 using namespace std::chrono_literals;
 
-// Only reached when something is broken; never a measure of speed.
-constexpr std::chrono::milliseconds kDeadline = 15s;
+using event_loop_wait::kDeadline;
 
 // The reader hands its units to the UI thread through the event loop.
 inline QCoreApplication& App() {
@@ -45,31 +43,9 @@ public:
 inline ::testing::Environment* const kAppEnvironment =
     ::testing::AddGlobalTestEnvironment(new AppEnvironment);
 
-// Runs the event loop until `done` holds or `limit` has passed; returns `done()`.
-inline bool WaitUntil(const std::function<bool()>& done,
-                      std::chrono::milliseconds limit = kDeadline) {
-    App();
-    if (done())
-        return true;
-    QEventLoop loop;
-    QTimer check;
-    QObject::connect(&check, &QTimer::timeout, &loop, [&] {
-        if (done())
-            loop.quit();
-    });
-    QTimer deadline;
-    deadline.setSingleShot(true);
-    QObject::connect(&deadline, &QTimer::timeout, &loop, &QEventLoop::quit);
-    check.start(5);
-    deadline.start(limit);
-    loop.exec();
-    return done();
-}
-
-// Keeps the event loop running for `span`, so whatever is on its way is delivered.
-inline void Pump(std::chrono::milliseconds span) {
-    WaitUntil([] { return false; }, span);
-}
+// The application object exists before any wait: the global environment above makes it.
+using event_loop_wait::Pump;
+using event_loop_wait::WaitUntil;
 
 inline std::chrono::microseconds ProcessCpuTime() {
     rusage usage{};

@@ -82,6 +82,21 @@ struct CommandRig {
 
     QString Run(const char* line) { return commands.Execute(QString::fromUtf8(line), errors); }
 
+    // Connected, and `before` (when given) run and taken up by the monitor, its command left
+    // out of what Take hands back next.
+    bool ConnectAndRun(const char* before) {
+        if (!Connect())
+            return false;
+        Take(0);
+        if (before == nullptr)
+            return true;
+        EXPECT_EQ(Run(before), QString());
+        if (!Settled())
+            return false;
+        Take(1);
+        return true;
+    }
+
     // What the monitor received since the last look, once `count` commands have arrived.
     Commands Take(std::size_t count) {
         host.WaitForCommandCount(count, kDeadline);
@@ -242,13 +257,7 @@ TEST(InstrumentCommands, EachCommandReachesTheMonitorAndItsQueryAnswers) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
         CommandRig rig(c.head);
-        ASSERT_TRUE(rig.Connect());
-        rig.Take(0);
-        if (c.before) {
-            EXPECT_EQ(rig.Run(c.before), QString());
-            ASSERT_TRUE(rig.Settled());
-            rig.Take(1);
-        }
+        ASSERT_TRUE(rig.ConnectAndRun(c.before));
         EXPECT_EQ(rig.Run(c.line), QString());
         if (!c.sent.empty()) {
             EXPECT_EQ(rig.Take(c.sent.size()), c.sent);
@@ -321,13 +330,7 @@ TEST(InstrumentCommands, ARefusalSendsNothingAndTheErrorQueueSaysWhy) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
         CommandRig rig(c.head);
-        ASSERT_TRUE(rig.Connect());
-        rig.Take(0);
-        if (c.before) {
-            EXPECT_EQ(rig.Run(c.before), QString());
-            ASSERT_TRUE(rig.Settled());
-            rig.Take(1);
-        }
+        ASSERT_TRUE(rig.ConnectAndRun(c.before));
         const MeasurementState before = rig.settings.State();
         EXPECT_EQ(rig.Run(c.line), QString());
         Pump(100ms);

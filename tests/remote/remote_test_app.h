@@ -6,13 +6,10 @@
 #include <functional>
 
 #include <QCoreApplication>
-#include <QEventLoop>
-#include <QTimer>
+
+#include "event_loop_wait.h"
 
 namespace remote_test {
-
-// Only reached when something is broken; never a measure of speed.
-inline constexpr std::chrono::milliseconds kDeadline{15000};
 
 // The reader hands its units to the UI thread through the event loop; *IDN? names the
 // application as main.cpp does.
@@ -27,30 +24,17 @@ inline QCoreApplication& App() {
     return app;
 }
 
+// The waits of every test area, the application object made first.
 inline bool WaitUntil(const std::function<bool()>& done) {
     App();
-    if (done())
-        return true;
-    QEventLoop loop;
-    QTimer check;
-    QObject::connect(&check, &QTimer::timeout, &loop, [&] {
-        if (done())
-            loop.quit();
-    });
-    QTimer deadline;
-    deadline.setSingleShot(true);
-    QObject::connect(&deadline, &QTimer::timeout, &loop, &QEventLoop::quit);
-    check.start(5);
-    deadline.start(kDeadline);
-    loop.exec();
-    return done();
+    return event_loop_wait::WaitUntil(done);
 }
 
 inline void Pump(std::chrono::milliseconds span) {
     App();
-    QEventLoop loop;
-    QTimer::singleShot(span, &loop, &QEventLoop::quit);
-    loop.exec();
+    event_loop_wait::Pump(span);
 }
+
+using event_loop_wait::kDeadline;
 
 } // namespace remote_test
