@@ -5,6 +5,7 @@
 
 #include "instrument_commands.h"
 #include "instrument_server.h"
+#include "measurement_settings.h"
 #include "monitor_session.h"
 #include "user_prompt.h"
 
@@ -18,9 +19,23 @@ const QString kPortKey = QStringLiteral("InstrumentServer/Port");
 CInstrumentServerControl::CInstrumentServerControl(MonitorSession& session,
                                                    MeasurementSettings& settings,
                                                    UserPrompt& prompt, QObject* parent)
-    : QObject(parent), session_(session), prompt_(prompt),
-      commands_(std::make_unique<InstrumentCommands>(settings, *this)),
-      server_(std::make_unique<InstrumentServer>(*commands_)) {
+    : QObject(parent), session_(session), settings_(settings), prompt_(prompt),
+      commands_(std::make_unique<InstrumentCommands>(settings, *this, feed_)),
+      server_(std::make_unique<InstrumentServer>(*commands_, feed_)) {
+    connect(&session_, &MonitorSession::typedReadingReceived, this, [this](const Reading& reading) {
+        feed_.Append(reading);
+        server_->OnReadingsArrived();
+    });
+    // The end of a link, whichever way it ended (lost, let go, timed out): the latest
+    // reading is no longer the monitor's, and a READ? waiting for the next will not get it.
+    connect(&settings_, &MeasurementSettings::changed, this, [this] {
+        const bool connected = settings_.IsConnected();
+        if (monitorConnected_ && !connected) {
+            feed_.LinkEnded();
+            server_->OnMonitorLost();
+        }
+        monitorConnected_ = connected;
+    });
     connect(server_.get(), &InstrumentServer::clientCountChanged, this,
             &CInstrumentServerControl::stateChanged);
     // A message box or a wait of the window runs its own event loop: a script's request that

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "instrument_context.h"
+#include "reading_feed.h"
 
 class InstrumentCommands;
 class InstrumentServer;
@@ -50,7 +51,11 @@ signals:
 
 private:
     MonitorSession& session_;
+    MeasurementSettings& settings_;
     UserPrompt& prompt_;
+    // Every reading the pages take, for the scripts; before the server, which holds cursors.
+    ReadingFeed feed_;
+    bool monitorConnected_ = false;
     std::unique_ptr<InstrumentCommands> commands_;
     std::unique_ptr<InstrumentServer> server_;
 };

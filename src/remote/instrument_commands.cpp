@@ -4,6 +4,7 @@
 
 #include "instrument_context.h"
 #include "measurement_settings.h"
+#include "remote_client.h"
 #include "scpi_errors.h"
 #include "scpi_parse.h"
 #include "settings_commands.h"
@@ -30,10 +31,11 @@ bool ParameterCountFits(const ScpiRequest& request, ScpiErrorQueue& errors) {
 } // namespace
 
 InstrumentCommands::InstrumentCommands(MeasurementSettings& settings,
-                                       const InstrumentContext& context)
-    : settings_(settings), context_(context) {}
+                                       const InstrumentContext& context, ReadingFeed& feed)
+    : settings_(settings), context_(context), readings_(feed) {}
 
-QString InstrumentCommands::Execute(const QString& line, ScpiErrorQueue& errors) {
+QString InstrumentCommands::Execute(const QString& line, RemoteClient& client) {
+    ScpiErrorQueue& errors = client.errors;
     const ScpiRequest request = ParseScpiLine(line);
     if (request.status == ScpiRequest::Status::Empty)
         return {};
@@ -43,6 +45,8 @@ QString InstrumentCommands::Execute(const QString& line, ScpiErrorQueue& errors)
     }
     QString answer;
     if (ExecuteSystem(request, errors, answer))
+        return answer;
+    if (readings_.Execute(request, settings_.IsConnected(), client, answer))
         return answer;
 
     for (const SettingsCommand& command : SettingsCommands()) {

@@ -7,15 +7,27 @@
 
 #include "instrument_commands.h"
 #include "peer_user.h"
+#include "scpi_values.h"
 
-InstrumentServer::InstrumentServer(InstrumentCommands& commands, QObject* parent)
-    : QObject(parent), commands_(commands),
+namespace {
+
+const QString kReadTimedOut = QStringLiteral("no new reading within %1 s (SYSTem:TIMeout)");
+const QString kMonitorLost = QStringLiteral("The monitor was lost.");
+
+} // namespace
+
+InstrumentServer::InstrumentServer(InstrumentCommands& commands, ReadingFeed& feed,
+                                   QObject* parent)
+    : QObject(parent), commands_(commands), feed_(feed),
       peerCheck_([](const QTcpSocket& socket) { return PeerIsThisUser(socket); }) {
     connect(&v4_, &QTcpServer::newConnection, this, [this] { Accept(v4_); });
     connect(&v6_, &QTcpServer::newConnection, this, [this] { Accept(v6_); });
     busyRetry_.setSingleShot(true);
     busyRetry_.setInterval(kBusyRetryMs);
     connect(&busyRetry_, &QTimer::timeout, this, &InstrumentServer::RunLines);
+    readExpiry_.setSingleShot(true);
+    readExpiry_.setTimerType(Qt::PreciseTimer);
+    connect(&readExpiry_, &QTimer::timeout, this, &InstrumentServer::ExpireReads);
 }
 
 InstrumentServer::~InstrumentServer() {
@@ -65,7 +77,7 @@ void InstrumentServer::Accept(QTcpServer& server) {
             socket->deleteLater();
             continue;
         }
-        auto client = std::make_unique<Client>();
+        auto client = std::make_unique<Client>(feed_);
         client->socket = socket;
         Client* raw = client.get();
         clients_.push_back(std::move(client));
@@ -105,7 +117,7 @@ void InstrumentServer::Take(Client& client) {
             // to come is discarded too.
             client.pending.truncate(lineStart);
             client.discarding = end < 0;
-            client.errors.Push(
+            client.state.errors.Push(
                 ScpiError::CommandError,
                 QStringLiteral("a line longer than %1 bytes was discarded").arg(kMaxLineBytes));
         } else {
@@ -133,30 +145,109 @@ void InstrumentServer::RunLines() {
             // ran the event loop are fetched here.
             Take(client);
             const qsizetype end = client.pending.indexOf('\n');
-            if (client.gone || end < 0)
+            if (client.gone || end < 0 || client.state.read.waiting)
                 continue;
             QByteArray line = client.pending.left(end);
             client.pending.remove(0, end + 1);
             if (line.endsWith('\r'))
                 line.chop(1);
             ran = true;
-            const QString answer = commands_.Execute(QString::fromUtf8(line), client.errors);
+            const QString answer = commands_.Execute(QString::fromUtf8(line), client.state);
+            if (client.state.read.waiting) {
+                ++waitingReads_;
+                ScheduleReadExpiry();
+            }
             // The client may have gone while the command ran.
-            if (client.gone || answer.isEmpty())
-                continue;
-            client.socket->write(answer.toUtf8() + '\n');
-            if (client.socket->bytesToWrite() > kMaxBacklogBytes)
-                Drop(client); // it stopped reading: nothing may pile up without bound
+            if (!client.gone && !answer.isEmpty())
+                Answer(client, answer);
         }
     }
     running_ = false;
     RemoveGone();
 }
 
+void InstrumentServer::Answer(Client& client, const QString& answer) {
+    client.socket->write(answer.toUtf8() + '\n');
+    if (client.socket->bytesToWrite() > kMaxBacklogBytes)
+        Drop(client); // it stopped reading: nothing may pile up without bound
+}
+
+void InstrumentServer::OnReadingsArrived() {
+    if (waitingReads_ == 0)
+        return;
+    bool answered = false;
+    for (const std::unique_ptr<Client>& client : clients_) {
+        if (client->gone || !client->state.read.waiting)
+            continue;
+        const QString answer = commands_.FinishRead(client->state);
+        if (client->state.read.waiting)
+            continue;
+        --waitingReads_;
+        answered = true;
+        Answer(*client, answer);
+    }
+    if (answered) {
+        ScheduleReadExpiry();
+        // The requests that waited behind the READ? go on.
+        RunLines();
+    }
+}
+
+void InstrumentServer::OnMonitorLost() {
+    if (waitingReads_ == 0)
+        return;
+    for (const std::unique_ptr<Client>& client : clients_) {
+        if (client->gone || !client->state.read.waiting)
+            continue;
+        client->state.read.waiting = false;
+        client->state.errors.Push(ScpiError::HardwareError, kMonitorLost);
+    }
+    waitingReads_ = 0;
+    readExpiry_.stop();
+    RunLines();
+}
+
+void InstrumentServer::ExpireReads() {
+    bool expired = false;
+    for (const std::unique_ptr<Client>& client : clients_) {
+        RemoteClient& state = client->state;
+        if (client->gone || !state.read.waiting || !state.read.deadline.hasExpired())
+            continue;
+        state.read.waiting = false;
+        --waitingReads_;
+        expired = true;
+        state.errors.Push(ScpiError::DataStale,
+                          kReadTimedOut.arg(ScpiNumber(static_cast<double>(state.readTimeout.count()) / 1000.0)));
+    }
+    ScheduleReadExpiry();
+    if (expired)
+        RunLines();
+}
+
+void InstrumentServer::ScheduleReadExpiry() {
+    qint64 soonest = -1;
+    for (const std::unique_ptr<Client>& client : clients_) {
+        const RemoteClient& state = client->state;
+        if (client->gone || !state.read.waiting)
+            continue;
+        const qint64 left = state.read.deadline.remainingTime();
+        if (soonest < 0 || left < soonest)
+            soonest = left;
+    }
+    if (soonest < 0)
+        readExpiry_.stop();
+    else
+        readExpiry_.start(static_cast<int>(soonest));
+}
+
 void InstrumentServer::Drop(Client& client) {
     if (client.gone)
         return;
     client.gone = true;
+    if (client.state.read.waiting) {
+        client.state.read.waiting = false;
+        --waitingReads_;
+    }
     client.socket->disconnect(this);
     client.socket->abort();
     client.socket->deleteLater();

@@ -10,9 +10,10 @@
 #include <QTcpServer>
 #include <QTimer>
 
-#include "scpi_errors.h"
+#include "remote_client.h"
 
 class InstrumentCommands;
+class ReadingFeed;
 class QTcpSocket;
 
 // The instrument server: scripts of this machine's user connect over the loopback and send
@@ -29,7 +30,8 @@ public:
     static constexpr qsizetype kMaxLineBytes = 4096;
     static constexpr qint64 kMaxBacklogBytes = 4 * 1024 * 1024;
 
-    explicit InstrumentServer(InstrumentCommands& commands, QObject* parent = nullptr);
+    // `feed` holds the readings the clients take; it outlives the server.
+    InstrumentServer(InstrumentCommands& commands, ReadingFeed& feed, QObject* parent = nullptr);
     ~InstrumentServer() override;
 
     // Listens on the loopback (127.0.0.1, and ::1 where this system has it); 0 takes a free
@@ -48,16 +50,23 @@ public:
     static constexpr int kBusyRetryMs = 50;
     void SetBusyCheck(std::function<bool()> busy);
 
+    // A reading went into the feed: a waiting READ? is answered. Cheap while none waits (it
+    // is called for every reading).
+    void OnReadingsArrived();
+    // The monitor was lost or let go: a waiting READ? will not be answered by it (-240).
+    void OnMonitorLost();
+
 signals:
     void clientCountChanged(int count);
 
 private:
     struct Client {
+        explicit Client(ReadingFeed& feed) : state(feed) {}
         QTcpSocket* socket = nullptr;
         QByteArray pending;      // received, not yet a whole line
         bool discarding = false; // in an over-long line, until its end
         bool gone = false;
-        ScpiErrorQueue errors;
+        RemoteClient state;
     };
 
     void Accept(QTcpServer& server);
@@ -67,15 +76,23 @@ private:
     // Runs every whole line of every client, one at a time. A command may run the event loop
     // (a mode change waits for the monitor): lines arriving meanwhile wait their turn.
     void RunLines();
+    // Sends an answer line; drops a client that lets answers pile up.
+    void Answer(Client& client, const QString& answer);
+    // Ends the waiting READ?s whose time is up, and sets the timer for the next one.
+    void ExpireReads();
+    void ScheduleReadExpiry();
     void Drop(Client& client);
     void RemoveGone();
 
     InstrumentCommands& commands_;
+    ReadingFeed& feed_;
     QTcpServer v4_;
     QTcpServer v6_;
     std::vector<std::unique_ptr<Client>> clients_;
     std::function<bool(const QTcpSocket&)> peerCheck_;
     std::function<bool()> busy_;
     QTimer busyRetry_;
+    QTimer readExpiry_;
+    int waitingReads_ = 0;
     bool running_ = false;
 };

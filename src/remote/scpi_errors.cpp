@@ -18,6 +18,8 @@ QString ScpiErrorText(int code) {
         return QStringLiteral("Data out of range");
     case ScpiError::IllegalParameterValue:
         return QStringLiteral("Illegal parameter value");
+    case ScpiError::DataStale:
+        return QStringLiteral("Data corrupt or stale");
     case ScpiError::HardwareError:
         return QStringLiteral("Hardware error");
     case ScpiError::QueueOverflow:

@@ -13,6 +13,7 @@ constexpr int UndefinedHeader = -113;
 constexpr int SettingsConflict = -221;
 constexpr int DataOutOfRange = -222;
 constexpr int IllegalParameterValue = -224;
+constexpr int DataStale = -230;
 constexpr int HardwareError = -240;
 constexpr int QueueOverflow = -350;
 } // namespace ScpiError

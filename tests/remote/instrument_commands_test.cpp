@@ -8,13 +8,16 @@
 
 #include <gtest/gtest.h>
 
+#include "command_rig.h"
 #include "host/pty_host.h"
 #include "instrument_commands.h"
 #include "instrument_context.h"
 #include "measurement_settings.h"
 #include "monitor_session.h"
 #include "qt_printers.h"
+#include "reading_feed.h"
 #include "recording_prompt.h"
+#include "remote_client.h"
 #include "remote_test_app.h"
 #include "scpi_errors.h"
 
@@ -22,90 +25,8 @@ namespace {
 
 using namespace std::chrono_literals;
 using namespace remote_test;
-using Commands = std::vector<std::string>;
 
 const QString kNoError = QStringLiteral("0,\"No error\"");
-
-// The identity the application would give: the model the monitor named, the head's serial.
-class SessionContext : public InstrumentContext {
-public:
-    explicit SessionContext(MonitorSession& session) : session_(session) {
-        QObject::connect(&session, &MonitorSession::identified, &context_,
-                         [this](const QString& model, const QString&) { model_ = model; });
-    }
-    QString MonitorModel() const override { return session_.IsLinkOpen() ? model_ : QString(); }
-    QString HeadSerial() const override {
-        return session_.IsLinkOpen() ? session_.Monitor().GetHeadSerialNumber() : QString();
-    }
-
-private:
-    MonitorSession& session_;
-    QString model_;
-    QObject context_;
-};
-
-// A session with its measurement settings, wired as the window wires them, and the commands
-// on top with one client's error queue.
-struct CommandRig {
-    sim::PtyHost host;
-    RecordingPrompt prompt;
-    MonitorSession session{&prompt};
-    MeasurementSettings settings{session};
-    SessionContext context{session};
-    InstrumentCommands commands{settings, context};
-    ScpiErrorQueue errors;
-
-    static sim::PtyHostOptions Options(const char* head) {
-        App();
-        sim::PtyHostOptions options;
-        options.monitor.head = *sim::FindHeadProfile(head);
-        options.paced = false;
-        return options;
-    }
-
-    explicit CommandRig(const char* head) : host(Options(head)) {
-        host.Start();
-        QObject::connect(&session, &MonitorSession::statusDumpComplete, &settings, [this] {
-            settings.SetConnected(true);
-            settings.TakeStatus();
-        });
-    }
-
-    // Connected, with the lists of the head's mode built.
-    bool Connect() {
-        return session.OpenLink(QString::fromStdString(host.PortPath())) && Settled();
-    }
-    bool Settled() {
-        return WaitUntil(
-            [this] { return session.IsMeasuring() && !settings.State().ranges.isEmpty(); });
-    }
-
-    QString Run(const char* line) { return commands.Execute(QString::fromUtf8(line), errors); }
-
-    // Connected, and `before` (when given) run and taken up by the monitor, its command left
-    // out of what Take hands back next.
-    bool ConnectAndRun(const char* before) {
-        if (!Connect())
-            return false;
-        Take(0);
-        if (before == nullptr)
-            return true;
-        EXPECT_EQ(Run(before), QString());
-        if (!Settled())
-            return false;
-        Take(1);
-        return true;
-    }
-
-    // What the monitor received since the last look, once `count` commands have arrived.
-    Commands Take(std::size_t count) {
-        host.WaitForCommandCount(count, kDeadline);
-        Pump(30ms);
-        Commands received = host.ReceivedCommands();
-        host.ClearReceivedCommands();
-        return received;
-    }
-};
 
 TEST(InstrumentCommands, EachCommandReachesTheMonitorAndItsQueryAnswers) {
     using Device = sim::MonitorState;
@@ -369,7 +290,7 @@ TEST(InstrumentCommands, IdentityNamesTheProgramTheMonitorAndTheHead) {
 
 TEST(InstrumentCommands, EachClientHasItsOwnErrorsAndClearsThem) {
     CommandRig rig("thermal");
-    ScpiErrorQueue other;
+    RemoteClient other{rig.feed};
     rig.Run("FOO");
     rig.Run("BAR?");
     EXPECT_EQ(rig.commands.Execute(QStringLiteral("SYSTem:ERRor?"), other), kNoError);

@@ -17,6 +17,7 @@
 #include "measurement_link.h"
 #include "measurement_settings.h"
 #include "peer_user.h"
+#include "reading_feed.h"
 #include "qt_printers.h"
 #include "recording_prompt.h"
 #include "remote_test_app.h"
@@ -40,8 +41,9 @@ struct NoMonitor : MeasurementLink, InstrumentContext {
 struct ServerRig {
     NoMonitor program;
     MeasurementSettings settings{program};
-    InstrumentCommands commands{settings, program};
-    InstrumentServer server{commands};
+    ReadingFeed feed;
+    InstrumentCommands commands{settings, program, feed};
+    InstrumentServer server{commands, feed};
 
     ServerRig() {
         App();
@@ -193,7 +195,7 @@ TEST(InstrumentServer, ListensOnTheLoopbackOnlyAndSaysWhenThePortIsTaken) {
         EXPECT_EQ(Answers(*client, 1), QStringList{kIdentity});
     }
 
-    InstrumentServer second(rig.commands);
+    InstrumentServer second(rig.commands, rig.feed);
     QString error;
     EXPECT_FALSE(second.Listen(rig.server.Port(), &error));
     EXPECT_FALSE(error.isEmpty());

@@ -25,9 +25,10 @@ inline QCoreApplication& App() {
 }
 
 // The waits of every test area, the application object made first.
-inline bool WaitUntil(const std::function<bool()>& done) {
+inline bool WaitUntil(const std::function<bool()>& done,
+                      std::chrono::milliseconds limit = event_loop_wait::kDeadline) {
     App();
-    return event_loop_wait::WaitUntil(done);
+    return event_loop_wait::WaitUntil(done, limit);
 }
 
 inline void Pump(std::chrono::milliseconds span) {
