@@ -12,51 +12,13 @@
 #include "reading_parse.h"
 #include "statistics.h"
 #include "statistics_report.h"
+#include "statistics_values.h"
 #include "value_format.h"
 
-namespace {
-
-const QString kOut = QStringLiteral("OUT");
-
-// "key: 2.500000e-01 unit", or "key: OUT".
-QString ValueLine(const char* key, bool valid, double value, const QString& unit) {
-    const QString head = QLatin1String(key) + QStringLiteral(": ");
-    if (!valid || !std::isfinite(value))
-        return head + kOut;
-    return head + QString::asprintf("%.6e", value) + QLatin1Char(' ') + unit;
-}
-
-} // namespace
-
 QStringList StatisticsOutputLines(const CStatistics& statistics) {
-    const QString unit = statistics.UnitText();
-    const QString percent = QStringLiteral("%");
-    const bool any = statistics.SampleCount() > 0;
-    const double average = statistics.Average();
-    const double maximum = statistics.Maximum();
-    const double minimum = statistics.Minimum();
-    const bool averageValid = any && IsMeasuredValue(average);
-    // The spread of the samples only means something while every sample was a reading.
-    const bool spreadValid = averageValid && IsMeasuredValue(maximum) && IsMeasuredValue(minimum);
-    QStringList lines = {
-        QStringLiteral("samples: %1").arg(statistics.SampleCount()),
-        // Over range has no value: counted apart, in none of the values below.
-        QStringLiteral("over_range: %1").arg(statistics.OverRangeCount()),
-        ValueLine("average", averageValid, average, unit),
-        ValueLine("maximum", any && IsMeasuredValue(maximum), maximum, unit),
-        ValueLine("minimum", any && IsMeasuredValue(minimum), minimum, unit),
-        ValueLine("std_deviation", spreadValid, statistics.StandardDeviation(),
-                  statistics.DeviationUnitText()),
-        ValueLine("rms_stability", spreadValid, statistics.RmsStability(), percent),
-        ValueLine("ptp_stability", spreadValid, statistics.PeakToPeakStability(), percent),
-    };
-    if (statistics.Kind() == StatisticsKind::Energy) {
-        const double rate = statistics.RepetitionRate();
-        const bool rateValid = any && rate > 0.0;
-        lines << ValueLine("repetition_rate", rateValid, rate, QStringLiteral("Hz"));
-        lines << ValueLine("average_power", rateValid && averageValid, statistics.AveragePower(),
-                           QStringLiteral("W"));
-    }
+    QStringList lines;
+    for (const StatisticsValue& value : StatisticsValues(statistics))
+        lines << value.name + QStringLiteral(": ") + StatisticsValueText(value);
     return lines;
 }
 

@@ -18,9 +18,10 @@ const QString kPortKey = QStringLiteral("InstrumentServer/Port");
 
 CInstrumentServerControl::CInstrumentServerControl(MonitorSession& session,
                                                    MeasurementSettings& settings,
-                                                   UserPrompt& prompt, QObject* parent)
+                                                   UserPrompt& prompt, InstrumentRuns* runs,
+                                                   QObject* parent)
     : QObject(parent), session_(session), settings_(settings), prompt_(prompt),
-      commands_(std::make_unique<InstrumentCommands>(settings, *this, feed_)),
+      commands_(std::make_unique<InstrumentCommands>(settings, *this, feed_, runs)),
       server_(std::make_unique<InstrumentServer>(*commands_, feed_)) {
     connect(&session_, &MonitorSession::typedReadingReceived, this, [this](const Reading& reading) {
         feed_.Append(reading);

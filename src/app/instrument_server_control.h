@@ -9,6 +9,7 @@
 #include "reading_feed.h"
 
 class InstrumentCommands;
+class InstrumentRuns;
 class InstrumentServer;
 class MeasurementSettings;
 class MonitorSession;
@@ -24,8 +25,10 @@ public:
     static inline const QString kCannotListen =
         QStringLiteral("The instrument server cannot listen on 127.0.0.1:%1 (%2). It stays off.");
 
+    // `runs`: what scripts may do with the link, the statistics and acquisitions (may be null).
     CInstrumentServerControl(MonitorSession& session, MeasurementSettings& settings,
-                             UserPrompt& prompt, QObject* parent = nullptr);
+                             UserPrompt& prompt, InstrumentRuns* runs = nullptr,
+                             QObject* parent = nullptr);
     ~CInstrumentServerControl() override;
 
     // On at `port`; a port that cannot be had is said, and the server stays off.

@@ -20,6 +20,7 @@
 #include "settings_file_commands.h"
 #include "statistics_control.h"
 #include "tab_set_measure.h"
+#include "script_runs.h"
 #include "user_prompt.h"
 
 namespace {
@@ -28,7 +29,8 @@ const QString kManualName = QStringLiteral("PC_LUMETRA_V2_User_manual.pdf");
 } // namespace
 
 CPC_LUMETRAApp::CPC_LUMETRAApp(UserPrompt* prompt, QObject* parent)
-    : QObject(parent), prompt_(prompt), session_(prompt), routing_(session_, *prompt),
+    : QObject(parent), routedPrompt_(prompt), prompt_(&routedPrompt_), session_(prompt_),
+      routing_(session_, *prompt_),
       candidates_([] { return ListPortCandidates(); }),
       openUrl_([](const QUrl& url) { return QDesktopServices::openUrl(url); }) {
     // Settings files and recordings that reach the file-size limit fail with a message;
@@ -45,8 +47,9 @@ void CPC_LUMETRAApp::InitInstance(bool showWindow) {
     routing_.SetFrame(frame_.get());
     frame_->SetSession(&session_);
     connectionDialog_ = std::make_unique<CConnectionDlg>(frame_.get(), prompt_);
-    instrumentServer_ =
-        std::make_unique<CInstrumentServerControl>(session_, measurement_, *prompt_);
+    scriptRuns_ = std::make_unique<CScriptRuns>(*this);
+    instrumentServer_ = std::make_unique<CInstrumentServerControl>(session_, measurement_,
+                                                                   *prompt_, scriptRuns_.get());
     connect(instrumentServer_.get(), &CInstrumentServerControl::stateChanged, this, [this] {
         frame_->ShowInstrumentServer(instrumentServer_->IsOn(), instrumentServer_->StatusText());
     });

@@ -10,6 +10,7 @@
 #include "language_manager.h"
 #include "measurement_settings.h"
 #include "monitor_session.h"
+#include "routed_prompt.h"
 #include "settings_routing.h"
 
 class CAboutDlg;
@@ -17,6 +18,7 @@ class CConnectionDlg;
 class CMainFrame;
 class CSettingsFileCommands;
 class CInstrumentServerControl;
+class CScriptRuns;
 class CWaitDialog;
 class UserPrompt;
 
@@ -50,6 +52,7 @@ public:
     // What the Set Display, statistics and acquisition pages ask of the program.
     CSettingsRouting& SettingsRouting() { return routing_; }
     CConnectionDlg* ConnectionDialog() const { return connectionDialog_.get(); }
+    RoutedPrompt& Prompt() { return routedPrompt_; }
 
     // Command routing and enabling rules.
     void OnCommand(int commandId);
@@ -106,6 +109,9 @@ private:
     // Puts the current language's texts where they are shown.
     void ApplyLanguage();
 
+    // Every message and question of the program goes through here, so that a script's request
+    // can take them over while it runs (RoutedPrompt::Capture).
+    RoutedPrompt routedPrompt_;
     UserPrompt* prompt_;
     MonitorSession session_;
     MeasurementSettings measurement_{session_};
@@ -113,6 +119,7 @@ private:
     std::unique_ptr<CMainFrame> frame_;
     std::unique_ptr<CConnectionDlg> connectionDialog_;
     std::unique_ptr<CSettingsFileCommands> settingsFiles_;
+    std::unique_ptr<CScriptRuns> scriptRuns_;
     std::unique_ptr<CInstrumentServerControl> instrumentServer_;
     std::function<QStringList()> candidates_;
     std::function<bool(const QUrl&)> openUrl_;

@@ -31,8 +31,9 @@ bool ParameterCountFits(const ScpiRequest& request, ScpiErrorQueue& errors) {
 } // namespace
 
 InstrumentCommands::InstrumentCommands(MeasurementSettings& settings,
-                                       const InstrumentContext& context, ReadingFeed& feed)
-    : settings_(settings), context_(context), readings_(feed) {}
+                                       const InstrumentContext& context, ReadingFeed& feed,
+                                       InstrumentRuns* runs)
+    : settings_(settings), context_(context), readings_(feed), runs_(runs) {}
 
 QString InstrumentCommands::Execute(const QString& line, RemoteClient& client) {
     ScpiErrorQueue& errors = client.errors;
@@ -47,6 +48,8 @@ QString InstrumentCommands::Execute(const QString& line, RemoteClient& client) {
     if (ExecuteSystem(request, errors, answer))
         return answer;
     if (readings_.Execute(request, settings_.IsConnected(), client, answer))
+        return answer;
+    if (runs_.Execute(request, errors, answer))
         return answer;
 
     for (const SettingsCommand& command : SettingsCommands()) {

@@ -3,8 +3,10 @@
 #include <QString>
 
 #include "reading_commands.h"
+#include "run_commands.h"
 
 class InstrumentContext;
+class InstrumentRuns;
 class MeasurementSettings;
 class ReadingFeed;
 class ScpiErrorQueue;
@@ -21,8 +23,9 @@ struct ScpiRequest;
 // status (about two seconds) before Execute returns.
 class InstrumentCommands {
 public:
+    // `runs` (the link, statistics and acquisitions) may be null: those requests are refused.
     InstrumentCommands(MeasurementSettings& settings, const InstrumentContext& context,
-                       ReadingFeed& feed);
+                       ReadingFeed& feed, InstrumentRuns* runs = nullptr);
 
     // The answer of a query (without a line end), or empty for a command, for a request
     // that failed, and for a READ? left waiting (client.read.waiting).
@@ -38,4 +41,5 @@ private:
     MeasurementSettings& settings_;
     const InstrumentContext& context_;
     ReadingCommands readings_;
+    RunCommands runs_;
 };

@@ -6,6 +6,8 @@ QString ScpiErrorText(int code) {
         return QStringLiteral("No error");
     case ScpiError::CommandError:
         return QStringLiteral("Command error");
+    case ScpiError::ExecutionError:
+        return QStringLiteral("Execution error");
     case ScpiError::ParameterNotAllowed:
         return QStringLiteral("Parameter not allowed");
     case ScpiError::MissingParameter:

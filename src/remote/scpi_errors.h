@@ -7,6 +7,7 @@
 namespace ScpiError {
 constexpr int None = 0;
 constexpr int CommandError = -100;
+constexpr int ExecutionError = -200;
 constexpr int ParameterNotAllowed = -108;
 constexpr int MissingParameter = -109;
 constexpr int UndefinedHeader = -113;

@@ -5,17 +5,12 @@
 #include <QList>
 #include <QString>
 
+#include "command_result.h"
 #include "scpi_parse.h"
 
 class MeasurementSettings;
 struct MeasurementState;
 
-// What one step of a command came to: no error (code 0), or the SCPI error to queue with
-// the program's own reason.
-struct CommandResult {
-    int code = 0;
-    QString reason;
-};
 
 // One command of the measurement settings: its header in long form, what its one parameter
 // does, and what its query answers. Each change goes through MeasurementSettings, so the
