@@ -168,6 +168,9 @@ void InstrumentServer::RunLines() {
 
 void InstrumentServer::Answer(Client& client, const QString& answer) {
     client.socket->write(answer.toUtf8() + '\n');
+    // Out at once, as far as the socket takes it: left to the event loop, every answer would
+    // cost the program a second wake-up to write it.
+    client.socket->flush();
     if (client.socket->bytesToWrite() > kMaxBacklogBytes)
         Drop(client); // it stopped reading: nothing may pile up without bound
 }
