@@ -50,10 +50,11 @@ int RunScan(std::FILE* out, std::FILE* err) {
             PrintLine(out, QStringLiteral("  %1\tno monitor answered").arg(report.path));
             break;
         case ProbeOutcome::OpenFailed:
-            PrintLine(out, QStringLiteral("  %1\tcannot open: %2")
-                               .arg(report.path,
-                                    ConnectionMessages::DescribePortError(
-                                        report.path, report.probe.error, report.probe.errorText)));
+            PrintLine(out,
+                      QStringLiteral("  %1\tcannot open: %2")
+                          .arg(report.path, ConnectionMessages::DescribePortError(
+                                                report.path, report.probe.error,
+                                                report.probe.errorText, PortAsker::CommandLine)));
             break;
         case ProbeOutcome::Cancelled:
             break;

@@ -73,7 +73,7 @@ int CliConnection::Connect(QString port) {
         if (scan.cancelled)
             return kExitOk;
         if (!scan.found) {
-            PrintMessage(err_, ConnectionMessages::NoMonitorFound(scan));
+            PrintMessage(err_, ConnectionMessages::NoMonitorFound(scan, PortAsker::CommandLine));
             return kExitNoMonitor;
         }
         port = scan.port;
@@ -87,8 +87,8 @@ int CliConnection::Connect(QString port) {
             why = ConnectionMessages::kOpenFailed + QStringLiteral(" (") +
                   session_.OpenErrorText() + QStringLiteral(")");
         else
-            why = ConnectionMessages::DescribePortError(port, session_.OpenError(),
-                                                        session_.OpenErrorText());
+            why = ConnectionMessages::DescribePortError(
+                port, session_.OpenError(), session_.OpenErrorText(), PortAsker::CommandLine);
         PrintMessage(err_, why);
         return kExitPortError;
     }

@@ -81,7 +81,7 @@ bool ReportPort(const QString& path, const PortAccessSystem& system, std::FILE* 
     PrintLine(out, QStringLiteral("  open: %1")
                        .arg(opens ? QStringLiteral("opens")
                                   : ExplainPortError(path, port.LastError(), port.LastErrorText(),
-                                                     facts)));
+                                                     facts, PortAsker::CommandLine)));
     return opens;
 }
 

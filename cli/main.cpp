@@ -3,8 +3,11 @@
 #include <QCoreApplication>
 
 #include "cli_commands.h"
+#include "port_access.h"
 
 int main(int argc, char** argv) {
+    // A window that finds the port held names this program, whatever its file is called.
+    NameThisProcess(kCliProcessName);
     QCoreApplication app(argc, argv);
     QStringList args = QCoreApplication::arguments();
     args.removeFirst();

@@ -6,12 +6,15 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QTimer>
 
+#include "command_ids.h"
 #include "installation_report.h"
 #include "instrument_server_control.h"
 #include "language_manager.h"
 #include "main_frame.h"
 #include "pc_lumetra_app.h"
+#include "port_access.h"
 #include "widget_prompt.h"
 
 namespace {
@@ -23,11 +26,12 @@ void NameTheApplication() {
 }
 
 constexpr const char* kUsage =
-    "usage: pc-lumetra [--version | --where | --help | --remote[=PORT]]\n"
+    "usage: pc-lumetra [--version | --where | --help | [--remote[=PORT]] [--connect]]\n"
     "  --version        print the program's version\n"
     "  --where          print where the user manual and the language files are found\n"
     "  --remote[=PORT]  open the window with its instrument server on 127.0.0.1:PORT\n"
     "                   (5025 when no port is given)\n"
+    "  --connect        open the window and connect at once, as Auto-Connect does\n"
     "Otherwise the program's window opens, its instrument server on when it was on at the\n"
     "last exit (Qt's own options, such as -platform, are accepted).\n";
 
@@ -78,6 +82,13 @@ std::optional<quint16> RemoteOption(int argc, char** argv, bool& bad) {
     return std::nullopt;
 }
 
+bool HasOption(int argc, char** argv, const char* option) {
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], option) == 0)
+            return true;
+    return false;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -90,6 +101,10 @@ int main(int argc, char** argv) {
         std::fputs(kUsage, stderr);
         return 2;
     }
+    const bool connectAtStart = HasOption(argc, argv, "--connect");
+    // lumetra-cli, finding the port held, recognises the window by this name, also when the
+    // program's file has another.
+    NameThisProcess(kWindowProcessName);
     QApplication qtApp(argc, argv);
     NameTheApplication();
     // Lets the desktop match the window to the menu entry and its icon.
@@ -106,6 +121,9 @@ int main(int argc, char** argv) {
         app.InstrumentServer().Start(*remote);
     else if (CInstrumentServerControl::RememberedOn())
         app.InstrumentServer().Start(CInstrumentServerControl::RememberedPort());
+    // Once the event loop runs, so that the window is up behind the scan's wait.
+    if (connectAtStart)
+        QTimer::singleShot(0, &app, [&app] { app.OnCommand(ID_RIBBON_AUTO_CONNECT); });
     const int code = QApplication::exec();
     app.ExitInstance();
     return code;

@@ -88,7 +88,7 @@ bool CPC_LUMETRAApp::ScanWithProgress(CWaitDialog& wait, QString& port) {
         return false;
     if (!result.found) {
         // Each port that could not be opened is named with its reason (busy, permission).
-        prompt_->ShowWarning(ConnectionMessages::NoMonitorFound(result));
+        prompt_->ShowWarning(ConnectionMessages::NoMonitorFound(result, PortAsker::Window));
         return false;
     }
     port = result.port;
@@ -129,12 +129,13 @@ void CPC_LUMETRAApp::ConnectWith(ConnectVia via) {
         if (RunWait(&wait, first) == WaitEnd::Cancelled)
             return;
         if (!session_.OpenLink(port)) {
-            const QString why = session_.OpenError() == PortError::Busy ||
-                                        session_.OpenError() == PortError::PermissionDenied
-                                    ? QStringLiteral("\n\n") +
-                                          ConnectionMessages::DescribePortError(
-                                              port, session_.OpenError(), session_.OpenErrorText())
-                                    : QString();
+            const QString why =
+                session_.OpenError() == PortError::Busy ||
+                        session_.OpenError() == PortError::PermissionDenied
+                    ? QStringLiteral("\n\n") + ConnectionMessages::DescribePortError(
+                                                   port, session_.OpenError(),
+                                                   session_.OpenErrorText(), PortAsker::Window)
+                    : QString();
             prompt_->ShowWarning(ConnectionMessages::kOpenFailed + why);
             return;
         }

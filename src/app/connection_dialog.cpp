@@ -133,8 +133,8 @@ void CConnectionDlg::OnScan() {
         entry.path = candidates[n];
         if (!port.Open(candidates[n])) {
             entry.error = port.LastError();
-            entry.refusal = ConnectionMessages::DescribePortError(candidates[n], port.LastError(),
-                                                                  port.LastErrorText());
+            entry.refusal = ConnectionMessages::DescribePortError(
+                candidates[n], port.LastError(), port.LastErrorText(), PortAsker::Window);
         }
         scanned.push_back(entry);
     }

@@ -8,24 +8,26 @@
 
 namespace ConnectionMessages {
 
-QString DescribePortError(const QString& path, PortError error, const QString& systemText) {
+QString DescribePortError(const QString& path, PortError error, const QString& systemText,
+                          PortAsker asker) {
     // Only the refusals the system can tell more about are looked into; they are rare, so
     // the look at the file system and /proc costs nothing worth saving.
     PortAccessFacts facts;
     if (error == PortError::PermissionDenied || error == PortError::Busy ||
         error == PortError::NotFound)
         facts = GatherPortAccessFacts(path);
-    return ExplainPortError(path, error, systemText, facts);
+    return ExplainPortError(path, error, systemText, facts, asker);
 }
 
-QString NoMonitorFound(const ScanResult& scan) {
+QString NoMonitorFound(const ScanResult& scan, PortAsker asker) {
     // Only a port that could not be opened has a reason the user can act on; the ports that
     // opened but stayed silent are named together so the message stays short.
     QStringList lines{kNoMonitorFound};
     QStringList silent;
     for (const PortReport& report : scan.ports) {
         if (report.probe.outcome == ProbeOutcome::OpenFailed)
-            lines << DescribePortError(report.path, report.probe.error, report.probe.errorText);
+            lines << DescribePortError(report.path, report.probe.error, report.probe.errorText,
+                                       asker);
         else if (report.probe.outcome == ProbeOutcome::NoAnswer)
             silent << report.path;
     }

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "port_access.h"
 #include "serial_port.h"
 
 struct ScanResult;
@@ -29,14 +30,16 @@ QString UnknownRange(int scaleIndex);
 
 // Why a port could not be opened, in words that say what to do about it, from what the
 // system shows now about the port and this user (ExplainPortError over
-// GatherPortAccessFacts, port_access.h): its owner and mode, the groups, its holders.
-QString DescribePortError(const QString& path, PortError error, const QString& systemText);
+// GatherPortAccessFacts, port_access.h): its owner and mode, the groups, its holders. What
+// a port held by the window advises depends on who asks (`asker`).
+QString DescribePortError(const QString& path, PortError error, const QString& systemText,
+                          PortAsker asker);
 
 // The message for a scan that found no monitor, one line each:
 //   kNoMonitorFound, as it stands;
 //   DescribePortError for each port that could not be opened, in the order scanned;
 //   "No monitor answered on <port>, <port>." when some ports opened but stayed silent.
 // A scan that tried no port gives kNoMonitorFound alone.
-QString NoMonitorFound(const ScanResult& scan);
+QString NoMonitorFound(const ScanResult& scan, PortAsker asker);
 
 } // namespace ConnectionMessages

@@ -13,6 +13,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#ifdef __linux__
+#include <sys/prctl.h>
+#endif
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -76,6 +80,20 @@ QString ReadComm(const QByteArray& path) {
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return QString::fromLocal8Bit(file.read(256)).trimmed();
+}
+
+// The file name the process was started from. A file replaced while it runs (a package
+// upgraded under it) reads "<path> (deleted)": the name is still the program's.
+QString ReadExecutableName(const QByteArray& path) {
+    char target[PATH_MAX];
+    const ssize_t n = readlink(path.constData(), target, sizeof target - 1);
+    if (n <= 0)
+        return {};
+    QString file = QFileInfo(QFile::decodeName(QByteArray(target, n))).fileName();
+    const QLatin1String deleted(" (deleted)");
+    if (file.endsWith(deleted))
+        file.chop(deleted.size());
+    return file;
 }
 
 // Walks <proc>/<pid>/fd of every process (the caller's own excepted) and calls `visit` with
@@ -146,10 +164,38 @@ bool IsModemManager(const PortHolder& holder) {
     return holder.name == QLatin1String("ModemManager");
 }
 
-// The window and the command-line tool, by their process names.
-bool IsCopyOfThisProgram(const PortHolder& holder) {
-    const QString name = holder.name.toLower();
-    return name == QLatin1String("pc-lumetra") || name == QLatin1String("lumetra-cli");
+// By the name the program gives its process (whatever its file is called), or by the file it
+// was started from (a copy that did not name itself, started through a link of another name).
+bool IsProgram(const PortHolder& holder, const QString& processName) {
+    return holder.name.compare(processName, Qt::CaseInsensitive) == 0 ||
+           holder.executable.compare(processName, Qt::CaseInsensitive) == 0;
+}
+
+bool IsWindow(const PortHolder& holder) {
+    return IsProgram(holder, kWindowProcessName);
+}
+
+bool IsCommandLineTool(const PortHolder& holder) {
+    return IsProgram(holder, kCliProcessName);
+}
+
+// A PC-LUMETRA window holds the port. Its instrument server lets scripts reach the meter
+// while it keeps the port; another window cannot use that server, so it is only told where
+// the port is.
+QString WindowHolderText(const QString& path, const QList<PortHolder>& windows, PortAsker asker) {
+    QStringList pids;
+    for (const PortHolder& window : windows)
+        pids << QString::number(window.pid);
+    const QString processes =
+        (windows.size() == 1 ? QStringLiteral("process %1") : QStringLiteral("processes %1"))
+            .arg(pids.join(QStringLiteral(", ")));
+    if (asker == PortAsker::Window)
+        return QStringLiteral("The serial port %1 is used by another PC-LUMETRA window, %2: "
+                              "disconnect it there, or close that window, then try again.")
+            .arg(path, processes);
+    return QStringLiteral("The serial port %1 is used by PC-LUMETRA, %2: turn on its instrument "
+                          "server, or disconnect it.")
+        .arg(path, processes);
 }
 
 // A Bluetooth serial port, made by `rfcomm bind`; the package's rule does not cover it.
@@ -239,7 +285,7 @@ QString PermissionText(const QString& path, const QString& systemText,
     return sentences.join(QLatin1Char(' '));
 }
 
-QString BusyText(const QString& path, const PortAccessFacts& facts) {
+QString BusyText(const QString& path, const PortAccessFacts& facts, PortAsker asker) {
     const QString lead =
         QStringLiteral("The serial port %1 is in use by another program").arg(path);
     const QString modemManagerHint =
@@ -268,18 +314,29 @@ QString BusyText(const QString& path, const PortAccessFacts& facts) {
         sentences << QStringLiteral("Close that program and try again.");
         return sentences.join(QLatin1Char(' '));
     }
-    QStringList sentences{lead + QStringLiteral(": ") + HoldersText(facts.holders) +
-                          QLatin1Char('.')};
-    const bool modemManager =
-        std::any_of(facts.holders.begin(), facts.holders.end(), IsModemManager);
-    const bool copy = std::any_of(facts.holders.begin(), facts.holders.end(), IsCopyOfThisProgram);
+    QList<PortHolder> windows;
+    QList<PortHolder> others;
+    for (const PortHolder& holder : facts.holders)
+        (IsWindow(holder) ? windows : others) << holder;
+    QStringList sentences;
+    if (windows.isEmpty()) {
+        sentences << lead + QStringLiteral(": ") + HoldersText(others) + QLatin1Char('.');
+    } else {
+        sentences << WindowHolderText(path, windows, asker);
+        // A program may have it open without the lock that keeps other windows out.
+        if (!others.isEmpty())
+            sentences << QStringLiteral("It is open in %1 as well.").arg(HoldersText(others));
+    }
+    const bool modemManager = std::any_of(others.begin(), others.end(), IsModemManager);
+    const bool copy = std::any_of(others.begin(), others.end(), IsCommandLineTool);
     if (modemManager)
         sentences << modemManagerHint;
     if (copy)
         sentences << QStringLiteral("That is another copy of PC-LUMETRA: disconnect or close it "
                                     "there, then try again.");
-    if (!modemManager && !copy)
-        sentences << QStringLiteral("Close that program and try again.");
+    if (!modemManager && !copy && !others.isEmpty())
+        sentences << (windows.isEmpty() ? QStringLiteral("Close that program and try again.")
+                                        : QStringLiteral("Close that program too."));
     return sentences.join(QLatin1Char(' '));
 }
 
@@ -363,7 +420,8 @@ PortAccessFacts GatherPortAccessFacts(const QString& path, const PortAccessSyste
         ForEachProcess(system, &facts.unreadableProcesses,
                        [&](qint64 pid, const QByteArray& processDir, int* unreadable) {
                            if (HoldsDevice(processDir, rdev, unreadable))
-                               facts.holders << PortHolder{pid, ReadComm(processDir + "/comm")};
+                               facts.holders << PortHolder{pid, ReadComm(processDir + "/comm"),
+                                                           ReadExecutableName(processDir + "/exe")};
                        });
         std::sort(facts.holders.begin(), facts.holders.end(),
                   [](const PortHolder& a, const PortHolder& b) { return a.pid < b.pid; });
@@ -373,12 +431,12 @@ PortAccessFacts GatherPortAccessFacts(const QString& path, const PortAccessSyste
 }
 
 QString ExplainPortError(const QString& path, PortError error, const QString& systemText,
-                         const PortAccessFacts& facts) {
+                         const PortAccessFacts& facts, PortAsker asker) {
     switch (error) {
     case PortError::PermissionDenied:
         return PermissionText(path, systemText, facts);
     case PortError::Busy:
-        return BusyText(path, facts);
+        return BusyText(path, facts, asker);
     case PortError::NotFound:
         return GoneText(path, systemText, facts);
     case PortError::NotASerialPort:
@@ -388,6 +446,15 @@ QString ExplainPortError(const QString& path, PortError error, const QString& sy
         break;
     }
     return QStringLiteral("The serial port %1 could not be used: %2.").arg(path, systemText);
+}
+
+void NameThisProcess(const QString& name) {
+#ifdef __linux__
+    // The kernel keeps 15 bytes and cuts the rest.
+    ::prctl(PR_SET_NAME, name.toLocal8Bit().constData(), 0, 0, 0);
+#else
+    Q_UNUSED(name);
+#endif
 }
 
 QString ModeText(quint32 mode) {

@@ -39,10 +39,24 @@ struct PortAccessSystem {
 
 struct PortHolder {
     qint64 pid = 0;
-    QString name; // /proc/<pid>/comm; empty when it could not be read
+    QString name;       // /proc/<pid>/comm; empty when it could not be read
+    QString executable; // the file name of /proc/<pid>/exe; empty when it could not be read
 
     bool operator==(const PortHolder&) const = default;
 };
+
+// The process names of the window and of lumetra-cli. Each names its process so at start
+// (NameThisProcess), so that a copy installed or started under another file name is still
+// recognised when it holds a port.
+inline const QString kWindowProcessName = QStringLiteral("pc-lumetra");
+inline const QString kCliProcessName = QStringLiteral("lumetra-cli");
+
+// Sets this process's name (/proc/self/comm, at most 15 bytes) where the system has one.
+void NameThisProcess(const QString& name);
+
+// Who asks for a port, which decides what a busy port's message advises: the window cannot
+// use another window's instrument server, lumetra-cli's user can script through it.
+enum class PortAsker { Window, CommandLine };
 
 // What the system shows about one path, at the moment it was looked at.
 struct PortAccessFacts {
@@ -78,9 +92,10 @@ PortAccessFacts GatherPortAccessFacts(const QString& path,
                                       const PortAccessSystem& system = PortAccessSystem());
 
 // The message for a port that could not be opened: plain English sentences on one line,
-// saying why and what to do about it. `systemText` is the system's own text of the error.
+// saying why and what to do about it, to `asker`. `systemText` is the system's own text of
+// the error.
 QString ExplainPortError(const QString& path, PortError error, const QString& systemText,
-                         const PortAccessFacts& facts);
+                         const PortAccessFacts& facts, PortAsker asker);
 
 // "crw-rw----", as ls shows a mode.
 QString ModeText(quint32 mode);

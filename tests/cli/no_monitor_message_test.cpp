@@ -28,7 +28,7 @@ PortReport Reached(const QString& path, ProbeOutcome outcome) {
 }
 
 QString Why(const QString& path, PortError error, const QString& systemText = {}) {
-    return ConnectionMessages::DescribePortError(path, error, systemText);
+    return ConnectionMessages::DescribePortError(path, error, systemText, PortAsker::CommandLine);
 }
 
 TEST(NoMonitorFoundMessage, NamesEveryRefusedPortWithItsReason) {
@@ -66,7 +66,7 @@ TEST(NoMonitorFoundMessage, NamesEveryRefusedPortWithItsReason) {
         SCOPED_TRACE(c.what);
         ScanResult scan;
         scan.ports = c.ports;
-        const QString message = ConnectionMessages::NoMonitorFound(scan);
+        const QString message = ConnectionMessages::NoMonitorFound(scan, PortAsker::CommandLine);
         EXPECT_EQ(message.split(QLatin1Char('\n')),
                   QStringList{ConnectionMessages::kNoMonitorFound} + c.lines);
     }

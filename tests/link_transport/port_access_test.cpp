@@ -130,10 +130,11 @@ TEST(PortAccessBusy, AnotherProgramHoldingThePortIsNamedWithItsPid) {
     QString systemText;
     ASSERT_EQ(OpenErrorOnceHeld(pty.SlavePath(), &systemText), PortError::Busy);
     const PortAccessFacts facts = GatherPortAccessFacts(pty.SlavePath());
-    EXPECT_TRUE(facts.holders.contains(PortHolder{pid, QStringLiteral("flock")}))
+    EXPECT_TRUE(
+        facts.holders.contains(PortHolder{pid, QStringLiteral("flock"), QStringLiteral("flock")}))
         << facts.holders.size() << " holders";
-    const QString message =
-        ConnectionMessages::DescribePortError(pty.SlavePath(), PortError::Busy, systemText);
+    const QString message = ConnectionMessages::DescribePortError(
+        pty.SlavePath(), PortError::Busy, systemText, PortAsker::CommandLine);
     EXPECT_TRUE(message.startsWith(QStringLiteral("The serial port %1 is in use by another "
                                                   "program: ")
                                        .arg(pty.SlavePath())))
@@ -143,18 +144,37 @@ TEST(PortAccessBusy, AnotherProgramHoldingThePortIsNamedWithItsPid) {
         << Text(message);
 }
 
+// The file name this test runs from, which its children share whatever name they take.
+QString OwnExecutableName() {
+    return QFileInfo(QFile::symLinkTarget(QStringLiteral("/proc/self/exe"))).fileName();
+}
+
 // Children of this very process, named as the programs whose hints differ. The caller itself
 // never counts as a holder: this test holds the pty's master, and opens the slave to check.
+// The child named pc-lumetra runs from this test's file: a window started from a file of
+// another name is recognised by the name it gives its process.
 TEST(PortAccessBusy, AChildHoldingThePortIsNamedWithTheHintForWhatItIs) {
     const struct {
         const char* name;
-        const char* hint;
+        PortAsker asker;
+        const char* hint; // %1: the child's pid, %2: the port
         const char* notHint;
     } cases[] = {
-        {"ModemManager", "sudo systemctl stop ModemManager", "another copy of PC-LUMETRA"},
-        {"lumetra-cli", "That is another copy of PC-LUMETRA", "ModemManager"},
-        {"pc-lumetra", "That is another copy of PC-LUMETRA", "ModemManager"},
-        {"minicom", "Close that program and try again.", "PC-LUMETRA"},
+        {"ModemManager", PortAsker::CommandLine,
+         "in use by another program: ModemManager (pid %1). ModemManager probes",
+         "another copy of PC-LUMETRA"},
+        {"lumetra-cli", PortAsker::Window,
+         "lumetra-cli (pid %1). That is another copy of PC-LUMETRA", "ModemManager"},
+        {"pc-lumetra", PortAsker::CommandLine,
+         "The serial port %2 is used by PC-LUMETRA, process %1: turn on its instrument server, "
+         "or disconnect it.",
+         "another program"},
+        {"pc-lumetra", PortAsker::Window,
+         "The serial port %2 is used by another PC-LUMETRA window, process %1: disconnect it "
+         "there, or close that window, then try again.",
+         "instrument server"},
+        {"minicom", PortAsker::Window, "minicom (pid %1). Close that program and try again.",
+         "PC-LUMETRA"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -167,13 +187,61 @@ TEST(PortAccessBusy, AChildHoldingThePortIsNamedWithTheHintForWhatItIs) {
         ASSERT_EQ(port.LastError(), PortError::Busy);
 
         const PortAccessFacts facts = GatherPortAccessFacts(pty.SlavePath());
-        EXPECT_EQ(facts.holders, (QList<PortHolder>{{child.Pid(), QString::fromLatin1(c.name)}}));
-        const QString message =
-            ExplainPortError(pty.SlavePath(), PortError::Busy, port.LastErrorText(), facts);
-        EXPECT_TRUE(message.contains(QStringLiteral("%1 (pid %2)").arg(c.name).arg(child.Pid())))
-            << Text(message);
-        EXPECT_TRUE(message.contains(QLatin1String(c.hint))) << Text(message);
+        EXPECT_EQ(facts.holders, (QList<PortHolder>{{child.Pid(), QString::fromLatin1(c.name),
+                                                     OwnExecutableName()}}));
+        const QString message = ExplainPortError(pty.SlavePath(), PortError::Busy,
+                                                 port.LastErrorText(), facts, c.asker);
+        const QString hint = QString::fromLatin1(c.hint).arg(child.Pid()).arg(pty.SlavePath());
+        EXPECT_TRUE(message.contains(hint)) << Text(message) << "\nlacks " << Text(hint);
         EXPECT_FALSE(message.contains(QLatin1String(c.notHint))) << Text(message);
+    }
+}
+
+// A port held by a PC-LUMETRA window: the window is known by the name it gives its process or
+// by the file it was started from, and what the message advises depends on who asks.
+TEST(PortAccessBusy, AWindowHoldingThePortWordingFromFacts) {
+    const auto held = [](QList<PortHolder> holders) {
+        PortAccessFacts facts;
+        facts.exists = facts.isCharDevice = true;
+        facts.holders = std::move(holders);
+        return facts;
+    };
+    const QString toCommandLine = QStringLiteral(
+        "The serial port /dev/ttyACM0 is used by PC-LUMETRA, process 4242: turn on its "
+        "instrument server, or disconnect it.");
+    const struct {
+        const char* what;
+        PortAccessFacts facts;
+        PortAsker asker;
+        QString message;
+    } cases[] = {
+        {"the installed window", held({{4242, "pc-lumetra", "pc-lumetra"}}), PortAsker::CommandLine,
+         toCommandLine},
+        {"a window whose file has another name names its process",
+         held({{4242, "pc-lumetra", "pc-lumetra-2.0"}}), PortAsker::CommandLine, toCommandLine},
+        {"a window started through a link of another name", held({{4242, "lumetra", "pc-lumetra"}}),
+         PortAsker::CommandLine, toCommandLine},
+        {"another window asks: it cannot use that window's instrument server",
+         held({{4242, "pc-lumetra", "pc-lumetra"}}), PortAsker::Window,
+         "The serial port /dev/ttyACM0 is used by another PC-LUMETRA window, process 4242: "
+         "disconnect it there, or close that window, then try again."},
+        {"a window and a program that opened the port without a lock",
+         held({{77, "minicom", "minicom"}, {4242, "pc-lumetra", "pc-lumetra"}}),
+         PortAsker::CommandLine,
+         toCommandLine + " It is open in minicom (pid 77) as well. Close that program too."},
+        {"a program whose name only begins like the window's",
+         held({{77, "pc-lumetra-upda", "pc-lumetra-updater"}}), PortAsker::CommandLine,
+         "The serial port /dev/ttyACM0 is in use by another program: pc-lumetra-upda (pid 77). "
+         "Close that program and try again."},
+        {"lumetra-cli holds it", held({{55, "lumetra-cli", "lumetra-cli"}}), PortAsker::CommandLine,
+         "The serial port /dev/ttyACM0 is in use by another program: lumetra-cli (pid 55). That "
+         "is another copy of PC-LUMETRA: disconnect or close it there, then try again."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(ExplainPortError(QStringLiteral("/dev/ttyACM0"), PortError::Busy,
+                                   QStringLiteral("busy"), c.facts, c.asker),
+                  c.message);
     }
 }
 
@@ -187,7 +255,8 @@ TEST(PortAccessBusy, WordingFromFacts) {
     PortAccessFacts modemManagerRuns = hidden;
     modemManagerRuns.modemManagerPids = {612};
     PortAccessFacts unnamed = hidden;
-    unnamed.holders = {{77, QString()}, {612, QStringLiteral("ModemManager")}};
+    unnamed.holders = {{77, QString(), QString()},
+                       {612, QStringLiteral("ModemManager"), QStringLiteral("ModemManager")}};
     unnamed.udevRuleInstalled = true;
     unnamed.udevRulePath = kLumetraUdevRulePath;
     const struct {
@@ -221,8 +290,9 @@ TEST(PortAccessBusy, WordingFromFacts) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const QString message = ExplainPortError(QStringLiteral("/dev/ttyACM0"), PortError::Busy,
-                                                 QStringLiteral("busy"), c.facts);
+        const QString message =
+            ExplainPortError(QStringLiteral("/dev/ttyACM0"), PortError::Busy,
+                             QStringLiteral("busy"), c.facts, PortAsker::CommandLine);
         for (const QString& phrase : c.phrases)
             EXPECT_TRUE(message.contains(phrase)) << Text(message) << "\nlacks " << Text(phrase);
         for (const QString& phrase : c.absent)
@@ -255,8 +325,9 @@ Refusal RefusalAsNobody(const QString& path) {
             ::_exit(2);
         SerialPort port;
         port.Open(path);
-        const QString message = ExplainPortError(path, port.LastError(), port.LastErrorText(),
-                                                 GatherPortAccessFacts(path));
+        const QString message =
+            ExplainPortError(path, port.LastError(), port.LastErrorText(),
+                             GatherPortAccessFacts(path), PortAsker::CommandLine);
         const QByteArray report =
             QByteArray::number(static_cast<int>(port.LastError())) + '\n' + message.toUtf8();
         const ssize_t written =
@@ -290,7 +361,7 @@ TEST(PortAccessPermission, ARefusedUserIsToldTheGroupAndHowToJoinIt) {
         ASSERT_FALSE(port.Open(pty.SlavePath()));
         ASSERT_EQ(port.LastError(), PortError::PermissionDenied);
         const QString message = ConnectionMessages::DescribePortError(
-            pty.SlavePath(), port.LastError(), port.LastErrorText());
+            pty.SlavePath(), port.LastError(), port.LastErrorText(), PortAsker::CommandLine);
         const PortAccessSystem self;
         EXPECT_TRUE(message.startsWith(QStringLiteral("Permission denied on the serial port %1 "
                                                       "(c--------- %2:")
@@ -454,8 +525,9 @@ TEST(PortAccessPermission, WordingFromFacts) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const QString message = ExplainPortError(c.path, PortError::PermissionDenied,
-                                                 QStringLiteral("Permission denied"), c.facts);
+        const QString message =
+            ExplainPortError(c.path, PortError::PermissionDenied,
+                             QStringLiteral("Permission denied"), c.facts, PortAsker::CommandLine);
         for (const QString& phrase : c.phrases)
             EXPECT_TRUE(message.contains(phrase)) << Text(message) << "\nlacks " << Text(phrase);
         for (const QString& phrase : c.absent)
@@ -520,8 +592,8 @@ TEST(PortAccessGone, APortThatIsNotThereSaysWhyItMayHaveGone) {
         SerialPort port;
         ASSERT_FALSE(port.Open(c.path));
         ASSERT_EQ(port.LastError(), PortError::NotFound) << Text(port.LastErrorText());
-        const QString message =
-            ConnectionMessages::DescribePortError(c.path, port.LastError(), port.LastErrorText());
+        const QString message = ConnectionMessages::DescribePortError(
+            c.path, port.LastError(), port.LastErrorText(), PortAsker::CommandLine);
         EXPECT_TRUE(message.startsWith(c.start)) << Text(message);
         EXPECT_TRUE(message.contains(c.rest)) << Text(message);
     }
@@ -569,6 +641,10 @@ TEST(PortAccessHolders, FoundByDeviceNumberInAProcFolder) {
     descriptor("100", 3, pty.SlavePath());
     process("200", "by-id");
     descriptor("200", 5, byId);
+    // Started from a file replaced since (a package upgraded under it).
+    ASSERT_EQ(::symlink("/opt/lumetra/bin/pc-lumetra (deleted)",
+                        QFile::encodeName(root.filePath(QStringLiteral("200/exe"))).constData()),
+              0);
     process("300", "elsewhere"); // another pty, /dev/null, a plain file: none of them
     descriptor("300", 3, otherPty.SlavePath());
     descriptor("300", 4, QStringLiteral("/dev/null"));
@@ -590,15 +666,16 @@ TEST(PortAccessHolders, FoundByDeviceNumberInAProcFolder) {
     system.procDir = proc.path();
     system.selfPid = 600;
     const PortAccessFacts facts = GatherPortAccessFacts(pty.SlavePath(), system);
-    EXPECT_EQ(facts.holders, (QList<PortHolder>{{100, QStringLiteral("direct")},
-                                                {200, QStringLiteral("by-id")},
-                                                {800, QString()}}));
+    EXPECT_EQ(facts.holders,
+              (QList<PortHolder>{{100, QStringLiteral("direct"), QString()},
+                                 {200, QStringLiteral("by-id"), QStringLiteral("pc-lumetra")},
+                                 {800, QString(), QString()}}));
     EXPECT_EQ(facts.unreadableProcesses, 1);
 
     // The same port reached through the link: the same holders.
     EXPECT_EQ(GatherPortAccessFacts(byId, system).holders, facts.holders);
     EXPECT_EQ(GatherPortAccessFacts(otherPty.SlavePath(), system).holders,
-              (QList<PortHolder>{{300, QStringLiteral("elsewhere")}}));
+              (QList<PortHolder>{{300, QStringLiteral("elsewhere"), QString()}}));
     // Nothing is looked for behind what is no device.
     EXPECT_TRUE(GatherPortAccessFacts(plain.fileName(), system).holders.isEmpty());
 
