@@ -20,46 +20,13 @@
 #include "reading_feed.h"
 #include "qt_printers.h"
 #include "recording_prompt.h"
+#include "server_rig.h"
 #include "remote_test_app.h"
 
 namespace {
 
 using namespace std::chrono_literals;
 using namespace remote_test;
-
-// The commands of a program with no monitor connected: enough to exchange lines.
-struct NoMonitor : MeasurementLink, InstrumentContext {
-    CMonitor placeholder;
-    RecordingPrompt prompt;
-    CMonitor& Monitor() override { return placeholder; }
-    UserPrompt& Prompt() override { return prompt; }
-    void SetStatusRereadPending() override {}
-    QString MonitorModel() const override { return {}; }
-    QString HeadSerial() const override { return {}; }
-};
-
-struct ServerRig {
-    NoMonitor program;
-    MeasurementSettings settings{program};
-    ReadingFeed feed;
-    InstrumentCommands commands{settings, program, feed};
-    InstrumentServer server{commands, feed};
-
-    ServerRig() {
-        App();
-        QString error;
-        if (!server.Listen(0, &error))
-            ADD_FAILURE() << "the server does not listen: " << error.toStdString();
-    }
-
-    std::unique_ptr<QTcpSocket> Client(const QHostAddress& address = QHostAddress::LocalHost) {
-        auto socket = std::make_unique<QTcpSocket>();
-        socket->connectToHost(address, server.Port());
-        if (!WaitUntil([&] { return socket->state() == QAbstractSocket::ConnectedState; }))
-            ADD_FAILURE() << "no connection";
-        return socket;
-    }
-};
 
 // The answer lines that arrive, once `count` have.
 QStringList Answers(QTcpSocket& socket, int count) {

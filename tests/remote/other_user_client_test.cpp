@@ -19,44 +19,12 @@
 
 #include <gtest/gtest.h>
 
-#include "cmonitor.h"
-#include "instrument_commands.h"
-#include "instrument_context.h"
-#include "instrument_server.h"
-#include "measurement_link.h"
-#include "measurement_settings.h"
-#include "recording_prompt.h"
 #include "remote_test_app.h"
+#include "server_rig.h"
 
 namespace {
 
 using namespace remote_test;
-
-// The commands of a program with no monitor connected: *IDN? still answers.
-struct NoMonitor : MeasurementLink, InstrumentContext {
-    CMonitor placeholder;
-    RecordingPrompt prompt;
-    CMonitor& Monitor() override { return placeholder; }
-    UserPrompt& Prompt() override { return prompt; }
-    void SetStatusRereadPending() override {}
-    QString MonitorModel() const override { return {}; }
-    QString HeadSerial() const override { return {}; }
-};
-
-// The server as the window runs it: the default peer check (the client's user).
-struct ServerRig {
-    NoMonitor program;
-    MeasurementSettings settings{program};
-    InstrumentCommands commands{settings, program};
-    InstrumentServer server{commands};
-
-    ServerRig() {
-        App();
-        QString error;
-        if (!server.Listen(0, &error))
-            ADD_FAILURE() << "the server does not listen: " << error.toStdString();
-    }
-};
 
 // What a child client saw, sent back through a pipe as plain bytes.
 struct ClientReport {
