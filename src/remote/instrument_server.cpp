@@ -7,6 +7,7 @@
 
 #include "instrument_commands.h"
 #include "peer_user.h"
+#include "scpi_parse.h"
 #include "scpi_values.h"
 
 namespace {
@@ -130,12 +131,8 @@ void InstrumentServer::Take(Client& client) {
 void InstrumentServer::RunLines() {
     if (running_)
         return;
-    if (busy_ && busy_()) {
-        // Nothing is run inside another command's box; the requests keep their order.
-        busyRetry_.start();
-        return;
-    }
     running_ = true;
+    bool heldBack = false;
     bool ran = true;
     while (ran) {
         ran = false;
@@ -147,12 +144,21 @@ void InstrumentServer::RunLines() {
             const qsizetype end = client.pending.indexOf('\n');
             if (client.gone || end < 0 || client.state.read.waiting)
                 continue;
-            QByteArray line = client.pending.left(end);
+            QByteArray bytes = client.pending.left(end);
+            if (bytes.endsWith('\r'))
+                bytes.chop(1);
+            const QString line = QString::fromUtf8(bytes);
+            // While a box or a wait of the window is up, a command waits for it to close
+            // (run inside its event loop, it could change what the box is about), and the
+            // client's later lines wait behind it. A query changes nothing: it is answered,
+            // so that a script logging readings goes on while a box waits for a person.
+            if (busy_ && busy_() && !ParseScpiLine(line).query) {
+                heldBack = true;
+                continue;
+            }
             client.pending.remove(0, end + 1);
-            if (line.endsWith('\r'))
-                line.chop(1);
             ran = true;
-            const QString answer = commands_.Execute(QString::fromUtf8(line), client.state);
+            const QString answer = commands_.Execute(line, client.state);
             if (client.state.read.waiting) {
                 ++waitingReads_;
                 ScheduleReadExpiry();
@@ -163,6 +169,8 @@ void InstrumentServer::RunLines() {
         }
     }
     running_ = false;
+    if (heldBack)
+        busyRetry_.start();
     RemoveGone();
 }
 

@@ -45,8 +45,9 @@ public:
     // Who may connect; by default a process of the user running this program.
     void SetPeerCheck(std::function<bool(const QTcpSocket&)> check);
     // While this says the program is busy (a modal box or a wait of the window is up, whose
-    // event loop must not run a script's command in the middle of another), requests wait
-    // and are looked at again every kBusyRetryMs.
+    // event loop must not run a script's command in the middle of another), commands wait
+    // and are looked at again every kBusyRetryMs; queries, which change nothing, are
+    // answered.
     static constexpr int kBusyRetryMs = 50;
     void SetBusyCheck(std::function<bool()> busy);
 

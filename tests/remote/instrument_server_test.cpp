@@ -110,16 +110,21 @@ TEST(InstrumentServer, TakesEightClientsEachWithItsOwnErrors) {
     EXPECT_EQ(Answers(*another, 1), QStringList{kIdentity});
 }
 
-TEST(InstrumentServer, RequestsWaitWhileTheProgramIsBusyAndKeepTheirOrder) {
+// While a box of the window is up, a command waits for it, and the lines behind it keep
+// their place; queries, which change nothing, are answered meanwhile.
+TEST(InstrumentServer, CommandsWaitWhileTheProgramIsBusyAndKeepTheirOrder) {
     ServerRig rig;
     bool busy = true;
     rig.server.SetBusyCheck([&busy] { return busy; });
-    const std::unique_ptr<QTcpSocket> client = rig.Client();
-    client->write("SENS:WAV 500\nSYST:ERR?\n*IDN?\n");
+    const std::unique_ptr<QTcpSocket> commands = rig.Client();
+    const std::unique_ptr<QTcpSocket> queries = rig.Client();
+    commands->write("SENS:WAV 500\nSYST:ERR?\n*IDN?\n");
+    queries->write("*IDN?\nSYST:ERR?\n");
+    EXPECT_EQ(Answers(*queries, 2), (QStringList{kIdentity, "0,\"No error\""}));
     Pump(200ms);
-    EXPECT_EQ(client->bytesAvailable(), 0);
+    EXPECT_EQ(commands->bytesAvailable(), 0);
     busy = false;
-    EXPECT_EQ(Answers(*client, 2),
+    EXPECT_EQ(Answers(*commands, 2),
               (QStringList{"-221,\"Settings conflict; No monitor is connected.\"", kIdentity}));
 }
 
