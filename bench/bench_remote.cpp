@@ -17,7 +17,6 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
-#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -36,6 +35,7 @@
 
 #include "bench_prompt.h"
 #include "instrument_server_control.h"
+#include "process_cost.h"
 #include "sim_process.h"
 
 namespace {
@@ -47,29 +47,6 @@ constexpr int kLineLimit = 5760;
 constexpr int kClients = 4;
 constexpr int kFetches = 5000;
 
-double CpuSeconds() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    auto seconds = [](const timeval& t) {
-        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
-    };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
-
-// CPU time of the calling thread: the UI thread, where the server and every page run.
-double ThreadCpuSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
-}
-
-// Each voluntary context switch of the program's threads is one sleep, so one wake-up.
-long WakeUps() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_nvcsw;
-}
-
 // What a stretch of the run cost the program, per second.
 struct Cost {
     double cpuPercent = 0;   // the whole program, of one core
@@ -80,7 +57,7 @@ struct Cost {
 class CostMeter {
 public:
     CostMeter()
-        : cpu_(CpuSeconds()), ui_(ThreadCpuSeconds()), wakeUps_(WakeUps()),
+        : cpu_(CpuSeconds()), ui_(ThreadCpuSeconds()), wakeUps_(Switches().voluntary),
           start_(std::chrono::steady_clock::now()) {}
     double Wall() const {
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
@@ -88,7 +65,7 @@ public:
     Cost Read() const {
         const double wall = Wall();
         return {100.0 * (CpuSeconds() - cpu_) / wall, 1000.0 * (ThreadCpuSeconds() - ui_) / wall,
-                static_cast<double>(WakeUps() - wakeUps_) / wall};
+                static_cast<double>(Switches().voluntary - wakeUps_) / wall};
     }
 
 private:
@@ -96,12 +73,6 @@ private:
     long wakeUps_;
     std::chrono::steady_clock::time_point start_;
 };
-
-void Run(int ms) {
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
 
 // ---- the clients' side: plain sockets, one line at a time ----
 
@@ -235,7 +206,7 @@ QByteArray RunClientProcess(const QStringList& arguments) {
 
 Cost CostOver(int seconds) {
     const CostMeter meter;
-    Run(seconds * 1000);
+    RunEventLoopFor(seconds * 1000);
     return meter.Read();
 }
 
@@ -277,7 +248,7 @@ int main(int argc, char** argv) {
     long long received = 0;
     QObject::connect(&app.Session(), &MonitorSession::typedReadingReceived,
                      [&](const Reading&) { ++received; });
-    Run(1000); // the stream settles
+    RunEventLoopFor(1000); // the stream settles
 
     const Cost alone = CostOver(seconds);
     received = 0;

@@ -7,8 +7,6 @@
 //   QT_QPA_PLATFORM=offscreen ./bench_turbo [seconds] [samples per second] [--no-pattern]
 //
 // (A lower rate and no counting pattern let it run against an older simulator.)
-#include <sys/resource.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -28,6 +26,7 @@
 #include "main_frame.h"
 #include "outlook_bar.h"
 #include "pc_lumetra_app.h"
+#include "process_cost.h"
 #include "scale_table.h"
 #include "sim_process.h"
 
@@ -37,43 +36,6 @@ constexpr double kGoalPercent = 2.0;
 constexpr double kUiGoalMsPerSecond = 12.0;
 constexpr double kWakeUpGoalPerSecond = 200.0;
 constexpr int kLineLimit = 5760;
-
-double CpuSeconds() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    auto seconds = [](const timeval& t) {
-        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
-    };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
-
-// How often the program's threads went to sleep and were woken again: each voluntary context
-// switch is one sleep (a poll, a wait, the event loop), so one wake-up; the involuntary ones
-// are the scheduler's and are reported apart.
-struct ContextSwitches {
-    long voluntary = 0;
-    long involuntary = 0;
-};
-
-ContextSwitches Switches() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return {usage.ru_nvcsw, usage.ru_nivcsw};
-}
-
-// CPU time of the calling thread (here the UI thread: the dispatch and every page).
-double ThreadCpuSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
-}
-
-// Runs the event loop as the program's own would, for `ms`.
-void Run(int ms) {
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
 
 } // namespace
 
@@ -102,7 +64,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "bench_turbo: no connection\n");
         return 1;
     }
-    Run(300);
+    RunEventLoopFor(300);
     // The page on view paints every 500 ms: the Scope page, whose trace is the most work.
     if (app.MainFrame() != nullptr)
         app.MainFrame()->NavigationBar()->SetCurrentPage(1);
@@ -128,14 +90,14 @@ int main(int argc, char** argv) {
             ++gaps;
         previous = step;
     });
-    Run(1000); // the stream settles
+    RunEventLoopFor(1000); // the stream settles
     received = 0;
     gaps = 0;
     const double cpuStart = CpuSeconds();
     const double uiStart = ThreadCpuSeconds();
     const ContextSwitches switchesStart = Switches();
     const auto wallStart = std::chrono::steady_clock::now();
-    Run(seconds * 1000);
+    RunEventLoopFor(seconds * 1000);
     const double cpu = CpuSeconds() - cpuStart;
     const double ui = ThreadCpuSeconds() - uiStart;
     const ContextSwitches switchesEnd = Switches();

@@ -3,7 +3,8 @@
 # the scripts run in a process of their own so that the program's CPU is its own.
 add_executable(bench_remote ${CMAKE_CURRENT_LIST_DIR}/bench_remote.cpp
                             ${CMAKE_CURRENT_LIST_DIR}/sim_process.h
-                            ${CMAKE_CURRENT_LIST_DIR}/bench_prompt.h)
+                            ${CMAKE_CURRENT_LIST_DIR}/bench_prompt.h
+                            ${CMAKE_CURRENT_LIST_DIR}/process_cost.h)
 target_include_directories(bench_remote PRIVATE ${CMAKE_CURRENT_LIST_DIR})
 target_link_libraries(bench_remote PRIVATE lumetra_app Threads::Threads)
 target_compile_definitions(bench_remote PRIVATE LUMETRA_SIM_PATH="$<TARGET_FILE:lumetra-sim>")

@@ -115,26 +115,22 @@ std::optional<bool> CScriptRuns::PulseBased() const {
 
 CommandResult CScriptRuns::ChangePage(
     const std::function<CommandResult(bool pulseBased, CSettingsRecord& record)>& change) {
-    const std::optional<bool> pulseBased = PulseBased();
-    if (!pulseBased) {
+    const std::optional<PageSettings> page = PresentPage();
+    if (!page) {
         return Refused(ScpiError::SettingsConflict, IsMonitorConnected()
                                                         ? CAcquisitionControl::kNotInThisMode
                                                         : kNotConnected);
     }
     if (app_.MainFrame()->Acquisition().IsRunning())
         return Refused(ScpiError::SettingsConflict, kAcquisitionRunning);
-    CPC_LUMETRA_View& view = *app_.MainFrame()->View();
-    CSettingsRecord before;
-    if (*pulseBased)
-        view.AcquisitionEnergyPage()->CaptureSettings(before);
-    else
-        view.AcquisitionPowerPage()->CaptureSettings(before);
+    const CSettingsRecord& before = page->record;
     CSettingsRecord after = before;
-    if (const CommandResult refused = change(*pulseBased, after); refused.code != 0)
+    if (const CommandResult refused = change(page->pulseBased, after); refused.code != 0)
         return refused;
+    CPC_LUMETRA_View& view = *app_.MainFrame()->View();
     RoutedPrompt::Capture capture(app_.Prompt());
     const auto apply = [&](const CSettingsRecord& record) {
-        if (*pulseBased)
+        if (page->pulseBased)
             view.AcquisitionEnergyPage()->ApplySettings(record);
         else
             view.AcquisitionPowerPage()->ApplySettings(record);
@@ -155,13 +151,24 @@ CommandResult CScriptRuns::SetAcquisitionFile(const QString& path) {
     });
 }
 
-std::optional<QString> CScriptRuns::AcquisitionFile() const {
+std::optional<CScriptRuns::PageSettings> CScriptRuns::PresentPage() const {
     const std::optional<bool> pulseBased = PulseBased();
     if (!pulseBased)
         return std::nullopt;
+    PageSettings page{*pulseBased, {}};
     const CPC_LUMETRA_View& view = *app_.MainFrame()->View();
-    return *pulseBased ? view.AcquisitionEnergyPage()->FileNameText()
-                       : view.AcquisitionPowerPage()->FileNameText();
+    if (*pulseBased)
+        view.AcquisitionEnergyPage()->CaptureSettings(page.record);
+    else
+        view.AcquisitionPowerPage()->CaptureSettings(page.record);
+    return page;
+}
+
+std::optional<QString> CScriptRuns::AcquisitionFile() const {
+    const std::optional<PageSettings> page = PresentPage();
+    if (!page)
+        return std::nullopt;
+    return page->pulseBased ? page->record.acqEnergyFileName : page->record.acqPowerFileName;
 }
 
 CommandResult CScriptRuns::SetAcquisitionRate(int count, std::optional<RateUnit> unit) {
@@ -186,16 +193,12 @@ CommandResult CScriptRuns::SetAcquisitionRate(int count, std::optional<RateUnit>
 }
 
 std::optional<InstrumentRuns::Rate> CScriptRuns::AcquisitionRate() const {
-    const std::optional<bool> pulseBased = PulseBased();
-    if (!pulseBased)
+    const std::optional<PageSettings> page = PresentPage();
+    if (!page)
         return std::nullopt;
-    CSettingsRecord record;
-    const CPC_LUMETRA_View& view = *app_.MainFrame()->View();
-    if (*pulseBased) {
-        view.AcquisitionEnergyPage()->CaptureSettings(record);
+    const CSettingsRecord& record = page->record;
+    if (page->pulseBased)
         return Rate{record.acqEveryNPulses, RateUnit::Pulse};
-    }
-    view.AcquisitionPowerPage()->CaptureSettings(record);
     const RateUnit unit = record.acqPerMinute ? RateUnit::Minute
                           : record.acqPerHour ? RateUnit::Hour
                           : record.acqPerDay  ? RateUnit::Day
@@ -224,16 +227,12 @@ CommandResult CScriptRuns::SetAcquisitionDuration(std::int64_t amount) {
 }
 
 std::optional<std::int64_t> CScriptRuns::AcquisitionDuration() const {
-    const std::optional<bool> pulseBased = PulseBased();
-    if (!pulseBased)
+    const std::optional<PageSettings> page = PresentPage();
+    if (!page)
         return std::nullopt;
-    CSettingsRecord record;
-    const CPC_LUMETRA_View& view = *app_.MainFrame()->View();
-    if (*pulseBased) {
-        view.AcquisitionEnergyPage()->CaptureSettings(record);
+    const CSettingsRecord& record = page->record;
+    if (page->pulseBased)
         return record.acqDurationPulses;
-    }
-    view.AcquisitionPowerPage()->CaptureSettings(record);
     return static_cast<std::int64_t>(record.acqDays) * kSecondsPerDay +
            static_cast<std::int64_t>(record.acqHours) * 3600 + record.acqMinutes * 60 +
            record.acqSeconds;

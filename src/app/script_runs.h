@@ -3,9 +3,9 @@
 #include <functional>
 
 #include "instrument_runs.h"
+#include "settings_record.h"
 
 class CPC_LUMETRAApp;
-struct CSettingsRecord;
 
 // What a script does with the link, the statistics and acquisitions, done by the window's
 // own commands and pages: SYSTem:CONNect is the ribbon's Auto-Connect, a statistics run the
@@ -37,6 +37,12 @@ private:
     // Whether the present mode records pulse by pulse (the energy page), by time (the power
     // page); none when it records nothing or no monitor is connected.
     std::optional<bool> PulseBased() const;
+    // The Set Acquisition page of the present mode with its settings; none as above.
+    struct PageSettings {
+        bool pulseBased = false;
+        CSettingsRecord record;
+    };
+    std::optional<PageSettings> PresentPage() const;
     // The page of the present mode with `change` made to its settings, as a settings file
     // would set them: the page's own checks run; what they say refuses the change, and the
     // page is left as it was.

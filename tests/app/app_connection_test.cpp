@@ -2,13 +2,6 @@
 
 #include <algorithm>
 
-#include <fcntl.h>
-#include <signal.h>
-#include <sys/file.h>
-#include <sys/prctl.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,6 +12,7 @@
 #include "command_ids.h"
 #include "connection_dialog.h"
 #include "connection_messages.h"
+#include "holding_child.h"
 #include "pc_lumetra_view.h"
 #include "ribbon_bar.h"
 #include "serial_port.h"
@@ -471,44 +465,19 @@ TEST(AppConnection, ABusyPortCannotBeOpened) {
 // window's instrument server, so it is told where the port is and to disconnect it there.
 TEST(AppConnection, APortHeldByAnotherWindowNamesThatWindow) {
     AppRig rig;
-    const QByteArray port = QByteArray::fromStdString(rig.host->PortPath());
-    int ready[2];
-    ASSERT_EQ(::pipe(ready), 0);
-    const pid_t holder = ::fork();
-    if (holder == 0) {
-        // Only system calls from here on: this process has other threads.
-        ::prctl(PR_SET_NAME, "pc-lumetra");
-        const int fd = ::open(port.constData(), O_RDWR | O_NOCTTY | O_NONBLOCK);
-        const char ok = fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0 ? 1 : 0;
-        if (::write(ready[1], &ok, 1) != 1)
-            ::_exit(1);
-        for (;;)
-            ::pause();
-    }
-    ::close(ready[1]);
-    char ok = 0;
-    const bool holding = holder > 0 && ::read(ready[0], &ok, 1) == 1 && ok == 1;
-    ::close(ready[0]);
-    struct Reaper {
-        pid_t pid;
-        ~Reaper() {
-            if (pid > 0) {
-                ::kill(pid, SIGKILL);
-                ::waitpid(pid, nullptr, 0);
-            }
-        }
-    } reaper{holder};
-    ASSERT_TRUE(holding);
+    const QString port = QString::fromStdString(rig.host->PortPath());
+    const HoldingChild holder(port, "pc-lumetra");
+    ASSERT_TRUE(holder.Holding());
 
-    rig.app->SetPortCandidates([&] { return QStringList{QString::fromLocal8Bit(port)}; });
+    rig.app->SetPortCandidates([&] { return QStringList{port}; });
     rig.app->OnCommand(ID_RIBBON_AUTO_CONNECT);
     ASSERT_EQ(rig.prompt.warnings.size(), 1);
     const QString& warning = rig.prompt.warnings[0];
     EXPECT_TRUE(warning.contains(QStringLiteral("The serial port %1 is used by another PC-LUMETRA "
                                                 "window, process %2: disconnect it there, or "
                                                 "close that window, then try again.")
-                                     .arg(QString::fromLocal8Bit(port))
-                                     .arg(holder)))
+                                     .arg(port)
+                                     .arg(holder.Pid())))
         << warning.toStdString();
     EXPECT_FALSE(warning.contains(QStringLiteral("instrument server"))) << warning.toStdString();
     EXPECT_TRUE(ShowsDisconnected(rig));

@@ -29,6 +29,7 @@
 #include <QTemporaryDir>
 
 #include "connection_messages.h"
+#include "holding_child.h"
 #include "port_access.h"
 #include "pty_pair.h"
 #include "qt_printers.h"
@@ -43,48 +44,6 @@ using namespace std::chrono_literals;
 std::string Text(const QString& s) {
     return s.toStdString();
 }
-
-// A child of this test, under the process name `name`, holding `path` open and locked as a
-// program using the port does. Killed when it goes out of scope.
-class HoldingChild {
-public:
-    HoldingChild(const QString& path, const char* name) {
-        const QByteArray native = QFile::encodeName(path);
-        int ready[2];
-        if (::pipe(ready) != 0)
-            return;
-        pid_ = ::fork();
-        if (pid_ == 0) {
-            // Only system calls from here on: the parent may have other threads.
-            ::prctl(PR_SET_NAME, name);
-            const int fd = ::open(native.constData(), O_RDWR | O_NOCTTY | O_NONBLOCK);
-            const char ok = fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0 ? 1 : 0;
-            if (::write(ready[1], &ok, 1) != 1)
-                ::_exit(1);
-            for (;;)
-                ::pause();
-        }
-        ::close(ready[1]);
-        char ok = 0;
-        holding_ = pid_ > 0 && ::read(ready[0], &ok, 1) == 1 && ok == 1;
-        ::close(ready[0]);
-    }
-    ~HoldingChild() {
-        if (pid_ > 0) {
-            ::kill(pid_, SIGKILL);
-            ::waitpid(pid_, nullptr, 0);
-        }
-    }
-    HoldingChild(const HoldingChild&) = delete;
-    HoldingChild& operator=(const HoldingChild&) = delete;
-
-    bool Holding() const { return holding_; }
-    qint64 Pid() const { return pid_; }
-
-private:
-    pid_t pid_ = -1;
-    bool holding_ = false;
-};
 
 // Opens `path` until it answers Busy (the holder may not have locked it yet).
 PortError OpenErrorOnceHeld(const QString& path, QString* systemText) {
