@@ -192,6 +192,8 @@ CAcquisitionRecorder::StartAcquisition(const QString& detectorName, const QStrin
     pulses_ = 0;
     pulsesSinceSample_ = 0;
     skipped_ = 0;
+    away_ = 0;
+    lostAtMs_ = std::numeric_limits<std::int64_t>::min();
     written_.clear();
     pendingReadings_.clear();
     failure_.clear();
@@ -249,15 +251,21 @@ bool CAcquisitionRecorder::AddDueSamplesLocked(std::int64_t now) {
     const QByteArray text = reading ? RecordedText(*reading).toLatin1() : QByteArray();
     while (startMs_ + nextSample_ * period <= now) {
         const std::int64_t elapsedMs = nextSample_ * period;
+        const std::int64_t dueMs = startMs_ + elapsedMs;
+        // A reading from before a loss of the monitor stands for nothing after it.
+        const bool fromBeforeLoss =
+            reading && dueMs >= lostAtMs_ && reading->arrivalMs < lostAtMs_;
         // Only a reading the monitor sent within the silence limit before the sample was due
         // is recorded: a monitor that fell silent is no steady signal.
-        if (reading && startMs_ + elapsedMs - reading->arrivalMs <= silenceLimitMs_) {
+        if (reading && !fromBeforeLoss && dueMs - reading->arrivalMs <= silenceLimitMs_) {
             AppendTimeSample(pending_, elapsedMs, text, StampLocked());
             ++pendingSamples_;
             if (active_.collectWritten)
                 pendingReadings_.push_back(*reading);
         } else {
             ++skipped_;
+            if (fromBeforeLoss || (!reading && lostAtMs_ <= dueMs))
+                ++away_;
         }
         ++nextSample_;
         // The first sample whose whole seconds reach the duration is the last.
@@ -392,15 +400,29 @@ AcquisitionOutcome CAcquisitionRecorder::Stop(std::uint64_t run) {
     outcome.stopped = true;
     outcome.samples = samplesWritten_;
     outcome.skipped = skipped_;
+    outcome.away = away_;
     outcome.failure = failure_;
-    if (skipped_ > 0)
+    if (skipped_ > away_)
         outcome.note = QStringLiteral("%1 samples of \"%2\" were not recorded: the monitor sent no "
                                       "reading for %3 s or more when they were due. The times "
                                       "in the file show the gaps.")
-                           .arg(skipped_)
+                           .arg(skipped_ - away_)
                            .arg(active_.filePath)
                            .arg(static_cast<double>(silenceLimitMs_) / 1000.0);
+    if (away_ > 0) {
+        const QString away = QStringLiteral("%1 samples of \"%2\" fell while the monitor was "
+                                            "lost and were not recorded. The times in the file "
+                                            "show the gaps.")
+                                 .arg(away_)
+                                 .arg(active_.filePath);
+        outcome.note = outcome.note.isEmpty() ? away : outcome.note + u' ' + away;
+    }
     return outcome;
+}
+
+void CAcquisitionRecorder::MarkMonitorLost(std::int64_t steadyMs) {
+    std::lock_guard lock(mutex_);
+    lostAtMs_ = steadyMs;
 }
 
 std::vector<Reading> CAcquisitionRecorder::TakeWrittenSamples() {

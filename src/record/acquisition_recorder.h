@@ -3,6 +3,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -40,6 +41,8 @@ struct AcquisitionOutcome {
     std::int64_t samples = 0; // sample lines in the file
     // Time-based: samples due while the monitor sent nothing (no line written for them).
     std::int64_t skipped = 0;
+    // Of those, the samples due while the monitor was lost and not yet back.
+    std::int64_t away = 0;
     QString failure; // empty, or what went wrong and what was kept
     // Empty, or what the user should know of a run that ended well (samples skipped).
     QString note;
@@ -145,6 +148,13 @@ public:
     // Ends whatever runs (disconnection, exit).
     AcquisitionOutcome StopCurrent() { return Stop(run_); }
 
+    // The monitor was lost at `steadyMs` and the run goes on while the program waits for it
+    // to come back: no reading from before that moment is written for a sample due after it,
+    // and the samples due until a new reading comes are missing from the file (their times
+    // show the gap). Pulse-based runs need nothing: no pulse comes while it is away. Any
+    // thread.
+    void MarkMonitorLost(std::int64_t steadyMs);
+
     // Any thread.
     bool IsRunning() const;
     std::int64_t SamplesWritten() const;
@@ -197,6 +207,8 @@ private:
     std::int64_t pulses_ = 0;
     std::int64_t pulsesSinceSample_ = 0;
     std::int64_t skipped_ = 0;
+    std::int64_t away_ = 0;
+    std::int64_t lostAtMs_ = std::numeric_limits<std::int64_t>::min();
     std::int64_t silenceLimitMs_ = kDefaultSilenceLimitMs;
     std::vector<Reading> pendingReadings_; // of the lines in pending_ (collecting runs)
     std::vector<Reading> written_;         // in the file, not yet taken

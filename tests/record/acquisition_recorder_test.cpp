@@ -360,6 +360,39 @@ TEST(AcquisitionRecorder, AMonitorThatFallsSilentIsNotRecordedAsASteadySignal) {
     EXPECT_TRUE(outcome.failure.isEmpty());
 }
 
+// The monitor lost 2 s into a 6 s run and back 3 s later, while the run goes on: the last
+// reading from before the loss is never written after it (even within the silence limit),
+// the samples due while it was away are missing (the times show the gap), and the samples
+// go on at their k x period times with the first reading after the return.
+TEST(AcquisitionRecorder, AMonitorLostAndBackLeavesAGapAndNoStaleLine) {
+    RecorderFixture f;
+    f.SetTimeRun(10, 6);
+    const std::uint64_t run = f.Start();
+    const std::int64_t start = f.clock.SteadyMs();
+    for (int step = 1; step <= 60; ++step) {
+        f.clock.Advance(100);
+        const std::int64_t now = f.clock.SteadyMs() - start;
+        if (now == 2000)
+            f.recorder.MarkMonitorLost(f.clock.SteadyMs() - 50);
+        // Readings every 100 ms, none while the monitor is away (from 1.95 s to 5 s).
+        if (now < 1950 || now >= 5000)
+            f.arrivedAt = f.clock.SteadyMs();
+        if (f.recorder.Pump())
+            break;
+    }
+    const AcquisitionOutcome outcome = f.recorder.Stop(run);
+    const std::string body = f.Body();
+    EXPECT_NE(body.find("1.9\t1.234E-03\r\n"), std::string::npos) << body;
+    EXPECT_EQ(body.find("2.0\t"), std::string::npos) << body; // the stale reading: not written
+    EXPECT_EQ(body.find("4.9\t"), std::string::npos) << body;
+    EXPECT_NE(body.find("5.0\t1.234E-03\r\n"), std::string::npos) << body;
+    EXPECT_EQ(outcome.away, 30);
+    EXPECT_EQ(outcome.skipped, 30);
+    EXPECT_EQ(outcome.samples, 30);
+    EXPECT_TRUE(outcome.note.contains(QStringLiteral("30 samples"))) << outcome.note.toStdString();
+    EXPECT_TRUE(outcome.note.contains(QStringLiteral("lost"))) << outcome.note.toStdString();
+}
+
 TEST(AcquisitionRecorder, AMonitorSlowerThanTheRateHasItsLastReadingRepeated) {
     // A reading every 2 s (within the silence limit) at 10 samples a second: every sample
     // is written, from the reading that is latest when it is due.
