@@ -7,6 +7,7 @@
 #include "monitor_listener.h"
 #include "monitor_reader_thread.h"
 #include "scale_table.h"
+#include "transcript.h"
 #include "user_prompt.h"
 
 // State, queries, texts, and opening and closing the link. The commands are in
@@ -202,7 +203,16 @@ bool CLumetraMonitor::WriteCommand(const QString& command) {
 bool CLumetraMonitor::Write(const QString& command) const {
     // A retired monitor's link is closed, and the process-wide port may already be another
     // monitor's.
-    return !retired_ && WriteCommand(command);
+    if (retired_)
+        return false;
+    const bool written = WriteCommand(command);
+    if (env_.transcript) {
+        // A command that did not go out is noted too: it is what the reader of the transcript
+        // looks for when the monitor did not do as told.
+        env_.transcript->Add(TranscriptSource::ToMonitor,
+                             written ? command : command + QStringLiteral("  (write failed)"));
+    }
+    return written;
 }
 
 bool CLumetraMonitor::ConfigurePort() {

@@ -3,6 +3,7 @@
 class MonitorListener;
 class QObject;
 class ReaderSink;
+class Transcript;
 class UserPrompt;
 
 // What a CLumetraMonitor talks to besides the port. Every pointer may be null, meaning that
@@ -16,4 +17,7 @@ struct MonitorEnvironment {
     // is null.
     ReaderSink* readerSink = nullptr;
     QObject* readerContext = nullptr;
+    // Where every command written to the port is noted (lives on the UI thread, as the
+    // writes do).
+    Transcript* transcript = nullptr;
 };

@@ -12,6 +12,7 @@
 #include "reading_line.h"
 #include "reading_parse.h"
 #include "scale_table.h"
+#include "transcript.h"
 #include "turbo_sample.h"
 
 namespace {
@@ -80,6 +81,7 @@ bool MonitorSession::OpenLink(const QString& port) {
     env.prompt = prompt_ ? &gatedPrompt_ : nullptr;
     env.readerSink = this;
     env.readerContext = this;
+    env.transcript = transcript_;
     // CloseLink has cleared every flag of the link before.
     auto monitor = std::make_unique<CLumetraMonitor>(env);
     CLumetraMonitor* real = monitor.get();
@@ -311,6 +313,9 @@ void MonitorSession::HandleLine(const QString& line) {
         HandleReadingLine(line);
         return;
     }
+    // Before the stream starts nothing is a reading: the identification, the status dump,
+    // and whatever noise comes with them.
+    NoteLine(line);
     if (IsNoConnectorLine(line)) {
         // The receiver tells the user and closes the link. The line itself is no reading, no
         // identification and no status, whether or not the link was closed.
@@ -338,6 +343,7 @@ void MonitorSession::HandleReadingLine(const QString& line) {
         break;
     }
     case LineKind::NoConnector:
+        NoteLine(line);
         // As above: the receiver tells the user and closes the link.
         emit noConnector();
         break;
@@ -345,8 +351,14 @@ void MonitorSession::HandleReadingLine(const QString& line) {
         // Noise on the line (a cut or garbled line) is no reading: a line of junk that
         // happens to start with a digit would show as a value far from the real one.
         ++noiseLines_;
+        NoteLine(line);
         break;
     }
+}
+
+void MonitorSession::NoteLine(const QString& line) {
+    if (transcript_)
+        transcript_->Add(TranscriptSource::FromMonitor, line);
 }
 
 void MonitorSession::CheckSilence() {

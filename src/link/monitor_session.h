@@ -24,6 +24,7 @@
 // It has no window; the main window and the command-line tool show what it reports.
 // Lives on the UI thread; every call and every signal happens there.
 class CLumetraMonitor;
+class Transcript;
 
 class MonitorSession : public QObject,
                        public ReaderSink,
@@ -37,6 +38,10 @@ public:
     // Everything the monitor confirms is passed on to this listener (the main window) after
     // the session has kept what it needs (flags, current scale).
     void SetListener(MonitorListener* listener) { listener_ = listener; }
+    // Where the commands written and the lines received that are no reading are noted (null:
+    // nowhere, at no cost). Must outlive the session; the monitor's commands go there from
+    // the next OpenLink.
+    void SetTranscript(Transcript* transcript) { transcript_ = transcript; }
 
     CMonitor& Monitor() override { return *monitor_; }
     const CMonitor& Monitor() const { return *monitor_; }
@@ -160,6 +165,8 @@ signals:
 
 private:
     void HandleLine(const QString& line);
+    // A line from the monitor that is no reading, into the transcript if there is one.
+    void NoteLine(const QString& line);
     // A line of the measuring monitor: a reading, over range, no head, or noise.
     void HandleReadingLine(const QString& line);
     // monitor_ when it is a real monitor, else null.
@@ -199,6 +206,7 @@ private:
     UserPrompt* prompt_ = nullptr;
     GatedPrompt gatedPrompt_;
     MonitorListener* listener_ = nullptr;
+    Transcript* transcript_ = nullptr;
     std::unique_ptr<CMonitor> monitor_;
     std::vector<std::unique_ptr<CLumetraMonitor>> retired_;
     QTimer retiredSweep_;
