@@ -75,7 +75,7 @@ QString UnitForCategory(int category) {
 }
 
 int RunInfo(const CliOptions& options, std::FILE* out, std::FILE* err) {
-    CliConnection connection(out, err);
+    CliConnection connection(out, err, options.transcript);
     const int code = connection.Connect(options.port);
     if (code != kExitOk || !connection.Session().IsMeasuring())
         return code;
@@ -119,7 +119,7 @@ int RunInfo(const CliOptions& options, std::FILE* out, std::FILE* err) {
 
 int RunStream(const CliOptions& options, std::FILE* out, std::FILE* err) {
     ReadingOutput output(out);
-    CliConnection connection(out, err);
+    CliConnection connection(out, err, options.transcript);
     const int code = connection.Connect(options.port);
     if (code != kExitOk || !connection.Session().IsMeasuring())
         return code;

@@ -45,8 +45,15 @@ const std::atomic<bool>* CliInterruptFlag() {
     return &g_interrupted;
 }
 
-CliConnection::CliConnection(std::FILE* out, std::FILE* err)
+CliConnection::CliConnection(std::FILE* out, std::FILE* err, bool transcript)
     : out_(out), err_(err), session_(&prompt_) {
+    if (transcript) {
+        // Each line at once (standard error is unbuffered): the transcript matters most just
+        // before a failure, when the program may be about to end.
+        transcript_.SetEcho(
+            [this](const TranscriptLine& line) { PrintLine(err_, TranscriptLineText(line)); });
+        session_.SetTranscript(&transcript_);
+    }
     QObject::connect(&session_, &MonitorSession::linkTimedOut,
                      [this] { Fail(ConnectionMessages::kTimeout, kExitTimeout); });
     QObject::connect(&session_, &MonitorSession::notIdentified,

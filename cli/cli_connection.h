@@ -9,6 +9,7 @@
 
 #include "monitor_session.h"
 #include "stderr_prompt.h"
+#include "transcript.h"
 
 // Set by Ctrl-C, SIGTERM and SIGHUP; the scan and every wait of a command watch it, so the
 // command ends on its normal path (link closed, output flushed) rather than being killed.
@@ -22,7 +23,9 @@ const std::atomic<bool>* CliInterruptFlag();
 // what was printed before it comes first) and closes the link.
 class CliConnection {
 public:
-    CliConnection(std::FILE* out, std::FILE* err);
+    // With `transcript`, the commands written and the monitor's lines that are no reading
+    // are printed on `err` as they happen.
+    CliConnection(std::FILE* out, std::FILE* err, bool transcript = false);
 
     MonitorSession& Session() { return session_; }
     QEventLoop& Loop() { return loop_; }
@@ -43,6 +46,7 @@ private:
     std::FILE* out_;
     std::FILE* err_;
     StderrPrompt prompt_;
+    Transcript transcript_; // outlives the session, which writes into it
     MonitorSession session_;
     QEventLoop loop_;
     QTimer interruptCheck_;

@@ -80,6 +80,7 @@ QString CliUsage() {
         "                          [--scale INDEX] [--rate N/UNIT] [--duration D] [--every N]\n"
         "                          [--pulses N] [--time-stamps] [--force]\n"
         "       lumetra-cli doctor\n"
+        "Any command also takes --transcript.\n"
         "\n"
         "  scan     probe every serial port; the port with a monitor is marked with *\n"
         "  info     connect, print the monitor's and the head's data as key: value lines\n"
@@ -118,6 +119,10 @@ QString CliUsage() {
         "  --every N       record: one line every N pulses (default 1)\n"
         "  --pulses N      record: the run's length in pulses (default 1000)\n"
         "  --time-stamps   record: each line starts with the time of day and the date\n"
+        "  --transcript    print on standard error, as they happen, the commands written to\n"
+        "                  the monitor and the lines it sends that are no reading (its\n"
+        "                  identification, status dump, error texts, noise), one line each:\n"
+        "                  time, 'to monitor' or 'from monitor', text\n"
         "Ports in LUMETRA_PORTS (colon-separated) are scanned first.\n"
         "Exit codes: 0 done, 2 usage, 3 no monitor found, 4 port cannot be opened, 5 time-out,\n"
         "6 monitor lost, 7 no head on the monitor, 8 the statistics report could not be\n"
@@ -127,7 +132,10 @@ QString CliUsage() {
         "it has ended, a full disk).\n");
 }
 
-bool ParseCliOptions(const QStringList& args, CliOptions& options, QString& error) {
+bool ParseCliOptions(const QStringList& givenArgs, CliOptions& options, QString& error) {
+    // The global option may stand anywhere, before the command too.
+    QStringList args = givenArgs;
+    options.transcript = args.removeAll(QStringLiteral("--transcript")) > 0;
     if (args.isEmpty()) {
         error = QStringLiteral("no command given");
         return false;

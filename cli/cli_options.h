@@ -30,6 +30,9 @@ struct CliOptions {
     int scale = -1; // stream, stats, record: fixed scale index; -1: the head's highest in turbo,
                     // else none
     QString reportPath; // stats: append the statistics report to this file; empty: none
+    // Global: the commands written to the monitor and its lines that are no reading go to
+    // standard error as they happen.
+    bool transcript = false;
 
     // record. A time-based run (--rate, --duration) or a pulse-based one (--every, --pulses);
     // with none of them given the monitor's measure mode decides.

@@ -104,7 +104,7 @@ int RunRecord(const CliOptions& options, std::FILE* out, std::FILE* err) {
 
     // The connection before the recorder: the recorder's thread is joined before the event
     // loop that its end is posted to goes away.
-    CliConnection connection(out, err);
+    CliConnection connection(out, err, options.transcript);
     CAcquisitionRecorder recorder([&] {
         std::lock_guard lock(lastMutex);
         return lastReading;

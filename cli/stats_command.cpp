@@ -23,7 +23,7 @@ QStringList StatisticsOutputLines(const CStatistics& statistics) {
 }
 
 int RunStats(const CliOptions& options, std::FILE* out, std::FILE* err) {
-    CliConnection connection(out, err);
+    CliConnection connection(out, err, options.transcript);
     const int code = connection.Connect(options.port);
     if (code != kExitOk || !connection.Session().IsMeasuring())
         return code;

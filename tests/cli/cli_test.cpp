@@ -273,6 +273,7 @@ TEST(CliUsage, HelpAndBadOptions) {
         QString message;
     } cases[] = {
         {{}, "no command given"},
+        {{"--transcript"}, "no command given"},
         {{"frobnicate"}, "unknown command 'frobnicate'"},
         {{"stream", "--count", "many"}, "--count takes a whole number of readings, not 'many'"},
         {{"stream", "--count", "3", "--seconds", "1"},
