@@ -32,6 +32,8 @@ icons=(
   "start-acquisition  circle-play           $go"
   "zero               crosshair             $neutral"
   "turbo              zap                   $power"
+  "transcript         scroll-text           $neutral"
+  "instrument-server  server                $neutral"
   "application        menu                  $neutral"
   "page-real-time     monitor               $neutral"
   "page-scope         activity              $neutral"

@@ -83,6 +83,10 @@ CMainFrame::CMainFrame(CSettingsHost* settingsHost, MeasurementSettings& measure
     fileMenu->insertAction(fileMenu->actions().value(2), serverAction_);
     connect(serverAction_, &QAction::triggered, this,
             [this] { emit commandTriggered(ID_INSTRUMENT_SERVER); });
+    transcriptAction_ = new QAction(QStringLiteral("&Transcript"), this);
+    fileMenu->insertAction(fileMenu->actions().value(3), transcriptAction_);
+    connect(transcriptAction_, &QAction::triggered, this,
+            [this] { emit commandTriggered(ID_TRANSCRIPT); });
 
     BuildStatusBar();
     view_ = new CPC_LUMETRA_View(settingsHost, measurement, this);
@@ -250,7 +254,9 @@ void CMainFrame::ShowStreamSilent(bool silent) {
 }
 
 void CMainFrame::ShowInstrumentServer(bool on, const QString& text) {
+    // The menu entry and the ribbon button are one command: both show its state.
     serverAction_->setChecked(on);
+    ribbon_->SetButtonChecked(ID_INSTRUMENT_SERVER, on);
     serverPane_->setText(text);
     serverPane_->setVisible(!text.isEmpty());
 }

@@ -81,11 +81,13 @@ public:
     QMenu* LanguageMenu() const { return languageMenu_; }
     // The monitor stopped streaming (true) or streams again (false): a notice in the window.
     void ShowStreamSilent(bool silent);
-    // The File menu's "Instrument Server" checked while it is on, and the status bar saying
-    // where it listens (`text`; nothing shown while it is empty).
+    // The File menu's "Instrument Server" and the ribbon's button checked while it is on, and
+    // the status bar saying where it listens (`text`; nothing shown while it is empty).
     void ShowInstrumentServer(bool on, const QString& text);
     QString InstrumentServerText() const;
     QAction* InstrumentServerAction() const { return serverAction_; }
+    // The File menu's "Transcript" (the ribbon has a button for it too).
+    QAction* TranscriptAction() const { return transcriptAction_; }
 
     QString StatusText() const;
     QString ScaleRangeText() const;
@@ -127,6 +129,7 @@ private:
     QLabel* scalePane_ = nullptr;
     QAction* connectAction_ = nullptr;
     QAction* serverAction_ = nullptr;
+    QAction* transcriptAction_ = nullptr;
     QLabel* serverPane_ = nullptr;
     QMenu* languageMenu_ = nullptr;
     MonitorSession* session_ = nullptr;

@@ -17,10 +17,11 @@
 #include "pc_lumetra_view.h"
 #include "port_candidates.h"
 #include "ribbon_bar.h"
+#include "script_runs.h"
 #include "settings_file_commands.h"
 #include "statistics_control.h"
 #include "tab_set_measure.h"
-#include "script_runs.h"
+#include "transcript_dialog.h"
 #include "user_prompt.h"
 
 namespace {
@@ -33,6 +34,7 @@ CPC_LUMETRAApp::CPC_LUMETRAApp(UserPrompt* prompt, QObject* parent)
       routing_(session_, *prompt_),
       candidates_([] { return ListPortCandidates(); }),
       openUrl_([](const QUrl& url) { return QDesktopServices::openUrl(url); }) {
+    session_.SetTranscript(&transcript_);
     // Settings files and recordings that reach the file-size limit fail with a message;
     // the limit's signal must not end the program.
     IgnoreFileSizeLimitSignal();
@@ -90,6 +92,7 @@ void CPC_LUMETRAApp::InitInstance(bool showWindow) {
 
 void CPC_LUMETRAApp::ExitInstance() {
     aboutBox_.reset();
+    transcriptWindow_.reset();
     // No script's request runs while the program goes down.
     if (instrumentServer_)
         instrumentServer_->Stop();
@@ -122,6 +125,9 @@ void CPC_LUMETRAApp::OnCommand(int commandId) {
         break;
     case ID_INSTRUMENT_SERVER:
         instrumentServer_->Toggle();
+        break;
+    case ID_TRANSCRIPT:
+        OnTranscript();
         break;
     case ID_RIBBON_ZERO:
         OnSetZero();
@@ -200,6 +206,19 @@ void CPC_LUMETRAApp::UpdateCommandStates() {
         ribbon->SetButtonEnabled(id, IsCommandEnabled(id));
     frame_->SetConnectCommandEnabled(IsCommandEnabled(ID_CONNECT));
     frame_->SetConnectCommandDisconnects(connectedByDialog_);
+    // A checkable button or menu entry flips itself when pressed; the server says what holds.
+    if (instrumentServer_)
+        frame_->ShowInstrumentServer(instrumentServer_->IsOn(), instrumentServer_->StatusText());
+}
+
+void CPC_LUMETRAApp::OnTranscript() {
+    if (!frame_)
+        return;
+    if (!transcriptWindow_)
+        transcriptWindow_ = std::make_unique<CTranscriptDlg>(transcript_, *prompt_, frame_.get());
+    transcriptWindow_->show();
+    transcriptWindow_->raise();
+    transcriptWindow_->activateWindow();
 }
 
 void CPC_LUMETRAApp::OnSetZero() {

@@ -12,11 +12,13 @@
 #include "monitor_session.h"
 #include "routed_prompt.h"
 #include "settings_routing.h"
+#include "transcript.h"
 
 class CAboutDlg;
 class CConnectionDlg;
 class CMainFrame;
 class CSettingsFileCommands;
+class CTranscriptDlg;
 class CInstrumentServerControl;
 class CScriptRuns;
 class CWaitDialog;
@@ -43,6 +45,11 @@ public:
     CMainFrame* MainFrame() const { return frame_.get(); }
     MonitorSession& Session() { return session_; }
     CMonitor& Monitor() { return session_.Monitor(); }
+    // What went to and came from the monitor, other than readings; the instrument server
+    // adds the scripts' requests and its answers.
+    Transcript& MonitorTranscript() { return transcript_; }
+    // The Transcript window (null before the first Transcript command).
+    CTranscriptDlg* TranscriptWindow() const { return transcriptWindow_.get(); }
     // The instrument server scripts reach the meter through (after InitInstance).
     CInstrumentServerControl& InstrumentServer() { return *instrumentServer_; }
     // What the monitor measures with: the Set Measure page, the status bar's note, the
@@ -73,6 +80,8 @@ public:
 
     void OnHelp();
     void OnAppAbout();
+    // Opens the Transcript window, or brings it to the front: there is one.
+    void OnTranscript();
 
     bool IsConnectedAutomatically() const { return connectedAutomatically_; }
     bool IsConnectedByDialog() const { return connectedByDialog_; }
@@ -113,6 +122,7 @@ private:
     // can take them over while it runs (RoutedPrompt::Capture).
     RoutedPrompt routedPrompt_;
     UserPrompt* prompt_;
+    Transcript transcript_; // before the session, which writes into it until it goes
     MonitorSession session_;
     MeasurementSettings measurement_{session_};
     CSettingsRouting routing_;
@@ -126,6 +136,7 @@ private:
     CWaitDialog* activeWait_ = nullptr;
     CLanguageManager languages_;
     std::unique_ptr<CAboutDlg> aboutBox_;
+    std::unique_ptr<CTranscriptDlg> transcriptWindow_;
     bool connectedAutomatically_ = false;
     bool connectedByDialog_ = false;
     bool commandRunning_ = false;

@@ -36,11 +36,13 @@ const ExpectedButton kStandardButtons[] = {
     {"CONTROLS", ID_RIBBON_ACQ, "Start Acquisition", 15},
     {"CONTROLS", ID_RIBBON_RUN, "Start Statistics", 7},
     {"CONTROLS", ID_RIBBON_TURBO, "Turbo OFF", 17},
+    {"CONTROLS", ID_INSTRUMENT_SERVER, "Instrument Server", 19},
     {"STARTUP CONFIG", ID_RIBBON_SAVESETTINGS, "Save Settings", 0},
     {"STARTUP CONFIG", ID_RIBBON_LOADSETTINGS, "Load Settings", 1},
     {"STARTUP CONFIG", ID_RIBBON_DEFAULTSETTINGS, "Default Settings", 13},
     {"HELP", ID_APP_ABOUT, "About", 12},
     {"HELP", ID_RIBBON_HELP, "Help", 11},
+    {"HELP", ID_TRANSCRIPT, "Transcript", 18},
 };
 
 // Text and image of every standard button, to see that a change touched only its target.
@@ -114,6 +116,10 @@ TEST_F(StandardRibbon, ToolTipsShowTheTitleInBoldOverTheDescription) {
         {ID_RIBBON_ACQ, "Start or Stop", "Start or stop acquisition"},
         {ID_RIBBON_RUN, "Start or Stop", "Start or stop statistics"},
         {ID_RIBBON_TURBO, "On or Off", "Turn on or off the Joulemeter Turbo mode"},
+        {ID_TRANSCRIPT, "Transcript",
+         "Show the commands sent to the monitor and the lines it answered, other than readings"},
+        {ID_INSTRUMENT_SERVER, "Instrument Server",
+         "Let scripts of this user reach the meter through the window"},
     };
     for (const auto& tip : tips) {
         SCOPED_TRACE(tip.commandId);
@@ -332,8 +338,8 @@ TEST_F(StandardRibbon, ACollapsedPanelOffersItsCommandsAsTheButtonsStand) {
     for (const QAction* action : actions)
         texts << action->text();
     // The buttons' own blanks are for the buttons; the menu reads plainly.
-    EXPECT_EQ(texts,
-              QStringList({"Set Zero", "Stop Acquisition", "Start Statistics", "Turbo OFF"}));
+    EXPECT_EQ(texts, QStringList({"Set Zero", "Stop Acquisition", "Start Statistics",
+                                  "Turbo OFF", "Instrument Server"}));
     EXPECT_TRUE(SameImage(actions[1]->icon(), RibbonImage(8)));
     EXPECT_FALSE(actions[2]->isEnabled());
 
@@ -343,6 +349,38 @@ TEST_F(StandardRibbon, ACollapsedPanelOffersItsCommandsAsTheButtonsStand) {
     menu->hide();
     ASSERT_EQ(triggered.count(), 1);
     EXPECT_EQ(triggered.at(0).at(0).toInt(), ID_RIBBON_ACQ);
+}
+
+TEST_F(StandardRibbon, TheInstrumentServerButtonShowsTheStateItIsGiven) {
+    QAbstractButton* button = ribbon.Button(ID_INSTRUMENT_SERVER);
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->isCheckable());
+    EXPECT_FALSE(ribbon.Button(ID_TRANSCRIPT)->isCheckable());
+    ribbon.SetButtonChecked(ID_INSTRUMENT_SERVER, true);
+    EXPECT_TRUE(ribbon.IsButtonChecked(ID_INSTRUMENT_SERVER));
+    EXPECT_FALSE(ribbon.IsButtonChecked(ID_TRANSCRIPT));
+    EXPECT_FALSE(ribbon.IsButtonChecked(12345)); // no such button
+
+    // Collapsed, its panel's menu shows the same state, and the entry is the command.
+    ribbon.resize(ribbon.minimumSizeHint().width(), ribbon.height());
+    QCoreApplication::processEvents();
+    auto* collapsed = qobject_cast<QToolButton*>(ribbon.CollapsedPanelButton("CONTROLS"));
+    ASSERT_NE(collapsed, nullptr);
+    ASSERT_TRUE(collapsed->isVisible());
+    QMenu* menu = collapsed->menu();
+    menu->popup(collapsed->mapToGlobal(QPoint(0, collapsed->height())));
+    QCoreApplication::processEvents();
+    const QList<QAction*> actions = menu->actions();
+    ASSERT_EQ(actions.size(), 5);
+    EXPECT_FALSE(actions[3]->isCheckable()); // turbo shows its state in its text
+    EXPECT_EQ(actions[4]->text(), QStringLiteral("Instrument Server"));
+    EXPECT_TRUE(actions[4]->isCheckable());
+    EXPECT_TRUE(actions[4]->isChecked());
+    QSignalSpy triggered(&ribbon, &CRibbonBar::commandTriggered);
+    actions[4]->trigger();
+    menu->hide();
+    ASSERT_EQ(triggered.count(), 1);
+    EXPECT_EQ(triggered.at(0).at(0).toInt(), ID_INSTRUMENT_SERVER);
 }
 
 TEST(RibbonBar, ButtonsAreAddressedByOneCommandIdEach) {

@@ -24,7 +24,7 @@ constexpr int kDrawnPixels = 40;
 TEST(RibbonImages, EveryImageInUseIsDrawnFromTheBundledIcons) {
     ASSERT_TRUE(QFile::exists(QStringLiteral(":/icons/connect.svg")))
         << "the icon resource is not linked into this program";
-    for (int index : {0, 1, 5, 6, 7, 8, 11, 12, 13, 15, 16, 17}) {
+    for (int index : {0, 1, 5, 6, 7, 8, 11, 12, 13, 15, 16, 17, 18, 19}) {
         SCOPED_TRACE(index);
         const QIcon icon = RibbonImage(index);
         ASSERT_FALSE(icon.isNull());
@@ -48,7 +48,7 @@ TEST(RibbonImages, EveryImageInUseIsDrawnFromTheBundledIcons) {
 }
 
 TEST(RibbonImages, IndicesAndRolesWithoutAnImageGiveANullIcon) {
-    for (int index : {-1, 2, 3, 4, 9, 10, 14, 18, 1000})
+    for (int index : {-1, 2, 3, 4, 9, 10, 14, 20, 1000})
         EXPECT_TRUE(RibbonImage(index).isNull()) << index;
     for (int page : {-1, 6})
         EXPECT_TRUE(PageImage(page).isNull()) << page;

@@ -22,10 +22,12 @@ inline constexpr int ID_RIBBON_SAVESETTINGS = 32828;
 inline constexpr int ID_RIBBON_LOADSETTINGS = 32829;
 inline constexpr int ID_RIBBON_DEFAULTSETTINGS = 32850;
 inline constexpr int ID_RIBBON_HELP = 32798;
+// Also in the File menu.
+inline constexpr int ID_INSTRUMENT_SERVER = 32870; // on or off
+inline constexpr int ID_TRANSCRIPT = 32871;        // the Transcript window
 
 // Commands without a ribbon element.
 inline constexpr int ID_CONNECT = 32819;
-inline constexpr int ID_INSTRUMENT_SERVER = 32870; // on or off
 inline constexpr int ID_REALTIME_SETTINGS = 32844;
 inline constexpr int ID_LANGUAGE_ENGLISH = 32830;
 inline constexpr int ID_LANGUAGE_GERMAN = 32833;

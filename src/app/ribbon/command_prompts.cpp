@@ -24,6 +24,12 @@ QString CommandPrompt(int commandId) {
         return QStringLiteral("Show the program's version and the meter's data\n About");
     case ID_RIBBON_HELP:
         return QStringLiteral("Open the user manual\n Help");
+    case ID_TRANSCRIPT:
+        return QStringLiteral("Show the commands sent to the monitor and the lines it answered, "
+                              "other than readings\n Transcript");
+    case ID_INSTRUMENT_SERVER:
+        return QStringLiteral("Let scripts of this user reach the meter through the window\n "
+                              "Instrument Server");
     case ID_APP_EXIT:
         return QStringLiteral("Close PC-LUMETRA\n Exit");
     default:

@@ -172,6 +172,23 @@ QAbstractButton* CRibbonBar::Button(int commandId) const {
     return it == m_buttons.cend() ? nullptr : it->button;
 }
 
+void CRibbonBar::SetButtonCheckable(int commandId, bool checkable) {
+    const auto it = m_buttons.constFind(commandId);
+    if (it != m_buttons.cend())
+        it->button->setCheckable(checkable);
+}
+
+void CRibbonBar::SetButtonChecked(int commandId, bool checked) {
+    const auto it = m_buttons.constFind(commandId);
+    if (it != m_buttons.cend())
+        it->button->setChecked(checked);
+}
+
+bool CRibbonBar::IsButtonChecked(int commandId) const {
+    const auto it = m_buttons.constFind(commandId);
+    return it != m_buttons.cend() && it->button->isChecked();
+}
+
 void CRibbonBar::AddApplicationMenuEntry(int commandId, const QString& text) {
     QAction* action = m_applicationMenu->addAction(text);
     action->setData(commandId);

@@ -51,6 +51,12 @@ public:
 
     QAbstractButton* Button(int commandId) const; // nullptr if absent
 
+    // A checkable button shows an on/off state. A press still only emits commandTriggered:
+    // whoever carries out the command sets the state it ends in with SetButtonChecked.
+    void SetButtonCheckable(int commandId, bool checkable);
+    void SetButtonChecked(int commandId, bool checked);
+    bool IsButtonChecked(int commandId) const; // false if absent
+
     // Whether a panel shows its buttons or only its collapsed button; false if absent.
     bool IsPanelCollapsed(const QString& panel) const;
     // The collapsed panel's button (with its menu of the panel's commands); nullptr if absent.

@@ -11,7 +11,7 @@
 namespace {
 
 // Role of each large ribbon image; empty where the image list has no image we use.
-constexpr std::array<const char*, 18> kRibbonRoles = {
+constexpr std::array<const char*, 20> kRibbonRoles = {
     "save-settings",     // 0
     "load-settings",     // 1
     "",                  // 2
@@ -30,6 +30,8 @@ constexpr std::array<const char*, 18> kRibbonRoles = {
     "start-acquisition", // 15
     "zero",              // 16
     "turbo",             // 17
+    "transcript",        // 18
+    "instrument-server", // 19
 };
 
 constexpr std::array<const char*, 6> kPageRoles = {

@@ -101,6 +101,8 @@ void CRibbonPanel::FillMenu() {
         // The button texts carry blanks for their look on the button ("Set   Zero").
         QAction* action = m_menu->addAction(button->icon(), button->text().simplified());
         action->setEnabled(button->isEnabled());
+        action->setCheckable(button->isCheckable());
+        action->setChecked(button->isChecked());
         action->setToolTip(button->toolTip());
         connect(action, &QAction::triggered, button, &QToolButton::click);
     }
