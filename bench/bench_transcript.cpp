@@ -25,7 +25,8 @@ QCoreApplication& App() {
 void BM_AddNoiseLineToFullRing(benchmark::State& state) {
     App();
     Transcript transcript;
-    const QString noise = QStringLiteral("#!E2 gar\x01" "bled line of noise 0.00");
+    const QString noise = QStringLiteral("#!E2 gar\x01"
+                                         "bled line of noise 0.00");
     for (std::size_t i = 0; i < Transcript::kCapacity; ++i)
         transcript.Add(TranscriptSource::FromMonitor, noise);
     for (auto _ : state)

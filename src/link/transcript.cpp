@@ -46,8 +46,8 @@ QString TranscriptLineText(const TranscriptLine& line) {
     const QString time = QDateTime::fromMSecsSinceEpoch(line.epochMs)
                              .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
     return time + QLatin1String("  ") +
-           TranscriptSourceName(line.source).leftJustified(kSourceWidth) +
-           QLatin1String("  ") + Escaped(line.text);
+           TranscriptSourceName(line.source).leftJustified(kSourceWidth) + QLatin1String("  ") +
+           Escaped(line.text);
 }
 
 QString TranscriptText(const std::vector<TranscriptLine>& lines) {
@@ -74,8 +74,8 @@ void Transcript::Add(TranscriptSource source, const QString& text) {
         return; // this line goes with the pending notice
     // At once after a quiet spell, else once the interval since the last notice is over.
     const std::int64_t since = clock_.SteadyMs() - lastNotifySteadyMs_;
-    notify_.start(static_cast<int>(std::clamp<std::int64_t>(kNotifyIntervalMs - since, 0,
-                                                            kNotifyIntervalMs)));
+    notify_.start(static_cast<int>(
+        std::clamp<std::int64_t>(kNotifyIntervalMs - since, 0, kNotifyIntervalMs)));
 }
 
 std::vector<TranscriptLine> Transcript::Lines() const {

@@ -132,8 +132,8 @@ TEST(TranscriptWindow, CopiesTheSelectedLinesOrAllAndSavesAsText) {
     EXPECT_TRUE(message.startsWith(
         QStringLiteral("The transcript could not be saved to %1 (").arg(nowhere)))
         << message.toStdString();
-    EXPECT_TRUE(message.endsWith(QStringLiteral(
-        "It is still in the Transcript window: choose another place.")))
+    EXPECT_TRUE(message.endsWith(
+        QStringLiteral("It is still in the Transcript window: choose another place.")))
         << message.toStdString();
     EXPECT_FALSE(QFile::exists(nowhere));
     EXPECT_EQ(transcript.Size(), kept);

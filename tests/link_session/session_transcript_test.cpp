@@ -51,8 +51,8 @@ std::string AsSamples(const std::vector<std::uint16_t>& samples) {
 TEST(SessionTranscript, HoldsTheCommandsAndTheMonitorsOtherLinesButNoReading) {
     const QStringList readings = NumberedReadings(20);
     QStringList stream = readings;
-    stream.insert(7, QStringLiteral("#!E2 garbled"));  // noise amid the readings
-    stream.insert(12, QStringLiteral("ERROR 17"));     // an error text of the monitor
+    stream.insert(7, QStringLiteral("#!E2 garbled")); // noise amid the readings
+    stream.insert(12, QStringLiteral("ERROR 17"));    // an error text of the monitor
     ScriptedMonitor::Script script;
     script.identification = "boot 7\r\nLumetra Monitor Version 2.01.07\r\n";
     // An energy head, so that turbo can be switched on below.
@@ -107,7 +107,8 @@ TEST(SessionTranscript, HoldsTheCommandsAndTheMonitorsOtherLinesButNoReading) {
     ASSERT_TRUE(WaitUntil([&] { return recorder.readings.size() >= 5; }));
     Pump(50ms);
     // Exactly what the monitor received: the stop, binary mode, and the stream resumed.
-    const QStringList turboCommands = TextsFrom(transcript, TranscriptSource::ToMonitor, beforeTurbo);
+    const QStringList turboCommands =
+        TextsFrom(transcript, TranscriptSource::ToMonitor, beforeTurbo);
     EXPECT_EQ(turboCommands, ToQStrings(emulator.Commands()).mid(commandsBefore));
     EXPECT_EQ(turboCommands.mid(0, 3), (QStringList{"*CSU", "*SS11", "*CAU"}));
     EXPECT_EQ(TextsFrom(transcript, TranscriptSource::FromMonitor, beforeTurbo), QStringList());
@@ -115,8 +116,7 @@ TEST(SessionTranscript, HoldsTheCommandsAndTheMonitorsOtherLinesButNoReading) {
     // Closing writes the stop, and it is noted too.
     const std::uint64_t beforeClose = transcript.TotalAdded();
     session.CloseLink();
-    EXPECT_EQ(TextsFrom(transcript, TranscriptSource::ToMonitor, beforeClose),
-              QStringList{"*CSU"});
+    EXPECT_EQ(TextsFrom(transcript, TranscriptSource::ToMonitor, beforeClose), QStringList{"*CSU"});
 }
 
 TEST(SessionTranscript, TheSimulatorsVersionAndStatusGoInItsReadingsDoNot) {
@@ -136,7 +136,8 @@ TEST(SessionTranscript, TheSimulatorsVersionAndStatusGoInItsReadingsDoNot) {
     ASSERT_TRUE(WaitUntil([&] { return recorder.readings.size() >= 20; }));
 
     // Each command the simulator received is in the transcript, in the same order.
-    EXPECT_EQ(TextsFrom(transcript, TranscriptSource::ToMonitor), ToQStrings(host.ReceivedCommands()));
+    EXPECT_EQ(TextsFrom(transcript, TranscriptSource::ToMonitor),
+              ToQStrings(host.ReceivedCommands()));
     EXPECT_EQ(TextsFrom(transcript, TranscriptSource::ToMonitor), kConnectCommands);
     const QStringList received = TextsFrom(transcript, TranscriptSource::FromMonitor);
     ASSERT_FALSE(received.isEmpty());

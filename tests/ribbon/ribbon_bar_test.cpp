@@ -338,8 +338,8 @@ TEST_F(StandardRibbon, ACollapsedPanelOffersItsCommandsAsTheButtonsStand) {
     for (const QAction* action : actions)
         texts << action->text();
     // The buttons' own blanks are for the buttons; the menu reads plainly.
-    EXPECT_EQ(texts, QStringList({"Set Zero", "Stop Acquisition", "Start Statistics",
-                                  "Turbo OFF", "Instrument Server"}));
+    EXPECT_EQ(texts, QStringList({"Set Zero", "Stop Acquisition", "Start Statistics", "Turbo OFF",
+                                  "Instrument Server"}));
     EXPECT_TRUE(SameImage(actions[1]->icon(), RibbonImage(8)));
     EXPECT_FALSE(actions[2]->isEnabled());
 
