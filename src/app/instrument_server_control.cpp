@@ -55,6 +55,10 @@ bool CInstrumentServerControl::Start(quint16 port) {
     return listening;
 }
 
+void CInstrumentServerControl::SetTranscript(Transcript* transcript) {
+    server_->SetTranscript(transcript);
+}
+
 void CInstrumentServerControl::Stop() {
     server_->Close();
     emit stateChanged();

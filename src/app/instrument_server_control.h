@@ -13,6 +13,7 @@ class InstrumentRuns;
 class InstrumentServer;
 class MeasurementSettings;
 class MonitorSession;
+class Transcript;
 class UserPrompt;
 
 // The window's instrument server: switched on and off from the File menu (remembered for the
@@ -33,6 +34,8 @@ public:
 
     // On at `port`; a port that cannot be had is said, and the server stays off.
     bool Start(quint16 port);
+    // Where the scripts' requests and the answers are noted.
+    void SetTranscript(Transcript* transcript);
     void Stop();
     // The File menu's command: off when on, else on at the port last used; remembered.
     void Toggle();

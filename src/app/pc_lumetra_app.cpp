@@ -52,6 +52,7 @@ void CPC_LUMETRAApp::InitInstance(bool showWindow) {
     scriptRuns_ = std::make_unique<CScriptRuns>(*this);
     instrumentServer_ = std::make_unique<CInstrumentServerControl>(session_, measurement_,
                                                                    *prompt_, scriptRuns_.get());
+    instrumentServer_->SetTranscript(&transcript_);
     connect(instrumentServer_.get(), &CInstrumentServerControl::stateChanged, this, [this] {
         frame_->ShowInstrumentServer(instrumentServer_->IsOn(), instrumentServer_->StatusText());
     });

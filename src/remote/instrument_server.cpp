@@ -9,6 +9,7 @@
 #include "peer_user.h"
 #include "scpi_parse.h"
 #include "scpi_values.h"
+#include "transcript.h"
 
 namespace {
 
@@ -158,6 +159,7 @@ void InstrumentServer::RunLines() {
             }
             client.pending.remove(0, end + 1);
             ran = true;
+            Note(client, true, line);
             const QString answer = commands_.Execute(line, client.state);
             if (client.state.read.waiting) {
                 ++waitingReads_;
@@ -174,7 +176,20 @@ void InstrumentServer::RunLines() {
     RemoveGone();
 }
 
+void InstrumentServer::Note(const Client& client, bool request, const QString& text) {
+    if (transcript_ == nullptr)
+        return;
+    // Enough of a DATA? answer to see what it was; a transcript of megabytes helps nobody.
+    constexpr qsizetype kShown = 200;
+    QString shown = text.size() <= kShown
+                        ? text
+                        : text.left(kShown) + QStringLiteral("... (%1 characters)").arg(text.size());
+    transcript_->Add(request ? TranscriptSource::ScriptRequest : TranscriptSource::ServerAnswer,
+                     QStringLiteral("port %1: ").arg(client.socket->peerPort()) + shown);
+}
+
 void InstrumentServer::Answer(Client& client, const QString& answer) {
+    Note(client, false, answer);
     client.socket->write(answer.toUtf8() + '\n');
     // Out at once, as far as the socket takes it: left to the event loop, every answer would
     // cost the program a second wake-up to write it.

@@ -14,6 +14,7 @@
 
 class InstrumentCommands;
 class ReadingFeed;
+class Transcript;
 class QTcpSocket;
 
 // The instrument server: scripts of this machine's user connect over the loopback and send
@@ -51,6 +52,9 @@ public:
     static constexpr int kBusyRetryMs = 50;
     void SetBusyCheck(std::function<bool()> busy);
 
+    // Where each request and answer is noted, with the client's port (null: nowhere).
+    void SetTranscript(Transcript* transcript) { transcript_ = transcript; }
+
     // A reading went into the feed: a waiting READ? is answered. Cheap while none waits (it
     // is called for every reading).
     void OnReadingsArrived();
@@ -79,6 +83,8 @@ private:
     void RunLines();
     // Sends an answer line; drops a client that lets answers pile up.
     void Answer(Client& client, const QString& answer);
+    // Into the transcript, with who sent or received it; a long answer (DATA?) shortened.
+    void Note(const Client& client, bool request, const QString& text);
     // Ends the waiting READ?s whose time is up, and sets the timer for the next one.
     void ExpireReads();
     void ScheduleReadExpiry();
@@ -95,5 +101,6 @@ private:
     QTimer busyRetry_;
     QTimer readExpiry_;
     int waitingReads_ = 0;
+    Transcript* transcript_ = nullptr;
     bool running_ = false;
 };

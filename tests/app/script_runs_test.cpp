@@ -20,6 +20,7 @@
 #include "tab_set_acq_power.h"
 #include "tab_set_display_stats.h"
 #include "tab_statistics.h"
+#include "transcript.h"
 
 namespace {
 
@@ -50,6 +51,7 @@ public:
         return answers;
     }
     QString Error() { return Ask("SYST:ERR?\n").value(0); }
+    quint16 Port() const { return socket_.localPort(); }
     void Send(const char* lines) { socket_.write(lines); }
 
 private:
@@ -213,6 +215,33 @@ TEST(ScriptRuns, APulseBasedAcquisitionCountsPulses) {
     EXPECT_EQ(script.Ask("ACQ:STAR\nSYST:ERR?\n").value(0),
               QStringLiteral("-221,\"Settings conflict; %1\"").arg(CAcquisitionControl::kNoFileName));
     EXPECT_TRUE(rig.prompt.messages.isEmpty());
+}
+
+// The transcript holds each request and answer with the script's port; an answer of
+// thousands of readings only in part.
+TEST(ScriptRuns, TheTranscriptHoldsTheScriptsExchange) {
+    sim::PtyHostOptions options = SimOptions("thermal");
+    options.monitor.readingRate = 400;
+    AppRig rig(options);
+    ASSERT_TRUE(rig.Connect());
+    Script script(rig);
+    PumpFor(1500);
+    const QString identity = script.Ask("*IDN?\n").value(0);
+    const QString data = script.Ask("DATA?\n").value(0);
+    ASSERT_GT(data.size(), 2000);
+    std::vector<QString> noted;
+    for (const TranscriptLine& line : rig.app->MonitorTranscript().Lines()) {
+        if (line.source == TranscriptSource::ScriptRequest ||
+            line.source == TranscriptSource::ServerAnswer)
+            noted.push_back(TranscriptSourceName(line.source) + u'|' + line.text);
+    }
+    const QString from = QStringLiteral("port %1: ").arg(script.Port());
+    ASSERT_EQ(noted.size(), 4u);
+    EXPECT_EQ(noted[0], QStringLiteral("script request|") + from + QStringLiteral("*IDN?"));
+    EXPECT_EQ(noted[1], QStringLiteral("server answer|") + from + identity);
+    EXPECT_EQ(noted[2], QStringLiteral("script request|") + from + QStringLiteral("DATA?"));
+    EXPECT_EQ(noted[3], QStringLiteral("server answer|") + from + data.left(200) +
+                            QStringLiteral("... (%1 characters)").arg(data.size()));
 }
 
 } // namespace
