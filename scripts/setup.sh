@@ -13,6 +13,8 @@ packages=(
   fonts-liberation xvfb xauth
   # the installation test validates the desktop entry and the AppStream metadata
   desktop-file-utils appstream
+  # a lost monitor's port is watched for through udev's monitor
+  libudev-dev
   # a real VISA client talks to the instrument server in the tests
   python3 python3-pyvisa python3-pyvisa-py
   "$@"

@@ -1,0 +1,114 @@
+#include "port_return_watch.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSocketNotifier>
+
+#ifdef LUMETRA_HAVE_LIBUDEV
+#include <libudev.h>
+#endif
+
+struct PortReturnWatch::Udev {
+#ifdef LUMETRA_HAVE_LIBUDEV
+    udev* context = nullptr;
+    udev_monitor* monitor = nullptr;
+    ~Udev() {
+        if (monitor != nullptr)
+            udev_monitor_unref(monitor);
+        if (context != nullptr)
+            udev_unref(context);
+    }
+#endif
+};
+
+PortReturnWatch::PortReturnWatch(QObject* parent) : QObject(parent) {
+    connect(&folders_, &QFileSystemWatcher::directoryChanged, this, [this] {
+        WatchFolders();
+        Check();
+    });
+}
+
+PortReturnWatch::~PortReturnWatch() {
+    Stop();
+}
+
+void PortReturnWatch::Watch(const QString& path) {
+    Stop();
+    path_ = path;
+    StartUdev();
+    WatchFolders();
+    Check();
+}
+
+void PortReturnWatch::Stop() {
+    path_.clear();
+    StopUdev();
+    if (!folders_.directories().isEmpty())
+        folders_.removePaths(folders_.directories());
+}
+
+void PortReturnWatch::WatchFolders() {
+    if (path_.isEmpty())
+        return;
+    QString folder = QFileInfo(path_).absolutePath();
+    while (!QFileInfo(folder).isDir() && folder != QDir::rootPath())
+        folder = QFileInfo(folder).absolutePath();
+    const QStringList watched = folders_.directories();
+    if (watched == QStringList{folder})
+        return;
+    if (!watched.isEmpty())
+        folders_.removePaths(watched);
+    folders_.addPath(folder);
+}
+
+void PortReturnWatch::Check() {
+    // exists() follows a link: a by-id name or a pseudo-terminal's link counts once what it
+    // points at is there.
+    if (!path_.isEmpty() && QFileInfo::exists(path_))
+        emit present(path_);
+}
+
+void PortReturnWatch::StartUdev() {
+#ifdef LUMETRA_HAVE_LIBUDEV
+    auto udev = std::make_unique<Udev>();
+    udev->context = udev_new();
+    if (udev->context == nullptr)
+        return;
+    udev->monitor = udev_monitor_new_from_netlink(udev->context, "udev");
+    // No udev daemon (a container): the folders alone are watched.
+    if (udev->monitor == nullptr ||
+        udev_monitor_filter_add_match_subsystem_devtype(udev->monitor, "tty", nullptr) < 0 ||
+        udev_monitor_enable_receiving(udev->monitor) < 0)
+        return;
+    const int fd = udev_monitor_get_fd(udev->monitor);
+    if (fd < 0)
+        return;
+    udev_ = std::move(udev);
+    udevNotifier_ = new QSocketNotifier(fd, QSocketNotifier::Read, this);
+    connect(udevNotifier_, &QSocketNotifier::activated, this, &PortReturnWatch::OnUdevEvent);
+#endif
+}
+
+void PortReturnWatch::StopUdev() {
+    delete udevNotifier_;
+    udevNotifier_ = nullptr;
+    udev_.reset();
+}
+
+void PortReturnWatch::OnUdevEvent() {
+#ifdef LUMETRA_HAVE_LIBUDEV
+    if (!udev_)
+        return;
+    // One event per wake-up; the notifier fires again while more wait.
+    if (udev_device* device = udev_monitor_receive_device(udev_->monitor)) {
+        const char* action = udev_device_get_action(device);
+        const bool added = action != nullptr && qstrcmp(action, "add") == 0;
+        udev_device_unref(device);
+        if (added) {
+            // The by-id name may come a moment after the node: the folder watch sees it then.
+            WatchFolders();
+            Check();
+        }
+    }
+#endif
+}
