@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <exception>
 #include <fcntl.h>
 #include <poll.h>
 #include <stdexcept>
@@ -32,7 +33,14 @@ constexpr std::size_t kMaxPendingOutput = 1 << 20;
 PtyHost::PtyHost(PtyHostOptions options) : options_(std::move(options)) {
     if (const auto problem = ConfigProblem(options_.monitor))
         throw std::invalid_argument(*problem);
+    if (options_.replug && options_.replug->head) {
+        MonitorConfig replaced = options_.monitor;
+        replaced.head = *options_.replug->head;
+        if (const auto problem = ConfigProblem(replaced))
+            throw std::invalid_argument("with the replacement head: " + *problem);
+    }
     model_ = std::make_unique<MonitorModel>(options_.monitor);
+    faults_ = options_.monitor.faults;
 }
 
 PtyHost::~PtyHost() {
@@ -58,7 +66,7 @@ void PtyHost::Start() {
         slavePath_ = master_->SlavePath();
         portPath_ = link_ ? link_->Path() : slavePath_;
     }
-    started_ = std::chrono::steady_clock::now();
+    poweredUp_ = std::chrono::steady_clock::now();
     thread_ = std::thread(&PtyHost::Run, this);
 }
 
@@ -85,14 +93,36 @@ void PtyHost::Wake() {
     }
 }
 
+SimTime PtyHost::Now() const {
+    return std::chrono::duration_cast<SimTime>(std::chrono::steady_clock::now() - poweredUp_);
+}
+
 void PtyHost::Run() {
-    const auto now = [this] {
-        return std::chrono::duration_cast<SimTime>(std::chrono::steady_clock::now() - started_);
-    };
+    while (Serve()) {
+        DoUnplug();
+        if (!WaitAway())
+            return;
+        try {
+            DoReplug();
+        } catch (const std::exception&) {
+            // No new pseudo-terminal or link to be had: the device stays away.
+            std::lock_guard lock(mutex_);
+            returnPlanned_ = false;
+            replugRequested_ = false;
+            changed_.notify_all();
+            return;
+        }
+    }
+}
+
+bool PtyHost::Serve() {
     // kNever rather than an optional, which trips a false maybe-uninitialized warning in
     // GCC 12. A delay too long for SimTime means never, not a wrapped (past) time.
-    const SimTime unplugAt =
-        options_.unplugAfter ? ToSimTimeSaturated(*options_.unplugAfter) : kNever;
+    SimTime unplugAt = kNever;
+    {
+        std::lock_guard lock(mutex_);
+        unplugAt = NextLossAt(options_.unplugAfter, options_.replug, replugs_);
+    }
     const int fd = master_->Fd();
     LinePacer pacer;
     std::string out; // produced by the model, not yet written
@@ -100,12 +130,15 @@ void PtyHost::Run() {
     char buffer[4096];
 
     while (!stopRequested_) {
-        if (unplugRequested_ || now() >= unplugAt) {
-            DoUnplug();
-            return;
+        {
+            std::lock_guard lock(mutex_);
+            if (unplugRequested_)
+                return true;
         }
+        if (Now() >= unplugAt)
+            return true;
         // Sleep until the model, the pacer or the unplug timer has something to do.
-        SimTime t = now();
+        SimTime t = Now();
         int timeout = static_cast<int>(kIdlePoll.count());
         if (const auto next = model_->NextEventAt())
             timeout = std::min(timeout, PollTimeoutMillis(t, *next, kIdlePoll));
@@ -122,17 +155,18 @@ void PtyHost::Run() {
         pollfd fds[2] = {{fd, static_cast<short>(POLLIN | (wantWrite ? POLLOUT : 0)), 0},
                          {wakeRead_, POLLIN, 0}};
         if (poll(fds, 2, timeout) < 0 && errno != EINTR)
-            break;
+            return false;
         if (fds[1].revents & POLLIN)
             while (read(wakeRead_, buffer, sizeof buffer) > 0) {
             }
 
-        t = now();
+        t = Now();
         {
             // Before reading, so bytes written after SetFaults() meet the new faults.
             std::lock_guard lock(mutex_);
             if (newFaults_) {
-                model_->SetFaults(*newFaults_, t);
+                faults_ = *newFaults_;
+                model_->SetFaults(faults_, t);
                 newFaults_.reset();
             }
         }
@@ -190,6 +224,7 @@ void PtyHost::Run() {
         }
         pacer.SetWaiting(out.size()); // the line is busy, not idle, while bytes wait
     }
+    return false;
 }
 
 void PtyHost::PublishCommands() {
@@ -223,10 +258,82 @@ void PtyHost::DoUnplug() {
         link_->Remove();
     {
         std::lock_guard lock(mutex_);
+        unplugRequested_ = false;
         unplugged_ = true;
         portOpen_ = false;
+        ++unplugs_;
+        returnPlanned_ = ComesBack(options_.replug, replugs_) &&
+                         options_.replug->away != std::chrono::milliseconds::max();
     }
     changed_.notify_all();
+    if (options_.onPlugChange)
+        options_.onPlugChange(false, std::string());
+}
+
+bool PtyHost::WaitAway() {
+    const SimTime lostAt = Now();
+    SimTime returnAt = kNever;
+    {
+        std::lock_guard lock(mutex_);
+        if (returnPlanned_)
+            returnAt = SaturatingAdd(lostAt, ToSimTimeSaturated(options_.replug->away));
+    }
+    char buffer[64];
+    while (!stopRequested_) {
+        {
+            std::lock_guard lock(mutex_);
+            if (replugRequested_)
+                return true;
+        }
+        const SimTime t = Now();
+        if (t >= returnAt)
+            return true;
+        pollfd wake{wakeRead_, POLLIN, 0};
+        if (poll(&wake, 1, PollTimeoutMillis(t, returnAt, kIdlePoll)) > 0)
+            while (read(wakeRead_, buffer, sizeof buffer) > 0) {
+            }
+    }
+    return false;
+}
+
+void PtyHost::DoReplug() {
+    // A real USB serial device comes back under a new device node; the program finds it
+    // again through the fixed link.
+    auto master = std::make_unique<PtyMaster>();
+    master->ArmHangupDetection();
+    std::unique_ptr<PortSymlink> link;
+    if (!options_.linkPath.empty())
+        link = std::make_unique<PortSymlink>(options_.linkPath, master->SlavePath());
+
+    MonitorConfig config = options_.monitor;
+    config.faults = faults_;
+    {
+        std::lock_guard lock(mutex_);
+        if (replugHead_)
+            config.head = *replugHead_;
+        else if (options_.replug && options_.replug->head)
+            config.head = *options_.replug->head;
+        replugHead_.reset();
+    }
+    model_ = std::make_unique<MonitorModel>(config);
+    master_ = std::move(master);
+    link_ = std::move(link);
+    poweredUp_ = std::chrono::steady_clock::now();
+    const std::string slavePath = master_->SlavePath();
+    {
+        std::lock_guard lock(mutex_);
+        slavePath_ = slavePath;
+        portPath_ = link_ ? link_->Path() : slavePath_;
+        deviceState_ = model_->State();
+        commandsAtReplug_ = commands_.size();
+        unplugged_ = false;
+        replugRequested_ = false;
+        returnPlanned_ = false;
+        ++replugs_;
+    }
+    changed_.notify_all();
+    if (options_.onPlugChange)
+        options_.onPlugChange(true, slavePath);
 }
 
 template <class Predicate>
@@ -258,10 +365,22 @@ std::vector<std::string> PtyHost::ReceivedCommands() const {
 void PtyHost::ClearReceivedCommands() {
     std::lock_guard lock(mutex_);
     commands_.clear();
+    commandsAtReplug_ = 0;
 }
 
 bool PtyHost::WaitForCommandCount(std::size_t count, std::chrono::milliseconds timeout) const {
     return WaitFor(timeout, [&] { return commands_.size() >= count; });
+}
+
+std::vector<std::string> PtyHost::ReceivedCommandsSinceReplug() const {
+    std::lock_guard lock(mutex_);
+    return std::vector<std::string>(
+        commands_.begin() + static_cast<std::ptrdiff_t>(commandsAtReplug_), commands_.end());
+}
+
+bool PtyHost::WaitForCommandCountSinceReplug(std::size_t count,
+                                             std::chrono::milliseconds timeout) const {
+    return WaitFor(timeout, [&] { return commands_.size() - commandsAtReplug_ >= count; });
 }
 
 bool PtyHost::PortOpen() const {
@@ -289,7 +408,10 @@ std::uint64_t PtyHost::BytesReceived() const {
 }
 
 void PtyHost::Unplug() {
-    unplugRequested_ = true;
+    {
+        std::lock_guard lock(mutex_);
+        unplugRequested_ = true;
+    }
     Wake();
 }
 
@@ -300,6 +422,47 @@ bool PtyHost::Unplugged() const {
 
 bool PtyHost::WaitForUnplugged(std::chrono::milliseconds timeout) const {
     return WaitFor(timeout, [&] { return unplugged_; });
+}
+
+bool PtyHost::GoneForGood() const {
+    std::lock_guard lock(mutex_);
+    return unplugged_ && !returnPlanned_ && !replugRequested_;
+}
+
+bool PtyHost::Replug(std::optional<HeadProfile> head) {
+    {
+        std::lock_guard lock(mutex_);
+        // Checked here, not on the host thread: Unplug() then Replug() must not depend on
+        // whether the thread has got round to the unplug yet.
+        if (!unplugged_ && !unplugRequested_)
+            return false;
+        replugHead_ = std::move(head);
+        replugRequested_ = true;
+    }
+    Wake();
+    return true;
+}
+
+bool PtyHost::WaitForReplugged(std::chrono::milliseconds timeout) const {
+    return WaitFor(timeout, [&] { return replugs_ > 0 && !unplugged_ && !unplugRequested_; });
+}
+
+int PtyHost::UnplugCount() const {
+    std::lock_guard lock(mutex_);
+    return unplugs_;
+}
+
+int PtyHost::ReplugCount() const {
+    std::lock_guard lock(mutex_);
+    return replugs_;
+}
+
+bool PtyHost::WaitForUnplugCount(int count, std::chrono::milliseconds timeout) const {
+    return WaitFor(timeout, [&] { return unplugs_ >= count; });
+}
+
+bool PtyHost::WaitForReplugCount(int count, std::chrono::milliseconds timeout) const {
+    return WaitFor(timeout, [&] { return replugs_ >= count; });
 }
 
 void PtyHost::SetFaults(const Faults& faults) {
