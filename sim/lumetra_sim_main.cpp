@@ -1,15 +1,33 @@
 // lumetra-sim: the simulated monitor as a program, for the demo and for tests that run
 // the program against a port. Prints the port path, serves until SIGINT/SIGTERM.
+#include <climits>
 #include <csignal>
 #include <cstdio>
 #include <ctime>
 #include <exception>
+#include <poll.h>
 #include <pthread.h>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 #include "host/pty_host.h"
 #include "sim_command_line.h"
+
+namespace {
+
+// Writes a line to standard output only if that cannot block: users read the first line
+// (the port) and may never read again, and a full pipe must not stall the stop. A pipe
+// with room for PIPE_BUF bytes takes a shorter line whole.
+void PrintLineIfRoom(const std::string& text) {
+    const std::string line = text + "\n";
+    pollfd out{STDOUT_FILENO, POLLOUT, 0};
+    if (line.size() > PIPE_BUF || poll(&out, 1, 0) != 1 || !(out.revents & POLLOUT))
+        return;
+    [[maybe_unused]] const auto ignored = write(STDOUT_FILENO, line.data(), line.size());
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     sim::SimCommandLine line;
@@ -27,6 +45,20 @@ int main(int argc, char** argv) {
         line.host.onCommand = [](const std::string& command) {
             std::fprintf(stderr, "lumetra-sim: received %s\n", command.c_str());
         };
+    const std::string link = line.host.linkPath;
+    line.host.onPlugChange = [link](bool present, const std::string& slavePath) {
+        if (!present) {
+            std::fprintf(stderr, "lumetra-sim: unplugged, the port is gone\n");
+            return;
+        }
+        if (link.empty()) {
+            std::fprintf(stderr, "lumetra-sim: plugged in again as %s\n", slavePath.c_str());
+            PrintLineIfRoom(slavePath); // the only way to find it again
+        } else {
+            std::fprintf(stderr, "lumetra-sim: plugged in again as %s, linked from %s\n",
+                         slavePath.c_str(), link.c_str());
+        }
+    };
 
     // Block the stop signals before the host thread exists, so it inherits the mask and
     // only sigtimedwait below ever takes them: the stop is then an ordinary return.
@@ -46,10 +78,8 @@ int main(int argc, char** argv) {
         for (;;) {
             if (sigtimedwait(&stopSignals, nullptr, &tick) > 0)
                 break;
-            if (host.Unplugged()) {
-                std::fprintf(stderr, "lumetra-sim: unplugged, the port is gone\n");
+            if (host.GoneForGood())
                 break;
-            }
         }
         host.Stop();
     } catch (const std::exception& error) {

@@ -7,7 +7,9 @@
 #include <functional>
 #include <limits>
 #include <map>
+#include <optional>
 #include <sstream>
+#include <utility>
 
 namespace sim {
 namespace {
@@ -54,11 +56,64 @@ std::uint64_t ParseWhole(const std::string& option, const std::string& text) {
     return value;
 }
 
+int ParseCycles(const std::string& option, const std::string& text) {
+    if (text.starts_with('-'))
+        throw CommandLineError(option + " must be 0 (for ever) or more, not " + text);
+    const std::uint64_t cycles = ParseWhole(option, text);
+    if (cycles > static_cast<std::uint64_t>(std::numeric_limits<int>::max()))
+        throw CommandLineError(option + " is too large: " + text + " (0 means for ever)");
+    return static_cast<int>(cycles);
+}
+
+const HeadProfile& ParseHead(const std::string& option, const std::string& key) {
+    const HeadProfile* profile = FindHeadProfile(key);
+    if (profile == nullptr)
+        throw CommandLineError(option + ": no head profile \"" + key + "\"");
+    return *profile;
+}
+
+// The options of a device that goes and comes back, as given; they only make sense
+// together, which is checked once all are read.
+struct ReplugOptions {
+    std::optional<std::chrono::milliseconds> after;
+    std::optional<std::chrono::milliseconds> away;
+    std::optional<int> cycles;
+    std::optional<HeadProfile> head;
+};
+
+void ApplyReplugOptions(const ReplugOptions& replug, PtyHostOptions& host) {
+    if (!replug.after) {
+        for (const auto& [given, name] : {std::pair{replug.away.has_value(), "--away"},
+                                          std::pair{replug.cycles.has_value(), "--cycles"},
+                                          std::pair{replug.head.has_value(), "--replug-head"}})
+            if (given)
+                throw CommandLineError(std::string(name) + " needs --replug-after");
+        return;
+    }
+    if (!replug.away)
+        throw CommandLineError("--replug-after needs --away, how long the device stays away");
+    if (host.unplugAfter)
+        throw CommandLineError(
+            "--unplug-after (gone for good) and --replug-after (back again) exclude each other");
+    if (replug.head && replug.head->key == host.monitor.head.key)
+        throw CommandLineError("--replug-head must name another head than --head (" +
+                               replug.head->key + ")");
+    host.unplugAfter = replug.after;
+    host.replug = ReplugPlan{*replug.away, replug.cycles.value_or(1), replug.head};
+    if (replug.head) {
+        MonitorConfig replaced = host.monitor;
+        replaced.head = *replug.head;
+        if (const auto problem = ConfigProblem(replaced))
+            throw CommandLineError("--replug-head " + replug.head->key + ": " + *problem);
+    }
+}
+
 } // namespace
 
 SimCommandLine ParseSimCommandLine(const std::vector<std::string>& args) {
     SimCommandLine line;
     MonitorConfig& monitor = line.host.monitor;
+    ReplugOptions replug;
     Faults& faults = monitor.faults;
     using Setter = std::function<void(const std::string& option, const std::string& value)>;
 
@@ -72,13 +127,7 @@ SimCommandLine ParseSimCommandLine(const std::vector<std::string>& args) {
         {"--help", [&] { line.help = true; }},
     };
     const std::map<std::string, Setter, std::less<>> valued = {
-        {"--head",
-         [&](const std::string& option, const std::string& key) {
-             const HeadProfile* profile = FindHeadProfile(key);
-             if (profile == nullptr)
-                 throw CommandLineError(option + ": no head profile \"" + key + "\"");
-             monitor.head = *profile;
-         }},
+        {"--head", [&](auto& o, auto& v) { monitor.head = ParseHead(o, v); }},
         {"--level", [&](auto& o, auto& v) { monitor.level = ParseNumber(o, v); }},
         {"--energy", [&](auto& o, auto& v) { monitor.singleShotEnergy = ParseNumber(o, v); }},
         {"--noise", [&](auto& o, auto& v) { monitor.noiseRelative = ParseNumber(o, v); }},
@@ -108,6 +157,11 @@ SimCommandLine ParseSimCommandLine(const std::vector<std::string>& args) {
          }},
         {"--unplug-after",
          [&](auto& o, auto& v) { line.host.unplugAfter = SecondsAsMillis(ParsePositive(o, v)); }},
+        {"--replug-after",
+         [&](auto& o, auto& v) { replug.after = SecondsAsMillis(ParsePositive(o, v)); }},
+        {"--away", [&](auto& o, auto& v) { replug.away = SecondsAsMillis(ParsePositive(o, v)); }},
+        {"--cycles", [&](auto& o, auto& v) { replug.cycles = ParseCycles(o, v); }},
+        {"--replug-head", [&](auto& o, auto& v) { replug.head = ParseHead(o, v); }},
         {"--link",
          [&](auto& o, auto& v) {
              if (v.empty())
@@ -141,6 +195,7 @@ SimCommandLine ParseSimCommandLine(const std::vector<std::string>& args) {
     }
     if (const auto problem = ConfigProblem(monitor))
         throw CommandLineError(*problem);
+    ApplyReplugOptions(replug, line.host);
     return line;
 }
 
@@ -182,6 +237,13 @@ std::string SimUsage() {
             "  --foreign TEXT       be another device than the monitor: send the line TEXT\n"
             "                       at the reading rate from the start, answer no command\n"
             "  --unplug-after S     the device disappears after S seconds (then exits)\n"
+            "  --replug-after S     the device disappears after S seconds and comes back\n"
+            "                       (needs --away): a new pseudo-terminal, the same --link\n"
+            "                       path, the same monitor in its power-up state\n"
+            "  --away S             how long it stays away each time\n"
+            "  --cycles N           how many times it goes and comes back, S seconds after\n"
+            "                       each return (default 1, 0 = for ever)\n"
+            "  --replug-head KEY    it comes back with this other head (type and serial)\n"
             "Port:\n"
             "  --fast               do not pace output at the line rate (11,520 bytes/s)\n"
             "  --link PATH          also make PATH a symbolic link to the port\n"
