@@ -6,7 +6,6 @@
 #include <poll.h>
 #include <spawn.h>
 #include <string>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -16,12 +15,14 @@
 
 #include "device/head_profile.h"
 #include "device/reading_ramp.h"
+#include "temp_paths.h"
 #include "test_serial_port.h"
 
 extern char** environ;
 
 namespace {
 
+using sim_test::PathExists;
 using sim_test::TestSerialPort;
 using namespace std::chrono_literals;
 
@@ -123,11 +124,6 @@ bool ExitedWith(const std::optional<int>& status, int code) {
     return status && WIFEXITED(*status) && WEXITSTATUS(*status) == code;
 }
 
-bool PathExists(const std::string& path) {
-    struct stat info {};
-    return lstat(path.c_str(), &info) == 0;
-}
-
 TEST(SimProgram, PrintsThePortAnswersAndStopsOnSigterm) {
     SimProcess sim({"--fast", "--firmware", "9.9.9", "--head", "pyro"});
     ASSERT_TRUE(sim.Running());
@@ -187,6 +183,75 @@ TEST(SimProgram, UnplugBeyondAnyClockNeverComes) {
     EXPECT_EQ(sim.Stderr().find("unplugged"), std::string::npos);
 }
 
+// Polls for a path to appear or go, as a program watching for its monitor would.
+bool WaitForPath(const std::string& path, bool present) {
+    const auto deadline = std::chrono::steady_clock::now() + kWait;
+    while (PathExists(path) != present) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        std::this_thread::sleep_for(5ms);
+    }
+    return true;
+}
+
+TEST(SimProgram, ReplugCyclesLoseAndReturnTheMonitorAtItsLink) {
+    sim_test::TempDir dir;
+    ASSERT_FALSE(dir.path.empty());
+    const std::string link = dir.path + "/monitor";
+    SimProcess sim(
+        {"--fast", "--link", link, "--replug-after", "0.3", "--away", "0.5", "--cycles", "2"});
+    ASSERT_EQ(sim.ReadLine(), link);
+    for (int cycle = 1; cycle <= 2; ++cycle) {
+        SCOPED_TRACE(cycle);
+        TestSerialPort port(link);
+        ASSERT_TRUE(port.IsOpen());
+        ASSERT_TRUE(port.Write("*VER"));
+        EXPECT_EQ(port.ReadThrough("\r\n", kWait), "Lumetra Monitor Version 2.01.07\r\n");
+        port.ReadFor(kWait); // until the loss
+        EXPECT_TRUE(port.HungUp());
+        EXPECT_TRUE(WaitForPath(link, false));
+        EXPECT_TRUE(WaitForPath(link, true));
+    }
+    // Back for good after its two cycles: it serves on until it is stopped.
+    TestSerialPort port(link);
+    ASSERT_TRUE(port.IsOpen());
+    ASSERT_TRUE(port.Write("*VER"));
+    EXPECT_EQ(port.ReadThrough("\r\n", kWait), "Lumetra Monitor Version 2.01.07\r\n");
+    EXPECT_FALSE(port.HungUp());
+    sim.Signal(SIGTERM);
+    EXPECT_TRUE(ExitedWith(sim.WaitForExit(), 0));
+    EXPECT_FALSE(PathExists(link));
+    const std::string log = sim.Stderr();
+    std::size_t losses = 0, returns = 0;
+    for (std::size_t at = 0; (at = log.find("unplugged", at)) != std::string::npos; ++at)
+        ++losses;
+    for (std::size_t at = 0; (at = log.find("plugged in again", at)) != std::string::npos; ++at)
+        ++returns;
+    EXPECT_EQ(losses, 2u) << log;
+    EXPECT_EQ(returns, 2u) << log;
+    EXPECT_EQ(sim.Stdout(), "") << "the link names the port: nothing more on stdout";
+}
+
+// Without a link the new port can only be told: on the next line of standard output.
+TEST(SimProgram, ReplugWithoutALinkPrintsTheNewPort) {
+    SimProcess sim({"--fast", "--replug-after", "0.2", "--away", "0.1"});
+    const std::string first = sim.ReadLine();
+    {
+        TestSerialPort port(first);
+        ASSERT_TRUE(port.IsOpen()) << first;
+        port.ReadFor(kWait); // until the loss
+        EXPECT_TRUE(port.HungUp());
+    }
+    const std::string again = sim.ReadLine();
+    ASSERT_FALSE(again.empty());
+    TestSerialPort port(again);
+    ASSERT_TRUE(port.IsOpen()) << again;
+    ASSERT_TRUE(port.Write("*VER"));
+    EXPECT_EQ(port.ReadThrough("\r\n", kWait), "Lumetra Monitor Version 2.01.07\r\n");
+    sim.Signal(SIGTERM);
+    EXPECT_TRUE(ExitedWith(sim.WaitForExit(), 0));
+}
+
 TEST(SimProgram, RampPatternCountsTextReadings) {
     SimProcess sim({"--fast", "--pattern=ramp", "--rate", "820"});
     const std::string path = sim.ReadLine();
@@ -215,11 +280,26 @@ TEST(SimProgram, ForeignSendsItsLineUnaskedAndNeverIdentifies) {
 
 TEST(SimProgram, BadOptionsExitWithOneLine) {
     const std::vector<std::vector<std::string>> cases = {
-        {"--bogus"},         {"--level"},          {"--level", "abc"},        {"--level", "1W"},
-        {"--head", "laser"}, {"--rate", "0"},      {"--turbo-rate", "10000"}, {"--silent=1"},
-        {"--seed", "-3"},    {"--slow-id", "1.5"}, {"--unplug-after", "-1"},  {"extra"},
-        {"--pattern"},       {"--rate", "821"},    {"--rep-rate", "5761"},    {"--pattern", "x"},
+        {"--bogus"},
+        {"--level"},
+        {"--level", "abc"},
+        {"--level", "1W"},
+        {"--head", "laser"},
+        {"--rate", "0"},
+        {"--turbo-rate", "10000"},
+        {"--silent=1"},
+        {"--seed", "-3"},
+        {"--slow-id", "1.5"},
+        {"--unplug-after", "-1"},
+        {"extra"},
+        {"--pattern"},
+        {"--rate", "821"},
+        {"--rep-rate", "5761"},
+        {"--pattern", "x"},
         {"--foreign", ""},
+        {"--away", "1"},
+        {"--cycles", "-1"},
+        {"--replug-after", "1"},
     };
     for (const auto& args : cases) {
         SCOPED_TRACE(args.front() + (args.size() > 1 ? " " + args.back() : ""));
@@ -238,8 +318,9 @@ TEST(SimProgram, HelpListsEveryHeadProfile) {
     const std::string help = sim.Stdout();
     for (const sim::HeadProfile& head : sim::HeadProfiles())
         EXPECT_NE(help.find(head.key + ": "), std::string::npos) << head.key;
-    for (const char* option : {"--slow-id", "--unplug-after", "--turbo-rate", "--fast", "--pattern",
-                               "ramp", "--foreign"})
+    for (const char* option :
+         {"--slow-id", "--unplug-after", "--turbo-rate", "--fast", "--pattern", "ramp", "--foreign",
+          "--replug-after", "--away", "--cycles", "--replug-head"})
         EXPECT_NE(help.find(option), std::string::npos) << option;
 }
 

@@ -1,11 +1,9 @@
 #include <cmath>
 #include <cstdlib>
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <sys/stat.h>
 #include <thread>
 #include <vector>
 
@@ -14,12 +12,15 @@
 #include "device/reading_ramp.h"
 #include "host/pty_host.h"
 #include "status_decoder.h"
+#include "temp_paths.h"
 #include "test_serial_port.h"
 
 namespace {
 
 using sim::PtyHost;
 using sim::PtyHostOptions;
+using sim_test::PathExists;
+using sim_test::TempDir;
 using sim_test::TestSerialPort;
 using namespace std::chrono_literals;
 
@@ -50,11 +51,6 @@ bool Eventually(const std::function<bool()>& condition) {
     return true;
 }
 
-bool PathExists(const std::string& path) {
-    struct stat info {};
-    return lstat(path.c_str(), &info) == 0;
-}
-
 std::vector<std::string> CompleteLines(const std::string& text) {
     std::vector<std::string> lines;
     std::size_t start = 0;
@@ -62,16 +58,6 @@ std::vector<std::string> CompleteLines(const std::string& text) {
         lines.push_back(text.substr(start, end - start));
     return lines;
 }
-
-// A private directory for link paths, removed afterwards.
-struct TempDir {
-    TempDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "lumetra-sim-XXXXXX");
-        path = mkdtemp(pattern.data()) ? pattern : std::string();
-    }
-    ~TempDir() { std::filesystem::remove_all(path); }
-    std::string path;
-};
 
 TEST(SimPtyHost, AnswersIdentificationAndStatus) {
     auto host = StartHost(FastOptions());
