@@ -16,6 +16,8 @@
 #include "monitor_scan.h"
 #include "pc_lumetra_app.h"
 #include "pc_lumetra_view.h"
+#include "reconnect_control.h"
+#include "statistics_control.h"
 #include "tab_set_measure.h"
 #include "user_prompt.h"
 #include "wait_dialog.h"
@@ -39,6 +41,11 @@ private:
 } // namespace
 
 void CPC_LUMETRAApp::OnAutoConnect() {
+    // While a lost monitor is waited for, the button ends the wait (and the connection).
+    if (reconnect_->IsWaiting()) {
+        reconnect_->StopWaiting();
+        return;
+    }
     // The ribbon's button ends a connection however it was made.
     if (Monitor().GetMonitorType() == 3)
         ConnectWith(ConnectVia::Scan);
@@ -159,6 +166,7 @@ void CPC_LUMETRAApp::ConnectWith(ConnectVia via) {
         }
         frame_->StartDisplays();
         frame_->OnMonitorConnected();
+        connectedPort_ = port;
         connectedAutomatically_ = via == ConnectVia::Scan;
         connectedByDialog_ = via == ConnectVia::Dialog;
         connected = true;
@@ -200,6 +208,8 @@ void CPC_LUMETRAApp::TearDownConnection() {
     // Acquisitions and statistics runs end with the link.
     frame_->SetAcquisitionButton(false);
     frame_->SetStatisticsButton(false);
+    frame_->View()->SetMeasurePage()->setEnabled(true);
+    connectedPort_.clear();
     connectedAutomatically_ = false;
     connectedByDialog_ = false;
     UpdateCommandStates();
@@ -211,13 +221,52 @@ void CPC_LUMETRAApp::DisconnectAfterFailure(const QString& message) {
     // the user is told. A connection attempt under way sees the closed link and ends.
     if (!session_.IsLinkOpen())
         return;
+    EndFailedConnection(message);
+}
+
+void CPC_LUMETRAApp::EndFailedConnection(const QString& message) {
     frame_->Acquisition().Stop();
     session_.CloseLink();
     TearDownConnection();
     prompt_->ShowWarning(message);
 }
 
+void CPC_LUMETRAApp::OnLinkFailure(const QString& message, bool monitorGone) {
+    if (reconnect_->IsWaiting()) {
+        // The returned monitor's link failed before it was set up: wait on.
+        reconnect_->OnReturnFailed();
+        return;
+    }
+    // Not while a connection is being made: that attempt reports its own failure.
+    if (monitorGone && !commandRunning_ && session_.IsLinkOpen() &&
+        reconnect_->TakeOver(connectedPort_))
+        return;
+    DisconnectAfterFailure(message);
+}
+
+void CPC_LUMETRAApp::OnReconnectWaiting(qint64 lostAtSteadyMs) {
+    // The runs hold: no sample from before the loss, and no time of the wait in the
+    // statistics; the mode the monitor comes back in ends none of them.
+    frame_->SetRunsHeld(true);
+    frame_->Acquisition().Recorder().MarkMonitorLost(lostAtSteadyMs);
+    frame_->Statistics().Pause();
+    frame_->View()->SetMeasurePage()->setEnabled(false);
+    UpdateCommandStates();
+}
+
+void CPC_LUMETRAApp::OnReconnectResumed() {
+    frame_->View()->SetMeasurePage()->setEnabled(true);
+    frame_->SetRunsHeld(false);
+    frame_->Statistics().Resume();
+    UpdateCommandStates();
+}
+
 void CPC_LUMETRAApp::OnStatusDumpComplete() {
+    // A lost monitor come back: checked, then set up as it was before the loss.
+    if (reconnect_->IsResuming()) {
+        reconnect_->OnStatusRead();
+        return;
+    }
     // The measurement settings rebuild themselves from the monitor and, the link being open,
     // send the monitor the state they take (multiplier 1, offset 0, trigger level, the
     // switches), so that nothing of an earlier connection stays applied on the monitor. A

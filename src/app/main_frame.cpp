@@ -6,6 +6,7 @@
 #include <QActionGroup>
 #include <QLabel>
 #include <QMenu>
+#include <QVBoxLayout>
 #include <QSettings>
 #include <QStatusBar>
 
@@ -16,6 +17,7 @@
 #include "monitor_session.h"
 #include "outlook_bar.h"
 #include "pc_lumetra_view.h"
+#include "reconnect_banner.h"
 #include "ribbon_bar.h"
 #include "ribbon_images.h"
 #include "settings_host.h"
@@ -87,10 +89,26 @@ CMainFrame::CMainFrame(CSettingsHost* settingsHost, MeasurementSettings& measure
     fileMenu->insertAction(fileMenu->actions().value(3), transcriptAction_);
     connect(transcriptAction_, &QAction::triggered, this,
             [this] { emit commandTriggered(ID_TRANSCRIPT); });
+    // A lost monitor is waited for, and taken up again when it comes back, while this is on.
+    reconnectAction_ = new QAction(QStringLiteral("&Reconnect by Itself"), this);
+    reconnectAction_->setCheckable(true);
+    fileMenu->insertAction(fileMenu->actions().value(4), reconnectAction_);
+    connect(reconnectAction_, &QAction::triggered, this,
+            [this] { emit commandTriggered(ID_RECONNECT_BY_ITSELF); });
 
     BuildStatusBar();
-    view_ = new CPC_LUMETRA_View(settingsHost, measurement, this);
-    setCentralWidget(view_);
+    // The banner of a lost monitor sits above the page and the settings, which go on.
+    auto* central = new QWidget(this);
+    auto* column = new QVBoxLayout(central);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    reconnectBanner_ = new CReconnectBanner(central);
+    connect(reconnectBanner_, &CReconnectBanner::stopWaitingRequested, this,
+            [this] { emit commandTriggered(ID_RIBBON_AUTO_CONNECT); });
+    view_ = new CPC_LUMETRA_View(settingsHost, measurement, central);
+    column->addWidget(reconnectBanner_);
+    column->addWidget(view_, 1);
+    setCentralWidget(central);
     BuildNavigationBar();
     statisticsControl_ =
         new CStatisticsControl(*statistics_, *view_, settingsHost->Prompt(), SystemClock(), this);
@@ -235,6 +253,9 @@ void CMainFrame::OnMonitorDisconnected() {
     ribbon_->SetButtonText(ID_RIBBON_AUTO_CONNECT, kConnectText, 6);
     // Nothing of this connection's unit, dBm state or range may carry over to the next
     // monitor, whose head may have no dBm at all.
+    runsHeld_ = false;
+    shownDbm_ = false;
+    shownMode_ = 6;
     dispatch_.OnDbmChanged(false);
     dispatch_.OnMeasureModeChanged(6);
     dispatch_.OnAutoScale();
@@ -328,7 +349,35 @@ void CMainFrame::OnAutoScaleSelected() {
     dispatch_.OnAutoScale();
 }
 
+void CMainFrame::ShowReconnectBanner(const QString& text) {
+    reconnectBanner_->Show(text);
+}
+
+void CMainFrame::SetRunsHeld(bool held) {
+    if (held == runsHeld_)
+        return;
+    runsHeld_ = held;
+    if (held) {
+        heldMode_ = shownMode_;
+        heldDbm_ = shownDbm_;
+        return;
+    }
+    // What the monitor ended up in once its settings were sent again: normally what it was
+    // in before the loss, which changes nothing.
+    if (heldMode_ != shownMode_)
+        OnMeasureModeChanged(heldMode_);
+    if (heldDbm_ != shownDbm_)
+        OnDbmChanged(heldDbm_);
+}
+
 void CMainFrame::OnMeasureModeChanged(int mode) {
+    if (runsHeld_) {
+        // The pages and runs learn only where the monitor ends up (SetRunsHeld(false)): a
+        // page shown in another unit for a moment would lose its results.
+        heldMode_ = mode;
+        return;
+    }
+    shownMode_ = mode;
     // A run in W must not go on in J: stopped before a sample in the new unit arrives.
     if (acquisitionControl_->IsRunning() &&
         MeasureModeUnit(mode) != acquisitionControl_->Recorder().RunUnit())
@@ -341,6 +390,11 @@ void CMainFrame::OnMeasureModeChanged(int mode) {
 void CMainFrame::OnDbmChanged(bool dbm) {
     // Another unit: the acquisition ends first, then the statistics run (whose stop would
     // otherwise end an acquisition it saves to without saying why).
+    if (runsHeld_) {
+        heldDbm_ = dbm;
+        return;
+    }
+    shownDbm_ = dbm;
     if (dbm != statistics_->IsDbm()) {
         acquisitionControl_->OnMeasurementChanged();
         statisticsControl_->OnMeasurementChanged();

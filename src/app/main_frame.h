@@ -9,6 +9,7 @@
 #include "monitor_listener.h"
 
 class CPC_LUMETRA_View;
+class CReconnectBanner;
 class CSettingsHost;
 class CRibbonBar;
 class COutlookBar;
@@ -88,6 +89,14 @@ public:
     QAction* InstrumentServerAction() const { return serverAction_; }
     // The File menu's "Transcript" (the ribbon has a button for it too).
     QAction* TranscriptAction() const { return transcriptAction_; }
+    // The File menu's "Reconnect by Itself", checked while a lost monitor is waited for.
+    QAction* ReconnectAction() const { return reconnectAction_; }
+    // The strip above the page while a lost monitor is waited for (`text`; empty hides it).
+    void ShowReconnectBanner(const QString& text);
+    CReconnectBanner* ReconnectBanner() const { return reconnectBanner_; }
+    // While a lost monitor is waited for and set up again on its return, the measure mode it
+    // comes back in (its power-up mode, until its settings are sent again) ends no run.
+    void SetRunsHeld(bool held);
 
     QString StatusText() const;
     QString ScaleRangeText() const;
@@ -130,6 +139,15 @@ private:
     QAction* connectAction_ = nullptr;
     QAction* serverAction_ = nullptr;
     QAction* transcriptAction_ = nullptr;
+    QAction* reconnectAction_ = nullptr;
+    CReconnectBanner* reconnectBanner_ = nullptr;
+    bool runsHeld_ = false;
+    // The mode and dBm switch the pages were last told of, and while runs are held, the
+    // monitor's latest.
+    int shownMode_ = 6;
+    bool shownDbm_ = false;
+    int heldMode_ = 6;
+    bool heldDbm_ = false;
     QLabel* serverPane_ = nullptr;
     QMenu* languageMenu_ = nullptr;
     MonitorSession* session_ = nullptr;

@@ -15,6 +15,7 @@
 #include "language_ids.h"
 #include "main_frame.h"
 #include "pc_lumetra_view.h"
+#include "reconnect_control.h"
 #include "port_candidates.h"
 #include "ribbon_bar.h"
 #include "script_runs.h"
@@ -67,17 +68,27 @@ void CPC_LUMETRAApp::InitInstance(bool showWindow) {
 
     connect(&session_, &MonitorSession::statusDumpComplete, this,
             &CPC_LUMETRAApp::OnStatusDumpComplete);
+    reconnect_ = std::make_unique<CReconnectControl>(session_, measurement_);
+    connect(reconnect_.get(), &CReconnectControl::waitingStarted, this,
+            &CPC_LUMETRAApp::OnReconnectWaiting);
+    connect(reconnect_.get(), &CReconnectControl::resumed, this,
+            &CPC_LUMETRAApp::OnReconnectResumed);
+    connect(reconnect_.get(), &CReconnectControl::bannerChanged, frame_.get(),
+            &CMainFrame::ShowReconnectBanner);
+    connect(reconnect_.get(), &CReconnectControl::gaveUp, this,
+            &CPC_LUMETRAApp::EndFailedConnection);
+    frame_->ReconnectAction()->setChecked(CReconnectControl::Enabled());
     connect(&session_, &MonitorSession::linkTimedOut, this,
-            [this] { DisconnectAfterFailure(ConnectionMessages::kTimeout); });
+            [this] { OnLinkFailure(ConnectionMessages::kTimeout, true); });
     connect(&session_, &MonitorSession::notIdentified, this,
-            [this] { DisconnectAfterFailure(ConnectionMessages::kNoMonitorFound); });
+            [this] { OnLinkFailure(ConnectionMessages::kNoMonitorFound, false); });
     connect(&session_, &MonitorSession::noConnector, this,
-            [this] { DisconnectAfterFailure(ConnectionMessages::kNoConnector); });
+            [this] { OnLinkFailure(ConnectionMessages::kNoConnector, false); });
     connect(&session_, &MonitorSession::unknownRange, this, [this](int scaleIndex) {
-        DisconnectAfterFailure(ConnectionMessages::UnknownRange(scaleIndex));
+        OnLinkFailure(ConnectionMessages::UnknownRange(scaleIndex), false);
     });
     connect(&session_, &MonitorSession::deviceLost, this,
-            [this] { DisconnectAfterFailure(ConnectionMessages::kDeviceLost); });
+            [this] { OnLinkFailure(ConnectionMessages::kDeviceLost, true); });
     connect(&session_, &MonitorSession::measuringStarted, this,
             &CPC_LUMETRAApp::UpdateCommandStates);
     connect(&session_, &MonitorSession::streamSilenceChanged, frame_.get(),
@@ -126,6 +137,10 @@ void CPC_LUMETRAApp::OnCommand(int commandId) {
         break;
     case ID_INSTRUMENT_SERVER:
         instrumentServer_->Toggle();
+        break;
+    case ID_RECONNECT_BY_ITSELF:
+        CReconnectControl::SetEnabled(!CReconnectControl::Enabled());
+        frame_->ReconnectAction()->setChecked(CReconnectControl::Enabled());
         break;
     case ID_TRANSCRIPT:
         OnTranscript();

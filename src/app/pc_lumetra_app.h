@@ -21,6 +21,7 @@ class CSettingsFileCommands;
 class CTranscriptDlg;
 class CInstrumentServerControl;
 class CScriptRuns;
+class CReconnectControl;
 class CWaitDialog;
 class UserPrompt;
 
@@ -60,6 +61,10 @@ public:
     CSettingsRouting& SettingsRouting() { return routing_; }
     CConnectionDlg* ConnectionDialog() const { return connectionDialog_.get(); }
     RoutedPrompt& Prompt() { return routedPrompt_; }
+    // Waiting for a lost monitor and taking it up again (after InitInstance).
+    CReconnectControl& Reconnect() { return *reconnect_; }
+    // The port the monitor was connected at (empty while none is).
+    QString ConnectedPort() const { return connectedPort_; }
 
     // Command routing and enabling rules.
     void OnCommand(int commandId);
@@ -110,6 +115,14 @@ private:
     // Everything a disconnection takes down in the window, once the link is closed.
     void TearDownConnection();
     void DisconnectAfterFailure(const QString& message);
+    // The link failed: a monitor that is gone (`monitorGone`: the port went away, or fell
+    // silent) is waited for when that is on, else the connection ends with `message`. During
+    // a return being set up, the wait goes on whatever failed.
+    void OnLinkFailure(const QString& message, bool monitorGone);
+    // The end of a connection that failed, whether its link is still open or not.
+    void EndFailedConnection(const QString& message);
+    void OnReconnectWaiting(qint64 lostAtSteadyMs);
+    void OnReconnectResumed();
     void OnStatusDumpComplete();
     // The window follows the measurement settings: the status bar's note, the ribbon's
     // buttons, and for a new mode the acquisition tab and the statistics settings.
@@ -130,6 +143,8 @@ private:
     std::unique_ptr<CConnectionDlg> connectionDialog_;
     std::unique_ptr<CSettingsFileCommands> settingsFiles_;
     std::unique_ptr<CScriptRuns> scriptRuns_;
+    std::unique_ptr<CReconnectControl> reconnect_;
+    QString connectedPort_;
     std::unique_ptr<CInstrumentServerControl> instrumentServer_;
     std::function<QStringList()> candidates_;
     std::function<bool(const QUrl&)> openUrl_;

@@ -74,6 +74,14 @@ StatisticsRunSettings CStatisticsControl::SettingsOfPage(int mode) const {
     return settings;
 }
 
+void CStatisticsControl::Pause() {
+    run_.Pause(page_.Statistics());
+}
+
+void CStatisticsControl::Resume() {
+    run_.Resume(page_.Statistics());
+}
+
 void CStatisticsControl::Start(int mode) {
     StartRun(SettingsOfPage(mode));
 }

@@ -53,6 +53,9 @@ public:
     // Stops a run (nothing happens when none runs); the results stay on the page.
     void Stop();
     bool IsRunning() const { return run_.IsRunning(); }
+    // While the window waits for a lost monitor: the run holds, its time stands still.
+    void Pause();
+    void Resume();
     const CStatisticsRun& Run() const { return run_; }
 
     // After the display pages have had a reading.

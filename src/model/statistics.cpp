@@ -61,6 +61,21 @@ void CStatistics::Reset() {
     max_ = kNoMaximum;
     min_ = kNoMinimum;
     startMs_ = clock_.SteadyMs();
+    if (IsPaused())
+        pausedAtMs_ = startMs_;
+}
+
+void CStatistics::Pause() {
+    if (!IsPaused())
+        pausedAtMs_ = clock_.SteadyMs();
+}
+
+void CStatistics::Resume() {
+    if (!IsPaused())
+        return;
+    // The run's clock starts that much later: the gap is no time of the run.
+    startMs_ += clock_.SteadyMs() - pausedAtMs_;
+    pausedAtMs_ = -1;
 }
 
 void CStatistics::Start() {
@@ -139,7 +154,7 @@ double CStatistics::RmsStability() const {
 }
 
 std::int64_t CStatistics::ElapsedMs() const {
-    return clock_.SteadyMs() - startMs_;
+    return (IsPaused() ? pausedAtMs_ : clock_.SteadyMs()) - startMs_;
 }
 
 QString StatisticsStatusText(const CStatistics& statistics) {

@@ -53,6 +53,11 @@ public:
     // No more samples; the results stay on view. The pulse count returns to 0.
     void Stop();
     bool IsRunning() const { return running_; }
+    // The monitor is away: the time until Resume is no time of the run (the repetition rate
+    // and the elapsed time leave it out). Nothing else changes.
+    void Pause();
+    void Resume();
+    bool IsPaused() const { return pausedAtMs_ >= 0; }
 
     // Adds one sample while running; ignored otherwise.
     void AddSample(float x);
@@ -103,6 +108,7 @@ private:
     double rate_ = 0.0;
     double averagePower_ = 0.0;
     std::int64_t startMs_ = 0;
+    std::int64_t pausedAtMs_ = -1; // while paused: when it began
 };
 
 // The status line of the Statistics page: "Ready" while no run is in progress; during an

@@ -23,8 +23,27 @@ void CStatisticsRun::Start(const StatisticsRunSettings& settings, CStatistics& e
 
 void CStatisticsRun::Stop(CStatistics& engine) {
     running_ = false;
+    if (pausedAtMs_ >= 0) {
+        pausedAtMs_ = -1;
+        engine.Resume();
+    }
     pulses_ = 0;
     engine.Stop();
+}
+
+void CStatisticsRun::Pause(CStatistics& engine) {
+    if (!running_ || pausedAtMs_ >= 0)
+        return;
+    pausedAtMs_ = clock_.SteadyMs();
+    engine.Pause();
+}
+
+void CStatisticsRun::Resume(CStatistics& engine) {
+    if (pausedAtMs_ < 0)
+        return;
+    startMs_ += clock_.SteadyMs() - pausedAtMs_;
+    pausedAtMs_ = -1;
+    engine.Resume();
 }
 
 bool CStatisticsRun::BoundReached() const {
@@ -42,7 +61,7 @@ CStatisticsRun::Check CStatisticsRun::OnReading(CStatistics& engine) {
 }
 
 CStatisticsRun::Check CStatisticsRun::OnTick(CStatistics& engine) {
-    if (!running_)
+    if (!running_ || pausedAtMs_ >= 0)
         return Check::Running;
     return CheckBound(engine);
 }

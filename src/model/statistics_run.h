@@ -58,6 +58,10 @@ public:
     Check OnReading(CStatistics& engine);
     // The 500 ms tick: checks the bound (a duration, or a limit already reached).
     Check OnTick(CStatistics& engine);
+    // The monitor is away: a run's duration and its rate leave the time until Resume out,
+    // and no tick ends it meanwhile.
+    void Pause(CStatistics& engine);
+    void Resume(CStatistics& engine);
 
 private:
     Check CheckBound(CStatistics& engine);
@@ -69,4 +73,5 @@ private:
     bool running_ = false;
     std::int64_t pulses_ = 0;
     std::int64_t startMs_ = 0;
+    std::int64_t pausedAtMs_ = -1;
 };

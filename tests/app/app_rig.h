@@ -58,6 +58,9 @@ struct AppRig {
         QStandardPaths::setTestModeEnabled(true);
         QCoreApplication::setOrganizationName(QStringLiteral("Corvanta-test"));
         QCoreApplication::setApplicationName(QStringLiteral("PC-LUMETRA-test"));
+        // A lost monitor ends the connection, as it does with the setting off: the tests of
+        // waiting for it switch it on themselves.
+        QSettings().setValue(QStringLiteral("Reconnect/On"), false);
         host = std::make_unique<sim::PtyHost>(options);
         host->Start();
         app = std::make_unique<CPC_LUMETRAApp>(&prompt);

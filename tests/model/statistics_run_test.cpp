@@ -56,6 +56,33 @@ TEST(StatisticsRun, ADurationEndsOnceItHasPassedOnTheSteadyClock) {
     EXPECT_EQ(f.engine.SampleCount(), 0);
 }
 
+// A run paused while the monitor is away: the 10 s it lasts and the repetition rate leave the
+// gap out, and no tick ends it meanwhile.
+TEST(StatisticsRun, APauseIsNoTimeOfTheRun) {
+    RunFixture f;
+    StatisticsRunSettings settings = TimeBounded(10);
+    f.engine.SetKind(StatisticsKind::Energy);
+    f.run.Start(settings, f.engine);
+    for (int i = 0; i < 40; ++i) { // 4 s at 10 pulses a second
+        f.clock.Advance(100);
+        ASSERT_EQ(f.Reading(1.0f), Check::Running);
+    }
+    EXPECT_NEAR(f.engine.RepetitionRate(), 10.0, 1e-9);
+    f.run.Pause(f.engine);
+    f.clock.Advance(30'000);
+    EXPECT_EQ(f.run.OnTick(f.engine), Check::Running);
+    EXPECT_EQ(f.engine.ElapsedMs(), 4'000);
+    f.run.Resume(f.engine);
+    for (int i = 0; i < 10; ++i) {
+        f.clock.Advance(100);
+        ASSERT_EQ(f.Reading(1.0f), Check::Running);
+    }
+    EXPECT_NEAR(f.engine.RepetitionRate(), 10.0, 1e-9);
+    EXPECT_EQ(f.engine.ElapsedMs(), 5'000);
+    // Five seconds of the run are left: the gap did not shorten it.
+    EXPECT_EQ(f.TicksUntilEnded(60'000), 5'000);
+}
+
 TEST(StatisticsRun, AReadingAlsoEndsATimedRun) {
     RunFixture f;
     f.run.Start(TimeBounded(2), f.engine);

@@ -25,6 +25,7 @@ inline constexpr int ID_RIBBON_HELP = 32798;
 // Also in the File menu.
 inline constexpr int ID_INSTRUMENT_SERVER = 32870; // on or off
 inline constexpr int ID_TRANSCRIPT = 32871;        // the Transcript window
+inline constexpr int ID_RECONNECT_BY_ITSELF = 32872; // wait for a lost monitor, on or off
 
 // Commands without a ribbon element.
 inline constexpr int ID_CONNECT = 32819;

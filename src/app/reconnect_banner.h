@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QFrame>
+#include <QString>
+
+class QLabel;
+class QPushButton;
+
+// The strip above the page while the window waits for a lost monitor: what happened and for
+// how long, and "Stop waiting". Not a message box: the pages, the runs and the window go on.
+class CReconnectBanner : public QFrame {
+    Q_OBJECT
+public:
+    static inline const QString kStopWaiting = QStringLiteral("Stop waiting");
+
+    explicit CReconnectBanner(QWidget* parent = nullptr);
+
+    // Shows `text`; empty hides the banner.
+    void Show(const QString& text);
+    QString Text() const;
+    QPushButton* StopButton() const { return stop_; }
+
+signals:
+    void stopWaitingRequested();
+
+private:
+    QLabel* text_ = nullptr;
+    QPushButton* stop_ = nullptr;
+};

@@ -1,0 +1,165 @@
+#include "reconnect_control.h"
+
+#include <QFileInfo>
+#include <QSettings>
+
+#include "clock.h"
+#include "cmonitor.h"
+#include "measurement_settings.h"
+#include "monitor_session.h"
+
+namespace {
+
+const QString kEnabledKey = QStringLiteral("Reconnect/On");
+const QString kWaitKey = QStringLiteral("Reconnect/WaitMinutes");
+// A returned port whose link failed at once is tried again after this, not at every event.
+constexpr int kAfterFailureMs = 1000;
+
+QString MinutesSeconds(qint64 ms) {
+    const qint64 seconds = ms / 1000;
+    return QStringLiteral("%1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QLatin1Char('0'));
+}
+
+} // namespace
+
+bool CReconnectControl::Enabled() {
+    return QSettings().value(kEnabledKey, true).toBool();
+}
+
+void CReconnectControl::SetEnabled(bool on) {
+    QSettings().setValue(kEnabledKey, on);
+}
+
+int CReconnectControl::WaitMinutes() {
+    bool ok = false;
+    const int minutes = QSettings().value(kWaitKey, kDefaultWaitMinutes).toInt(&ok);
+    return ok && minutes >= 0 ? minutes : kDefaultWaitMinutes;
+}
+
+void CReconnectControl::SetWaitMinutes(int minutes) {
+    QSettings().setValue(kWaitKey, std::max(minutes, 0));
+}
+
+CReconnectControl::CReconnectControl(MonitorSession& session, MeasurementSettings& measurement,
+                                     QObject* parent)
+    : QObject(parent), session_(session), measurement_(measurement) {
+    connect(&watch_, &PortReturnWatch::present, this, [this] { TryOpen(); });
+    retry_.setSingleShot(true);
+    connect(&retry_, &QTimer::timeout, this, [this] {
+        if (QFileInfo::exists(port_))
+            TryOpen();
+    });
+    tick_.setInterval(1000);
+    connect(&tick_, &QTimer::timeout, this, &CReconnectControl::Tick);
+}
+
+bool CReconnectControl::TakeOver(const QString& port) {
+    if (state_ != State::Idle || !Enabled() || port.isEmpty() || !session_.IsMeasuring())
+        return false;
+    held_ = measurement_.State();
+    model_ = session_.ModelName();
+    serial_ = session_.Monitor().GetHeadSerialNumber();
+    port_ = port;
+    lostAt_ = QDateTime::currentDateTime();
+    waited_.start();
+    state_ = State::Waiting;
+    emit waitingStarted(SystemClock().SteadyMs());
+    // Nothing is written to a port that is gone; a silent one is told to stop streaming.
+    session_.CloseLink();
+    tick_.start();
+    emit bannerChanged(BannerText());
+    watch_.Watch(port_); // may find it there at once
+    return true;
+}
+
+void CReconnectControl::TryOpen() {
+    if (state_ != State::Waiting || session_.IsLinkOpen())
+        return;
+    if (!session_.OpenLink(port_)) {
+        retry_.start(kRetryMs);
+        return;
+    }
+    retry_.stop();
+    state_ = State::Resuming;
+}
+
+void CReconnectControl::OnReturnFailed() {
+    if (state_ == State::Idle || state_ == State::Waiting)
+        return;
+    session_.CloseLink();
+    state_ = State::Waiting;
+    retry_.start(kAfterFailureMs);
+}
+
+void CReconnectControl::OnStatusRead() {
+    if (state_ != State::Resuming)
+        return;
+    const QString model = session_.ModelName();
+    const QString serial = session_.Monitor().GetHeadSerialNumber();
+    if (model != model_ || serial != serial_) {
+        End(kOtherMonitor.arg(port_, model, serial, model_, serial_));
+        return;
+    }
+    state_ = State::Restoring;
+    // The state of a new link first (what the monitor holds after its power-up), then what
+    // differs from before the loss, once the dump's own handling is over: a mode to set back
+    // runs a wait of its own.
+    measurement_.SetConnected(true);
+    measurement_.TakeStatus();
+    QTimer::singleShot(0, this, &CReconnectControl::FinishResume);
+}
+
+void CReconnectControl::FinishResume() {
+    if (state_ != State::Restoring)
+        return;
+    if (measurement_.State().mode != held_.mode) {
+        measurement_.ChangeMode(static_cast<int>(held_.mode));
+        // The link may have gone meanwhile (OnReturnFailed): the wait goes on.
+        if (state_ != State::Restoring)
+            return;
+    }
+    if (!measurement_.Restore(held_)) {
+        if (state_ != State::Restoring)
+            return;
+        End(QStringLiteral("The monitor came back, but its measure mode could not be set as "
+                           "before. The connection was ended."));
+        return;
+    }
+    state_ = State::Idle;
+    watch_.Stop();
+    tick_.stop();
+    emit bannerChanged(QString());
+    emit resumed();
+}
+
+void CReconnectControl::StopWaiting() {
+    if (state_ != State::Idle)
+        End(kStoppedWaiting);
+}
+
+void CReconnectControl::Tick() {
+    if (state_ == State::Idle)
+        return;
+    const qint64 limitMs = limitOverrideMs_ >= 0 ? limitOverrideMs_ : WaitMinutes() * 60000LL;
+    if (state_ == State::Waiting && limitMs > 0 && waited_.elapsed() >= limitMs) {
+        End(kGaveUp.arg(QString::number(static_cast<double>(limitMs) / 60000.0)));
+        return;
+    }
+    emit bannerChanged(BannerText());
+}
+
+void CReconnectControl::End(const QString& message) {
+    state_ = State::Idle;
+    watch_.Stop();
+    retry_.stop();
+    tick_.stop();
+    emit bannerChanged(QString());
+    emit gaveUp(message);
+}
+
+QString CReconnectControl::BannerText() const {
+    if (state_ == State::Idle)
+        return {};
+    return kWaiting.arg(lostAt_.toString(QStringLiteral("HH:mm:ss")),
+                        MinutesSeconds(waited_.elapsed()));
+}
