@@ -66,6 +66,7 @@ bool CReconnectControl::TakeOver(const QString& port) {
     emit waitingStarted(SystemClock().SteadyMs());
     // Nothing is written to a port that is gone; a silent one is told to stop streaming.
     session_.CloseLink();
+    measurement_.OnLinkLost();
     tick_.start();
     emit bannerChanged(BannerText());
     watch_.Watch(port_); // may find it there at once

@@ -38,6 +38,16 @@ void MeasurementSettings::OnDisconnected() {
     Changed();
 }
 
+void MeasurementSettings::OnLinkLost() {
+    state_.connected = false;
+    // What only the link held: a monitor powered up again has no zero offset and streams in
+    // text; its switches are sent again as to a new link.
+    state_.turbo = false;
+    state_.zero = false;
+    switchesTaken_ = false;
+    Changed();
+}
+
 void MeasurementSettings::SetMode(int mode) {
     state_.mode = mode;
     state_.unitSuffix = MeasureModeUnit(mode);

@@ -67,6 +67,10 @@ public:
     // the state says.
     void TakeStatus();
     // Everything back to the state of no monitor: nothing is sent.
+    // The link was lost while the monitor may come back to it (the window waits for it): no
+    // monitor is connected, but the mode, the lists and the values stay as they were, and
+    // with them the acquisition tab; a new status read rebuilds them.
+    void OnLinkLost();
     void OnDisconnected();
 
     SettingOutcome SetWavelength(int nm);

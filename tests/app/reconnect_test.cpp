@@ -18,6 +18,9 @@
 #include "settings_record.h"
 #include "statistics.h"
 #include "statistics_control.h"
+#include "device/reading_ramp.h"
+#include "scale_table.h"
+#include "tab_set_acq_energy.h"
 #include "tab_set_acq_power.h"
 #include "tab_statistics.h"
 
@@ -133,6 +136,70 @@ TEST(Reconnect, ATimeRunGoesOnInTheSameFileWithTheGapInItsTimes) {
     EXPECT_TRUE(rig.prompt.messages[0].contains(QStringLiteral("while the monitor was lost")));
 }
 
+// Every pulse recorded in turbo at 1,000 a second, the monitor lost and back: the pulse
+// numbers go on without a break, and the pulses' own count (the simulator's counting
+// pattern, which starts again at its power-up) shows that none is missing on either side of
+// the gap and none from before it is written after it.
+TEST(Reconnect, APulseRunCountsOnWithTheFirstPulseAfterTheReturn) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("pulses.acq"));
+    sim::PtyHostOptions options = LinkedOptions("pyro");
+    options.monitor.pattern = sim::ReadingPattern::Ramp;
+    options.monitor.repetitionRate = 1000;
+    ReconnectRig rig(options);
+    ASSERT_TRUE(rig.Connect());
+    rig.app->OnCommand(ID_RIBBON_TURBO);
+    ASSERT_TRUE(rig.app->Session().IsBinaryActive());
+    PumpFor(300);
+    CTabSetAcqEnergy* page = rig.Frame().View()->AcquisitionEnergyPage();
+    CSettingsRecord record;
+    page->CaptureSettings(record);
+    record.acqEveryNPulses = 1;
+    record.acqDurationPulses = 4000;
+    record.acqEnergyFileName = file;
+    page->ApplySettings(record);
+    rig.app->OnCommand(ID_RIBBON_ACQ);
+    ASSERT_TRUE(rig.Frame().Acquisition().IsRunning());
+    PumpFor(1000);
+    rig.host->Unplug();
+    ASSERT_TRUE(PumpUntil([&] { return rig.Waiting(); }));
+    PumpFor(1000);
+    ASSERT_TRUE(rig.host->Replug());
+    ASSERT_TRUE(PumpUntil([&] { return rig.Streaming(); }, 5000));
+    EXPECT_TRUE(rig.app->Session().IsBinaryActive()); // turbo, as before the loss
+    ASSERT_TRUE(PumpUntil([&] { return !rig.Frame().Acquisition().IsRunning(); }, 15000));
+
+    QFile written(file);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = written.readAll().split('\n');
+    const double fullScale =
+        ScaleTable()[static_cast<std::size_t>(rig.app->Session().CurrentScaleIndex())].fullScale;
+    std::vector<std::int64_t> steps;
+    int expectedPulse = 1;
+    for (const QByteArray& raw : lines) {
+        const QList<QByteArray> fields = raw.trimmed().split('\t');
+        bool numbered = false;
+        const int pulse = fields.value(0).toInt(&numbered);
+        if (fields.size() != 2 || !numbered)
+            continue;
+        ASSERT_EQ(pulse, expectedPulse++);
+        const int value = static_cast<int>(std::lround(fields[1].toDouble() / fullScale * 16382));
+        const std::optional<std::int64_t> step = sim::RampSampleStepOf(value);
+        ASSERT_TRUE(step.has_value()) << raw.toStdString();
+        steps.push_back(*step);
+    }
+    ASSERT_EQ(steps.size(), 4000u);
+    int restarts = 0;
+    for (std::size_t i = 1; i < steps.size(); ++i) {
+        if (sim::RampDistance(steps[i - 1], steps[i], sim::kRampSampleCycle) == 1)
+            continue;
+        // The one break: the count of the monitor powered up afresh, from its first pulse.
+        ++restarts;
+        EXPECT_LE(steps[i], 3) << "after pulse " << i;
+    }
+    EXPECT_EQ(restarts, 1);
+}
+
 TEST(Reconnect, TheWaitEndsWithoutTheMonitorAsAConnectionEndsToday) {
     struct Case {
         const char* what;
@@ -172,6 +239,64 @@ TEST(Reconnect, TheWaitEndsWithoutTheMonitorAsAConnectionEndsToday) {
         // The file is complete, with what was recorded before the loss.
         EXPECT_FALSE(SampleTimes(file).empty());
     }
+}
+
+// Twenty losses in a row in one recording: each return taken up, the file's times always
+// increasing, one gap per loss, and no box on the way.
+TEST(Reconnect, TwentyLossesInOneRecording) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("twenty.acq"));
+    sim::PtyHostOptions options = LinkedOptions();
+    options.unplugAfter = std::chrono::milliseconds(900);
+    options.replug = sim::ReplugPlan{std::chrono::milliseconds(400), 20, std::nullopt};
+    ReconnectRig rig(options);
+    ASSERT_TRUE(rig.Connect());
+    SetTimeRun(rig, 10, 600, file);
+    rig.app->OnCommand(ID_RIBBON_ACQ);
+    ASSERT_TRUE(rig.Frame().Acquisition().IsRunning());
+    ASSERT_TRUE(PumpUntil([&] { return rig.host->ReplugCount() == 20; }, 60000));
+    ASSERT_TRUE(PumpUntil([&] { return rig.Streaming(); }, 5000));
+    PumpFor(500);
+    EXPECT_TRUE(rig.Frame().Acquisition().IsRunning());
+    rig.app->OnCommand(ID_RIBBON_ACQ);
+    EXPECT_EQ(rig.Banner(), QString());
+
+    const std::vector<double> times = SampleTimes(file);
+    ASSERT_GT(times.size(), 50u);
+    int gaps = 0;
+    for (std::size_t i = 1; i < times.size(); ++i) {
+        ASSERT_GT(times[i], times[i - 1]) << "line " << i;
+        if (times[i] - times[i - 1] > 0.25)
+            ++gaps;
+    }
+    // The twentieth loss may fall before the first sample of the run.
+    EXPECT_GE(gaps, 19);
+    EXPECT_LE(gaps, 20);
+    ASSERT_EQ(rig.prompt.messages.size(), 1) << rig.prompt.messages.join(u'|').toStdString();
+    EXPECT_TRUE(rig.prompt.messages[0].contains(QStringLiteral("while the monitor was lost")));
+}
+
+// Lost again while the returned monitor is still identifying itself: the wait goes on, and
+// the next return is taken up.
+TEST(Reconnect, ALossDuringTheReturnsIdentificationWaitsOn) {
+    ReconnectRig rig;
+    ASSERT_TRUE(rig.Connect());
+    sim::Faults slow;
+    slow.slowIdentification = std::chrono::milliseconds(1500);
+    rig.host->SetFaults(slow);
+    rig.host->Unplug();
+    ASSERT_TRUE(PumpUntil([&] { return rig.Waiting(); }));
+    ASSERT_TRUE(rig.host->Replug());
+    ASSERT_TRUE(PumpUntil([&] { return rig.app->Session().IsLinkOpen(); }));
+    PumpFor(300);
+    rig.host->Unplug();
+    PumpFor(1500);
+    EXPECT_TRUE(rig.Waiting());
+    EXPECT_TRUE(rig.prompt.messages.isEmpty()) << rig.prompt.messages.join(u'|').toStdString();
+    rig.host->SetFaults(sim::Faults{});
+    ASSERT_TRUE(rig.host->Replug());
+    ASSERT_TRUE(PumpUntil([&] { return rig.Streaming(); }, 8000));
+    EXPECT_EQ(rig.Banner(), QString());
 }
 
 TEST(Reconnect, WithTheSettingOffALostMonitorEndsTheConnection) {
