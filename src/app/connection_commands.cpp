@@ -18,6 +18,7 @@
 #include "pc_lumetra_view.h"
 #include "reconnect_control.h"
 #include "statistics_control.h"
+#include "tab_scope.h"
 #include "tab_set_measure.h"
 #include "user_prompt.h"
 #include "wait_dialog.h"
@@ -250,6 +251,7 @@ void CPC_LUMETRAApp::OnReconnectWaiting(qint64 lostAtSteadyMs) {
     frame_->SetRunsHeld(true);
     frame_->Acquisition().Recorder().MarkMonitorLost(lostAtSteadyMs);
     frame_->Statistics().Pause();
+    frame_->ScopePage()->MarkGap();
     frame_->View()->SetMeasurePage()->setEnabled(false);
     UpdateCommandStates();
 }

@@ -37,17 +37,23 @@ void CTabScope::AddValue(float v) {
         return;
     m_lastValue = v;
     m_haveLastValue = true;
+    m_gap = false;
     const double t = static_cast<double>(PageClock().SteadyMs() - m_startMs) / 1000.0;
     m_graph.AddPoint(t, v);
     m_readingSinceTick = true;
 }
 
+void CTabScope::MarkGap() {
+    m_gap = true;
+    m_graph.BreakTrace();
+}
+
 void CTabScope::RefreshTick() {
     if (m_waiting)
         return;
-    // Only a silent interval repeats the last value: a full window keeps its point count
-    // while readings arrive, so the count cannot tell.
-    if (!m_readingSinceTick && m_haveLastValue)
+    // Only a silent interval repeats the last value (a full window keeps its point count
+    // while readings arrive, so the count cannot tell); a monitor that is away has none.
+    if (!m_readingSinceTick && m_haveLastValue && !m_gap)
         AddValue(m_lastValue);
     m_readingSinceTick = false;
     m_graph.UpdateRange();
@@ -102,6 +108,7 @@ void CTabScope::SetConnected(bool connected) {
     m_out = false;
     if (!connected)
         m_waiting = true;
+    m_gap = false;
     CDisplayPageBase::SetConnected(connected);
 }
 

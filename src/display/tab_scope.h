@@ -32,12 +32,16 @@ public:
     void SetShowStatistics(bool on);
     // The second button: a new trace from now on (the timer keeps running).
     void RestartTrace();
+    // The monitor is away: the last value is not drawn on meanwhile, and the trace takes up
+    // again after a gap with the next reading.
+    void MarkGap();
 
     const CXYGraph& Graph() const { return m_graph; }
     PlotRect Plot() const;
     float LastValue() const { return m_lastValue; }
     bool IsOut() const { return m_out; }
     bool IsWaiting() const { return m_waiting; }
+    bool InGap() const { return m_gap; }
 
 protected:
     void OnSecondButton() override { RestartTrace(); }
@@ -56,6 +60,7 @@ private:
     float m_lastValue = 0.0f;
     bool m_haveLastValue = false; // 0 dBm is a value like any other
     bool m_out = false;
+    bool m_gap = false;
     bool m_waiting = true; // no reading since construction or the last disconnection
     bool m_readingSinceTick = false;
     std::int64_t m_startMs = 0;

@@ -17,6 +17,8 @@ public:
     // Appends (t seconds since the trace started, value as shown) and drops what the span
     // no longer holds.
     void AddPoint(double t, float y) { series_.Add(t, y); }
+    // The next point starts the trace again after a gap (the monitor was away).
+    void BreakTrace() { series_.BreakBeforeNext(); }
     // Removes every point; nothing is drawn but the frame until points are added and the
     // next refresh marks them drawn.
     void Clear();

@@ -58,6 +58,13 @@ void CXYSeries::Add(double t, float y) {
     exactMin_.Push(id, y);
     sum_ += y;
     ++count_;
+    if (pendingBreak_) {
+        breaks_.push_back(t);
+        pendingBreak_ = false;
+    }
+    // A gap before the first reading held is no gap in what is drawn.
+    while (!breaks_.empty() && breaks_.front() <= FirstTime())
+        breaks_.pop_front();
 }
 
 void CXYSeries::DropOldest() {
@@ -138,6 +145,8 @@ void CXYSeries::Clear() {
     firstBucketId_ = nextBucketId_;
     count_ = 0;
     sum_ = 0.0;
+    breaks_.clear();
+    pendingBreak_ = false;
 }
 
 double CXYSeries::FirstTime() const {
@@ -218,6 +227,11 @@ void CXYSeries::Columns(int columns, bool skipNewest, std::vector<SeriesColumn>&
         const Point& p = exact_[i];
         addTo(out[static_cast<std::size_t>(columnOf(p.t))], p.y, p.y, p.y, p.y);
         ++i;
+    }
+    for (const double t : breaks_) {
+        SeriesColumn& column = out[static_cast<std::size_t>(columnOf(t))];
+        if (column.any)
+            column.breakBefore = true;
     }
 }
 

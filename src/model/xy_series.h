@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <vector>
 
 #include "ring_buffer.h"
@@ -14,6 +15,9 @@ struct SeriesColumn {
     float max = 0.0f;
     float first = 0.0f;
     float last = 0.0f;
+    // The trace is not joined from the column before: a gap in the readings (the monitor was
+    // away) ends just before this column's first reading.
+    bool breakBefore = false;
 };
 
 // The readings of a scope trace against time, oldest first, for spans from seconds to a
@@ -42,6 +46,9 @@ public:
     // the front while the newest time minus the oldest exceeds the span, so the newest
     // reading always stays. A whole bucket goes when its first reading is too old.
     void Add(double t, float y);
+    // The next reading starts the trace again after a gap: nothing is drawn across the time
+    // between it and the reading before.
+    void BreakBeforeNext() { pendingBreak_ = true; }
     void Clear();
 
     bool Empty() const { return count_ == 0; }
@@ -138,4 +145,7 @@ private:
 
     std::int64_t count_ = 0;
     double sum_ = 0.0;
+    // The times of the first readings after gaps, oldest first; none before the first held.
+    std::deque<double> breaks_;
+    bool pendingBreak_ = false;
 };

@@ -36,6 +36,8 @@ void DrawTrace(QPainter& painter, const CXYGraph& graph, const PlotRect& plot) {
         if (!column.any)
             continue;
         const int x = plot.left + c;
+        if (column.breakBefore)
+            havePrevious = false; // a gap in the readings is drawn as a gap
         if (havePrevious)
             segments.emplace_back(previousX, previousRow, x, rowOf(column.first));
         if (column.min != column.max)

@@ -22,6 +22,7 @@
 #include "scale_table.h"
 #include "tab_set_acq_energy.h"
 #include "tab_set_acq_power.h"
+#include "tab_scope.h"
 #include "tab_statistics.h"
 
 namespace {
@@ -117,6 +118,12 @@ TEST(Reconnect, ATimeRunGoesOnInTheSameFileWithTheGapInItsTimes) {
     EXPECT_TRUE(PumpUntil([&] { return rig.host->DeviceState().wavelength == 800; }));
     EXPECT_EQ(rig.app->Measurement().State().wavelength, 800);
     PumpFor(1500);
+    // The Scope's trace shows the gap as a gap.
+    std::vector<SeriesColumn> columns;
+    rig.Frame().ScopePage()->Graph().Series().Columns(500, true, columns);
+    EXPECT_EQ(std::count_if(columns.begin(), columns.end(),
+                            [](const SeriesColumn& c) { return c.breakBefore; }),
+              1);
     // The statistics' time left the wait out.
     EXPECT_LT(rig.Frame().StatisticsPage()->Statistics().ElapsedMs(), elapsedBefore + 2500);
     rig.app->OnCommand(ID_RIBBON_ACQ);

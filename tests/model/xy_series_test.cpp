@@ -305,3 +305,29 @@ TEST(XYSeries, MemoryStaysBoundedOverAMonthAtTheTurboRate) {
 }
 
 } // namespace
+
+namespace {
+
+// A gap in the readings (the monitor away) is marked at the first reading after it, and only
+// while something before it is still held.
+TEST(XYSeries, AGapIsMarkedAtTheFirstReadingAfterIt) {
+    CXYSeries series(100.0);
+    for (int t = 0; t <= 10; ++t)
+        series.Add(t, 1.0f);
+    series.BreakBeforeNext();
+    for (int t = 40; t <= 50; ++t)
+        series.Add(t, 2.0f);
+    std::vector<SeriesColumn> columns;
+    series.Columns(51, false, columns);
+    for (int c = 0; c < 51; ++c)
+        EXPECT_EQ(columns[static_cast<std::size_t>(c)].breakBefore, c == 40) << c;
+    EXPECT_TRUE(columns[40].any);
+    // Once the readings before the gap have left the span, nothing is cut any more.
+    series.SetTimeSpan(20.0);
+    series.Add(51, 2.0f);
+    series.Columns(11, false, columns);
+    for (const SeriesColumn& column : columns)
+        EXPECT_FALSE(column.breakBefore);
+}
+
+} // namespace
