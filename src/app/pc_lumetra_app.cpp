@@ -199,7 +199,8 @@ bool CPC_LUMETRAApp::IsCommandEnabled(int commandId) const {
     case ID_RIBBON_SAVESETTINGS:
         return real;
     case ID_CONNECT:
-        return !connectedAutomatically_;
+        // Not while a lost monitor is waited for: the connection is still this one.
+        return !connectedAutomatically_ && !(reconnect_ && reconnect_->IsWaiting());
     case ID_RIBBON_AUTO_CONNECT:
         // Connects by a scan, and ends a connection however it was made.
         return true;

@@ -7,6 +7,7 @@
 #include "main_frame.h"
 #include "pc_lumetra_app.h"
 #include "pc_lumetra_view.h"
+#include "reconnect_control.h"
 #include "scpi_errors.h"
 #include "settings_record.h"
 #include "statistics_control.h"
@@ -23,6 +24,8 @@ const QString kStatisticsRunning =
 const QString kAcquisitionRunning =
     QStringLiteral("An acquisition is under way: stop it first (ACQuire:STOP).");
 const QString kAnsweredNo = QStringLiteral("(A script's request is answered No.)");
+const QString kWaitingForMonitor = QStringLiteral(
+    "The window is waiting for its lost monitor to come back; it is taken up again by itself.");
 const QString kNotConnectedAfterScan = QStringLiteral("The monitor was not connected.");
 const QString kPulsesTakeNoUnit =
     QStringLiteral("This measure mode records one sample every N pulses: the rate takes no "
@@ -55,6 +58,9 @@ bool CScriptRuns::IsMonitorConnected() const {
 }
 
 CommandResult CScriptRuns::ConnectMonitor() {
+    // The window's own connection is only waiting for its monitor: it comes back by itself.
+    if (app_.Reconnect().IsWaiting())
+        return Refused(ScpiError::SettingsConflict, kWaitingForMonitor);
     RoutedPrompt::Capture capture(app_.Prompt());
     app_.OnCommand(ID_RIBBON_AUTO_CONNECT);
     if (IsMonitorConnected())
