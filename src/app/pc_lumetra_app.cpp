@@ -77,7 +77,7 @@ void CPC_LUMETRAApp::InitInstance(bool showWindow) {
             &CMainFrame::ShowReconnectBanner);
     connect(reconnect_.get(), &CReconnectControl::gaveUp, this,
             &CPC_LUMETRAApp::EndFailedConnection);
-    frame_->ReconnectAction()->setChecked(CReconnectControl::Enabled());
+    frame_->ReconnectAction()->setChecked(reconnect_->Enabled());
     connect(&session_, &MonitorSession::linkTimedOut, this,
             [this] { OnLinkFailure(ConnectionMessages::kTimeout, true); });
     connect(&session_, &MonitorSession::notIdentified, this,
@@ -139,8 +139,9 @@ void CPC_LUMETRAApp::OnCommand(int commandId) {
         instrumentServer_->Toggle();
         break;
     case ID_RECONNECT_BY_ITSELF:
-        CReconnectControl::SetEnabled(!CReconnectControl::Enabled());
-        frame_->ReconnectAction()->setChecked(CReconnectControl::Enabled());
+        reconnect_->SetEnabled(!reconnect_->Enabled());
+        CReconnectControl::RememberEnabled(reconnect_->Enabled());
+        frame_->ReconnectAction()->setChecked(reconnect_->Enabled());
         break;
     case ID_TRANSCRIPT:
         OnTranscript();

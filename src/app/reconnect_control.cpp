@@ -22,11 +22,11 @@ QString MinutesSeconds(qint64 ms) {
 
 } // namespace
 
-bool CReconnectControl::Enabled() {
+bool CReconnectControl::RememberedEnabled() {
     return QSettings().value(kEnabledKey, true).toBool();
 }
 
-void CReconnectControl::SetEnabled(bool on) {
+void CReconnectControl::RememberEnabled(bool on) {
     QSettings().setValue(kEnabledKey, on);
 }
 
@@ -54,7 +54,9 @@ CReconnectControl::CReconnectControl(MonitorSession& session, MeasurementSetting
 }
 
 bool CReconnectControl::TakeOver(const QString& port) {
-    if (state_ != State::Idle || !Enabled() || port.isEmpty() || !session_.IsMeasuring())
+    // A monitor whose status was read (the connection was up, or was taken up again) is
+    // waited for; a connection still being made reports its own failure.
+    if (state_ != State::Idle || !Enabled() || port.isEmpty() || !measurement_.IsConnected())
         return false;
     held_ = measurement_.State();
     model_ = session_.ModelName();

@@ -39,18 +39,23 @@ public:
     static inline const QString kStoppedWaiting =
         QStringLiteral("You stopped waiting for the monitor. The connection was ended.");
 
-    // Whether a lost monitor is waited for (QSettings; on by default), and how long (minutes,
-    // 0 for ever).
-    static bool Enabled();
-    static void SetEnabled(bool on);
+    // Whether a lost monitor is waited for, as remembered in the program's settings (on by
+    // default), and how long (minutes, 0 for ever).
+    static bool RememberedEnabled();
+    static void RememberEnabled(bool on);
     static int WaitMinutes();
     static void SetWaitMinutes(int minutes);
 
     CReconnectControl(MonitorSession& session, MeasurementSettings& measurement,
                       QObject* parent = nullptr);
 
-    // The link was lost. Takes the wait over (true) when waiting is on and the monitor was
-    // streaming at `port`; false leaves the loss to the caller, as before.
+    // Whether this window waits for a lost monitor (from the remembered choice at the start).
+    bool Enabled() const { return enabled_; }
+    void SetEnabled(bool on) { enabled_ = on; }
+
+    // The link was lost. Takes the wait over (true) when waiting is on and the monitor at
+    // `port` had been set up (its status read); false leaves the loss to the caller, as
+    // before.
     bool TakeOver(const QString& port);
     bool IsWaiting() const { return state_ != State::Idle; }
     // While the returned monitor is being set up again: its status dump and the settings
@@ -101,4 +106,5 @@ private:
     QDateTime lostAt_;
     QElapsedTimer waited_;
     qint64 limitOverrideMs_ = -1;
+    bool enabled_ = RememberedEnabled();
 };

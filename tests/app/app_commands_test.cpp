@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QSettings>
 #include <QAbstractButton>
 #include <QImage>
 #include <QTemporaryDir>

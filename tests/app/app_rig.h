@@ -11,7 +11,6 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
-#include <QSettings>
 #include <QStandardPaths>
 #include <QThread>
 
@@ -20,6 +19,7 @@
 #include "command_ids.h"
 #include "main_frame.h"
 #include "pc_lumetra_app.h"
+#include "reconnect_control.h"
 #include "qt_printers.h"
 #include "recording_prompt.h"
 
@@ -58,15 +58,16 @@ struct AppRig {
         QStandardPaths::setTestModeEnabled(true);
         QCoreApplication::setOrganizationName(QStringLiteral("Corvanta-test"));
         QCoreApplication::setApplicationName(QStringLiteral("PC-LUMETRA-test"));
-        // A lost monitor ends the connection, as it does with the setting off: the tests of
-        // waiting for it switch it on themselves.
-        QSettings().setValue(QStringLiteral("Reconnect/On"), false);
         host = std::make_unique<sim::PtyHost>(options);
         host->Start();
         app = std::make_unique<CPC_LUMETRAApp>(&prompt);
         const QString port = QString::fromStdString(host->PortPath());
         app->SetPortCandidates([port] { return QStringList{port}; });
         app->InitInstance(false);
+        // A lost monitor ends the connection, as it does with the setting off: the tests of
+        // waiting for it switch it on themselves (for this window only: tests run side by
+        // side share the settings file).
+        app->Reconnect().SetEnabled(false);
     }
 
     ~AppRig() {

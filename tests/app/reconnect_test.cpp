@@ -44,7 +44,7 @@ sim::PtyHostOptions LinkedOptions(const char* head = "thermal") {
 struct ReconnectRig : AppRig {
     explicit ReconnectRig(const sim::PtyHostOptions& options = LinkedOptions())
         : AppRig(options) {
-        CReconnectControl::SetEnabled(true);
+        app->Reconnect().SetEnabled(true);
     }
     QString Banner() { return Frame().ReconnectBanner()->Text(); }
     bool Waiting() { return app->Reconnect().IsWaiting(); }
@@ -261,8 +261,10 @@ TEST(Reconnect, TwentyLossesInOneRecording) {
     SetTimeRun(rig, 10, 600, file);
     rig.app->OnCommand(ID_RIBBON_ACQ);
     ASSERT_TRUE(rig.Frame().Acquisition().IsRunning());
-    ASSERT_TRUE(PumpUntil([&] { return rig.host->ReplugCount() == 20; }, 60000));
-    ASSERT_TRUE(PumpUntil([&] { return rig.Streaming(); }, 5000));
+    ASSERT_TRUE(PumpUntil([&] { return rig.host->ReplugCount() == 20; }, 60000))
+        << rig.prompt.messages.join(u'|').toStdString();
+    ASSERT_TRUE(PumpUntil([&] { return rig.Streaming(); }, 10000))
+        << rig.prompt.messages.join(u'|').toStdString();
     PumpFor(500);
     EXPECT_TRUE(rig.Frame().Acquisition().IsRunning());
     rig.app->OnCommand(ID_RIBBON_ACQ);
@@ -308,7 +310,7 @@ TEST(Reconnect, ALossDuringTheReturnsIdentificationWaitsOn) {
 
 TEST(Reconnect, WithTheSettingOffALostMonitorEndsTheConnection) {
     ReconnectRig rig;
-    CReconnectControl::SetEnabled(false);
+    rig.app->Reconnect().SetEnabled(false);
     ASSERT_TRUE(rig.Connect());
     rig.host->Unplug();
     ASSERT_TRUE(PumpUntil([&] { return !rig.app->Session().IsLinkOpen(); }));

@@ -3,6 +3,7 @@
 // Instrument Server button, in step with the File menu's entry.
 #include <gtest/gtest.h>
 
+#include <QSettings>
 #include <QAbstractButton>
 #include <QAction>
 #include <QClipboard>
