@@ -17,7 +17,9 @@ namespace {
 } // namespace
 
 PtyMaster::PtyMaster() {
-    fd_ = posix_openpt(O_RDWR | O_NOCTTY);
+    // Not inherited by a program the host's process starts (a test running lumetra-cli): a
+    // child holding the master would keep the port alive through an unplug.
+    fd_ = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
     if (fd_ < 0)
         ThrowErrno("posix_openpt");
     try {
@@ -52,14 +54,14 @@ PtyMaster::~PtyMaster() {
 }
 
 void PtyMaster::ArmHangupDetection() {
-    const int slave = open(slavePath_.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+    const int slave = open(slavePath_.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (slave < 0)
         ThrowErrno("open pseudo-terminal slave");
     close(slave);
 }
 
 void PtyMaster::DiscardUnreadOutput() {
-    const int slave = open(slavePath_.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+    const int slave = open(slavePath_.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (slave < 0)
         return; // nothing to flush if it cannot be opened; the next reader sees leftovers
     tcflush(slave, TCIFLUSH);
