@@ -5,6 +5,7 @@
 
 #include "cli_connection.h"
 #include "cli_print.h"
+#include "cli_reconnect.h"
 #include "cmonitor.h"
 #include "connection_messages.h"
 #include "doctor_command.h"
@@ -128,9 +129,12 @@ int RunStream(const CliOptions& options, std::FILE* out, std::FILE* err) {
         return applied;
 
     IdleWatch idle(connection, options.idleSeconds);
+    // While the monitor is away nothing arrives: the idle time counts from its return.
+    WaitForLostMonitor(options, connection, err)
+        .SetHandlers([&](std::int64_t) { idle.Stop(); }, [&] { idle.Restart(); });
     long long printed = 0;
     QObject::connect(&session, &MonitorSession::readingReceived, [&](const QString& reading) {
-        if (connection.Failure() != kExitOk || !session.IsLinkOpen())
+        if (!connection.TakesReadings())
             return;
         idle.Restart();
         if (options.count >= 0 && printed >= options.count)
@@ -188,12 +192,17 @@ int ApplyReadingOptions(const CliOptions& options, CliConnection& connection, st
     return kExitOk;
 }
 
+CliReconnect& WaitForLostMonitor(const CliOptions& options, CliConnection& connection,
+                                 std::FILE* err) {
+    return connection.EnableReconnect(options.reconnectSeconds, [&options, &connection, err] {
+        return ApplyReadingOptions(options, connection, err);
+    });
+}
+
 IdleWatch::IdleWatch(CliConnection& connection, double idleSeconds)
     : idleMs_(static_cast<int>(idleSeconds * 1000)) {
     timer_.setSingleShot(true);
-    QObject::connect(&timer_, &QTimer::timeout, [&connection] {
-        connection.Fail(ConnectionMessages::kTimeout, kExitTimeout);
-    });
+    QObject::connect(&timer_, &QTimer::timeout, [&connection] { connection.LinkFellSilent(); });
 }
 
 void IdleWatch::Restart() {

@@ -6,6 +6,7 @@
 
 #include "cli_options.h"
 #include "cli_print.h"
+#include "cli_reconnect.h"
 #include "connection_messages.h"
 #include "monitor_scan.h"
 #include "port_candidates.h"
@@ -55,12 +56,14 @@ CliConnection::CliConnection(std::FILE* out, std::FILE* err, bool transcript)
         session_.SetTranscript(&transcript_);
     }
     QObject::connect(&session_, &MonitorSession::linkTimedOut,
-                     [this] { Fail(ConnectionMessages::kTimeout, kExitTimeout); });
-    QObject::connect(&session_, &MonitorSession::notIdentified,
-                     [this] { Fail(ConnectionMessages::kNoMonitorFound, kExitNoMonitor); });
+                     [this] { OnLinkFailure(ConnectionMessages::kTimeout, kExitTimeout, true); });
+    QObject::connect(&session_, &MonitorSession::notIdentified, [this] {
+        OnLinkFailure(ConnectionMessages::kNoMonitorFound, kExitNoMonitor, false);
+    });
     QObject::connect(&session_, &MonitorSession::deviceLost, [this](const QString& reason) {
-        Fail(ConnectionMessages::kDeviceLost + QStringLiteral(" (") + reason + QStringLiteral(")"),
-             kExitDeviceLost);
+        OnLinkFailure(ConnectionMessages::kDeviceLost + QStringLiteral(" (") + reason +
+                          QStringLiteral(")"),
+                      kExitDeviceLost, true);
     });
     QObject::connect(&session_, &MonitorSession::noConnector,
                      [this] { Fail(ConnectionMessages::kNoConnector, kExitNoConnector); });
@@ -72,6 +75,33 @@ CliConnection::CliConnection(std::FILE* out, std::FILE* err, bool transcript)
             loop_.quit();
     });
     interruptCheck_.start(kInterruptCheckMs);
+}
+
+CliConnection::~CliConnection() = default;
+
+void CliConnection::OnLinkFailure(const QString& message, int code, bool lost) {
+    if (reconnect_ && reconnect_->IsWaiting()) {
+        // The monitor back at the port did not get as far as streaming: wait on. Whatever
+        // answered without identifying itself may still give way to the monitor.
+        reconnect_->OnReturnFailed();
+        return;
+    }
+    if (lost && reconnect_ && reconnect_->TakeOver(message, code))
+        return;
+    Fail(message, code);
+}
+
+void CliConnection::LinkFellSilent() {
+    OnLinkFailure(ConnectionMessages::kTimeout, kExitTimeout, true);
+}
+
+CliReconnect& CliConnection::EnableReconnect(double waitSeconds, std::function<int()> setUp) {
+    reconnect_ = std::make_unique<CliReconnect>(*this, waitSeconds, std::move(setUp));
+    return *reconnect_;
+}
+
+bool CliConnection::TakesReadings() const {
+    return failure_ == kExitOk && session_.IsLinkOpen() && !(reconnect_ && reconnect_->IsWaiting());
 }
 
 int CliConnection::Connect(QString port) {
@@ -130,7 +160,13 @@ void CliConnection::Fail(const QString& message, int code) {
         return;
     failure_ = code;
     FlushOutput(out_);
-    PrintMessage(err_, message);
+    if (!message.isEmpty())
+        PrintMessage(err_, message);
     session_.CloseLink();
     loop_.quit();
+}
+
+void CliConnection::Say(const QString& message) {
+    FlushOutput(out_);
+    PrintMessage(err_, message);
 }

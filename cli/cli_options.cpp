@@ -73,12 +73,12 @@ QString CliUsage() {
         "usage: lumetra-cli scan\n"
         "       lumetra-cli info [--port PATH]\n"
         "       lumetra-cli stream [--port PATH] [--count N | --seconds S] [--idle S] [--turbo]\n"
-        "                          [--scale INDEX]\n"
+        "                          [--scale INDEX] [--reconnect S]\n"
         "       lumetra-cli stats [--port PATH] [--count N | --seconds S] [--idle S] [--turbo]\n"
-        "                         [--scale INDEX] [--report FILE]\n"
+        "                         [--scale INDEX] [--report FILE] [--reconnect S]\n"
         "       lumetra-cli record --output FILE [--port PATH] [--idle S] [--turbo]\n"
         "                          [--scale INDEX] [--rate N/UNIT] [--duration D] [--every N]\n"
-        "                          [--pulses N] [--time-stamps] [--force]\n"
+        "                          [--pulses N] [--time-stamps] [--force] [--reconnect S]\n"
         "       lumetra-cli doctor\n"
         "Any command also takes --transcript.\n"
         "\n"
@@ -107,6 +107,11 @@ QString CliUsage() {
         "  --seconds S     stop after S seconds (stats: more than 0)\n"
         "  --idle S        give up (exit 5) when no reading arrives for S seconds\n"
         "                  (default 10; 0 waits for ever, e.g. for a rarely pulsed laser)\n"
+        "  --reconnect S   when the monitor is lost (its port gone, or silent for --idle), wait\n"
+        "                  up to S seconds for the same monitor to come back at the same port,\n"
+        "                  set it up again and go on: stream prints on, stats leaves the gap\n"
+        "                  out, record goes on in the same file (default 0: the loss ends the\n"
+        "                  command, exit 6 or 5)\n"
         "  --turbo         two-byte sample stream; readings are scaled to --scale\n"
         "  --scale INDEX   fixed range by scale index 0..41 (default in turbo: the head's "
         "highest)\n"
@@ -210,6 +215,11 @@ bool ParseCliOptions(const QStringList& givenArgs, CliOptions& options, QString&
             if (!number([](const QString& t, bool* ok) { return t.toDouble(ok); },
                         [](double s) { return s >= 0 && s <= 1e6; }, "a positive number of seconds",
                         options.idleSeconds))
+                return false;
+        } else if (arg == QLatin1String("--reconnect") && streams) {
+            if (!number([](const QString& t, bool* ok) { return t.toDouble(ok); },
+                        [](double s) { return s >= 0 && s <= 1e6; },
+                        "a number of seconds, 0 or more", options.reconnectSeconds))
                 return false;
         } else if (arg == QLatin1String("--scale") && streams) {
             if (!number([](const QString& t, bool* ok) { return t.toInt(ok); },

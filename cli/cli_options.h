@@ -26,6 +26,9 @@ struct CliOptions {
     double seconds = -1;     // stream, stats: stop after this time
     double idleSeconds = 10; // stream, stats, record: give up after this long without a reading;
                              // 0: never
+    // stream, stats, record: how long a lost monitor is waited for before the command ends;
+    // 0: not at all, the loss ends the command
+    double reconnectSeconds = 0;
     bool turbo = false;
     int scale = -1; // stream, stats, record: fixed scale index; -1: the head's highest in turbo,
                     // else none

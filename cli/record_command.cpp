@@ -11,6 +11,7 @@
 #include "cli_commands.h"
 #include "cli_connection.h"
 #include "cli_print.h"
+#include "cli_reconnect.h"
 #include "cmonitor.h"
 #include "measure_mode.h"
 #include "reading_output.h"
@@ -177,8 +178,18 @@ int RunRecord(const CliOptions& options, std::FILE* out, std::FILE* err) {
     // one counts a pulse of a pulse-based run; a time-based run samples the latest, and only
     // while the monitor sends.
     IdleWatch idle(connection, options.idleSeconds);
+    // The run goes on in the same file while the monitor is away: a time-based one writes no
+    // reading from before the loss for a sample due after it (the times show the gap); a
+    // pulse-based one counts on with the first pulse after the return.
+    WaitForLostMonitor(options, connection, err)
+        .SetHandlers(
+            [&](std::int64_t lostAtSteadyMs) {
+                idle.Stop();
+                recorder.MarkMonitorLost(lostAtSteadyMs);
+            },
+            [&] { idle.Restart(); });
     const auto onReading = [&](const Reading& reading) {
-        if (connection.Failure() != kExitOk || !session.IsLinkOpen())
+        if (!connection.TakesReadings())
             return;
         idle.Restart();
         if (pulseBased) {

@@ -7,6 +7,7 @@
 #include "cli_commands.h"
 #include "cli_connection.h"
 #include "cli_print.h"
+#include "cli_reconnect.h"
 #include "measure_mode.h"
 #include "reading_output.h"
 #include "reading_parse.h"
@@ -38,9 +39,20 @@ int RunStats(const CliOptions& options, std::FILE* out, std::FILE* err) {
     // Every reading counts towards --count, the ones the statistics leave out (zero) too, as
     // every reading counts one pulse in the program's pulse-bounded runs.
     IdleWatch idle(connection, options.idleSeconds);
+    // The time the monitor is away is no time of the run: the repetition rate leaves it out.
+    WaitForLostMonitor(options, connection, err)
+        .SetHandlers(
+            [&](std::int64_t) {
+                idle.Stop();
+                statistics.Pause();
+            },
+            [&] {
+                statistics.Resume();
+                idle.Restart();
+            });
     long long readings = 0;
     QObject::connect(&session, &MonitorSession::typedReadingReceived, [&](const Reading& reading) {
-        if (connection.Failure() != kExitOk || !session.IsLinkOpen() || !statistics.IsRunning())
+        if (!connection.TakesReadings() || !statistics.IsRunning())
             return;
         idle.Restart();
         // As the Statistics page takes it: a value, or over range counted apart.
