@@ -252,9 +252,13 @@ bool CAcquisitionRecorder::AddDueSamplesLocked(std::int64_t now) {
     while (startMs_ + nextSample_ * period <= now) {
         const std::int64_t elapsedMs = nextSample_ * period;
         const std::int64_t dueMs = startMs_ + elapsedMs;
-        // A reading from before a loss of the monitor stands for nothing after it.
+        // A reading from before a loss of the monitor stands for nothing after it; nor does
+        // one that came after the sample was due: taken late (a busy machine, a slow sync),
+        // the returned monitor's first reading would fill the gap of its absence.
+        const bool afterLoss =
+            lostAtMs_ != std::numeric_limits<std::int64_t>::min() && dueMs >= lostAtMs_;
         const bool fromBeforeLoss =
-            reading && dueMs >= lostAtMs_ && reading->arrivalMs < lostAtMs_;
+            reading && afterLoss && (reading->arrivalMs < lostAtMs_ || reading->arrivalMs > dueMs);
         // Only a reading the monitor sent within the silence limit before the sample was due
         // is recorded: a monitor that fell silent is no steady signal.
         if (reading && !fromBeforeLoss && dueMs - reading->arrivalMs <= silenceLimitMs_) {

@@ -393,6 +393,32 @@ TEST(AcquisitionRecorder, AMonitorLostAndBackLeavesAGapAndNoStaleLine) {
     EXPECT_TRUE(outcome.note.contains(QStringLiteral("lost"))) << outcome.note.toStdString();
 }
 
+// The same loss, with the samples of the gap taken only after the return (the recorder's
+// thread held up): the returned monitor's reading stands for no time before it came.
+TEST(AcquisitionRecorder, AReadingAfterTheReturnDoesNotFillTheGapWhenTakenLate) {
+    RecorderFixture f;
+    f.SetTimeRun(10, 6);
+    const std::uint64_t run = f.Start();
+    const std::int64_t start = f.clock.SteadyMs();
+    f.clock.Advance(1900);
+    f.arrivedAt = f.clock.SteadyMs();
+    ASSERT_FALSE(f.recorder.Pump());
+    f.recorder.MarkMonitorLost(start + 1950);
+    f.clock.Advance(3100); // back at 5 s, its reading the latest when the recorder wakes
+    f.arrivedAt = f.clock.SteadyMs();
+    f.clock.Advance(500);
+    ASSERT_FALSE(f.recorder.Pump());
+    const AcquisitionOutcome outcome = f.recorder.Stop(run);
+    const std::string body = f.Body();
+    EXPECT_NE(body.find("1.9\t1.234E-03\r\n"), std::string::npos) << body;
+    EXPECT_EQ(body.find("2.0\t"), std::string::npos) << body;
+    EXPECT_EQ(body.find("4.9\t"), std::string::npos) << body;
+    EXPECT_NE(body.find("5.0\t1.234E-03\r\n"), std::string::npos) << body;
+    EXPECT_NE(body.find("5.5\t1.234E-03\r\n"), std::string::npos) << body;
+    EXPECT_EQ(outcome.away, 30);
+    EXPECT_EQ(outcome.samples, 25);
+}
+
 TEST(AcquisitionRecorder, AMonitorSlowerThanTheRateHasItsLastReadingRepeated) {
     // A reading every 2 s (within the silence limit) at 10 samples a second: every sample
     // is written, from the reading that is latest when it is due.
@@ -432,8 +458,8 @@ TEST(AcquisitionRecorder, NoReadingYetOrOneOfAnotherUnitIsNoSample) {
     f.recorder.SetPulseSampleRate(QStringLiteral("1"));
     f.recorder.SetPulseDuration(QStringLiteral("2"));
     const std::uint64_t pulses = f.Start();
-    EXPECT_FALSE(f.recorder.AddPulse(ParseReadingText(QStringLiteral("1.0E-03"),
-                                                      ReadingUnit::Watt)));
+    EXPECT_FALSE(
+        f.recorder.AddPulse(ParseReadingText(QStringLiteral("1.0E-03"), ReadingUnit::Watt)));
     EXPECT_FALSE(f.recorder.AddPulse(Pulse(QStringLiteral("1.0E-03"))));
     EXPECT_TRUE(f.recorder.AddPulse(Pulse(QStringLiteral("2.0E-03"))));
     outcome = f.recorder.Stop(pulses);
@@ -449,8 +475,8 @@ TEST(AcquisitionRecorder, ACollectingRunHandsOnExactlyTheSamplesItWrote) {
     f.recorder.SetCollectWrittenSamples(true);
     const std::uint64_t run = f.Start();
     for (int pulse = 1; pulse <= 10; ++pulse)
-        f.recorder.AddPulse(Pulse(pulse == 6 ? QStringLiteral("OUT")
-                                             : QStringLiteral("%1.0E-03").arg(pulse)));
+        f.recorder.AddPulse(
+            Pulse(pulse == 6 ? QStringLiteral("OUT") : QStringLiteral("%1.0E-03").arg(pulse)));
     EXPECT_TRUE(f.recorder.TakeWrittenSamples().empty()); // in the buffer, not in the file yet
     f.recorder.Stop(run);
     const std::vector<Reading> written = f.recorder.TakeWrittenSamples();
