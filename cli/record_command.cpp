@@ -12,6 +12,7 @@
 #include "cli_connection.h"
 #include "cli_print.h"
 #include "cli_reconnect.h"
+#include "clock.h"
 #include "cmonitor.h"
 #include "measure_mode.h"
 #include "reading_output.h"
@@ -187,7 +188,10 @@ int RunRecord(const CliOptions& options, std::FILE* out, std::FILE* err) {
                 idle.Stop();
                 recorder.MarkMonitorLost(lostAtSteadyMs);
             },
-            [&] { idle.Restart(); });
+            [&] {
+                recorder.MarkMonitorBack(SystemClock().SteadyMs());
+                idle.Restart();
+            });
     const auto onReading = [&](const Reading& reading) {
         if (!connection.TakesReadings())
             return;

@@ -10,6 +10,7 @@
 
 #include "about_dialog.h"
 #include "acquisition_control.h"
+#include "clock.h"
 #include "connection_dialog.h"
 #include "connection_messages.h"
 #include "main_frame.h"
@@ -257,6 +258,7 @@ void CPC_LUMETRAApp::OnReconnectWaiting(qint64 lostAtSteadyMs) {
 }
 
 void CPC_LUMETRAApp::OnReconnectResumed() {
+    frame_->Acquisition().Recorder().MarkMonitorBack(SystemClock().SteadyMs());
     frame_->View()->SetMeasurePage()->setEnabled(true);
     frame_->SetRunsHeld(false);
     frame_->Statistics().Resume();

@@ -194,6 +194,7 @@ CAcquisitionRecorder::StartAcquisition(const QString& detectorName, const QStrin
     skipped_ = 0;
     away_ = 0;
     lostAtMs_ = std::numeric_limits<std::int64_t>::min();
+    backAtMs_ = std::numeric_limits<std::int64_t>::min();
     written_.clear();
     pendingReadings_.clear();
     failure_.clear();
@@ -252,13 +253,12 @@ bool CAcquisitionRecorder::AddDueSamplesLocked(std::int64_t now) {
     while (startMs_ + nextSample_ * period <= now) {
         const std::int64_t elapsedMs = nextSample_ * period;
         const std::int64_t dueMs = startMs_ + elapsedMs;
-        // A reading from before a loss of the monitor stands for nothing after it; nor does
-        // one that came after the sample was due: taken late (a busy machine, a slow sync),
-        // the returned monitor's first reading would fill the gap of its absence.
-        const bool afterLoss =
-            lostAtMs_ != std::numeric_limits<std::int64_t>::min() && dueMs >= lostAtMs_;
+        // While the monitor was away no reading stands for anything, even one taken late
+        // (the recorder's thread held up) that came after the return; after the return, a
+        // reading from before the loss stands for nothing either.
+        const bool inGap = dueMs >= lostAtMs_ && dueMs < backAtMs_;
         const bool fromBeforeLoss =
-            reading && afterLoss && (reading->arrivalMs < lostAtMs_ || reading->arrivalMs > dueMs);
+            inGap || (reading && dueMs >= lostAtMs_ && reading->arrivalMs < lostAtMs_);
         // Only a reading the monitor sent within the silence limit before the sample was due
         // is recorded: a monitor that fell silent is no steady signal.
         if (reading && !fromBeforeLoss && dueMs - reading->arrivalMs <= silenceLimitMs_) {
@@ -427,6 +427,12 @@ AcquisitionOutcome CAcquisitionRecorder::Stop(std::uint64_t run) {
 void CAcquisitionRecorder::MarkMonitorLost(std::int64_t steadyMs) {
     std::lock_guard lock(mutex_);
     lostAtMs_ = steadyMs;
+    backAtMs_ = std::numeric_limits<std::int64_t>::max();
+}
+
+void CAcquisitionRecorder::MarkMonitorBack(std::int64_t steadyMs) {
+    std::lock_guard lock(mutex_);
+    backAtMs_ = steadyMs;
 }
 
 std::vector<Reading> CAcquisitionRecorder::TakeWrittenSamples() {

@@ -154,6 +154,9 @@ public:
     // show the gap). Pulse-based runs need nothing: no pulse comes while it is away. Any
     // thread.
     void MarkMonitorLost(std::int64_t steadyMs);
+    // The monitor is back (taken up again) at `steadyMs`: samples due from then on take its
+    // new readings. Until it is called after a loss, every sample due is in the gap.
+    void MarkMonitorBack(std::int64_t steadyMs);
 
     // Any thread.
     bool IsRunning() const;
@@ -209,6 +212,7 @@ private:
     std::int64_t skipped_ = 0;
     std::int64_t away_ = 0;
     std::int64_t lostAtMs_ = std::numeric_limits<std::int64_t>::min();
+    std::int64_t backAtMs_ = std::numeric_limits<std::int64_t>::min();
     std::int64_t silenceLimitMs_ = kDefaultSilenceLimitMs;
     std::vector<Reading> pendingReadings_; // of the lines in pending_ (collecting runs)
     std::vector<Reading> written_;         // in the file, not yet taken

@@ -374,6 +374,8 @@ TEST(AcquisitionRecorder, AMonitorLostAndBackLeavesAGapAndNoStaleLine) {
         const std::int64_t now = f.clock.SteadyMs() - start;
         if (now == 2000)
             f.recorder.MarkMonitorLost(f.clock.SteadyMs() - 50);
+        if (now == 5000)
+            f.recorder.MarkMonitorBack(f.clock.SteadyMs());
         // Readings every 100 ms, none while the monitor is away (from 1.95 s to 5 s).
         if (now < 1950 || now >= 5000)
             f.arrivedAt = f.clock.SteadyMs();
@@ -405,8 +407,14 @@ TEST(AcquisitionRecorder, AReadingAfterTheReturnDoesNotFillTheGapWhenTakenLate) 
     ASSERT_FALSE(f.recorder.Pump());
     f.recorder.MarkMonitorLost(start + 1950);
     f.clock.Advance(3100); // back at 5 s, its reading the latest when the recorder wakes
+    f.recorder.MarkMonitorBack(f.clock.SteadyMs());
     f.arrivedAt = f.clock.SteadyMs();
     f.clock.Advance(500);
+    ASSERT_FALSE(f.recorder.Pump());
+    // Once it is back, a sample taken late has the reading that is latest then, as ever.
+    f.clock.Advance(240);
+    f.arrivedAt = f.clock.SteadyMs();
+    f.clock.Advance(10);
     ASSERT_FALSE(f.recorder.Pump());
     const AcquisitionOutcome outcome = f.recorder.Stop(run);
     const std::string body = f.Body();
@@ -415,8 +423,9 @@ TEST(AcquisitionRecorder, AReadingAfterTheReturnDoesNotFillTheGapWhenTakenLate) 
     EXPECT_EQ(body.find("4.9\t"), std::string::npos) << body;
     EXPECT_NE(body.find("5.0\t1.234E-03\r\n"), std::string::npos) << body;
     EXPECT_NE(body.find("5.5\t1.234E-03\r\n"), std::string::npos) << body;
+    EXPECT_NE(body.find("5.7\t1.234E-03\r\n"), std::string::npos) << body;
     EXPECT_EQ(outcome.away, 30);
-    EXPECT_EQ(outcome.samples, 25);
+    EXPECT_EQ(outcome.samples, 27);
 }
 
 TEST(AcquisitionRecorder, AMonitorSlowerThanTheRateHasItsLastReadingRepeated) {
