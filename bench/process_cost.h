@@ -7,6 +7,7 @@
 
 #include <ctime>
 
+#include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QTimer>
 
@@ -46,4 +47,16 @@ inline void RunEventLoopFor(int ms) {
     QEventLoop loop;
     QTimer::singleShot(ms, &loop, &QEventLoop::quit);
     loop.exec();
+}
+
+// Runs the event loop until `done()` holds (true) or `ms` have passed (false), looking every
+// few milliseconds, so that what the program does meanwhile is timed as it happens.
+template <class Done> bool RunEventLoopUntil(Done done, int ms) {
+    const QDeadlineTimer deadline(ms);
+    while (!done()) {
+        if (deadline.hasExpired())
+            return false;
+        RunEventLoopFor(2);
+    }
+    return true;
 }
