@@ -94,7 +94,7 @@ int main(int argc, char** argv) {
     BenchPrompt prompt;
     const std::unique_ptr<CPC_LUMETRAApp> program = StartProgram(prompt, sim.Port());
     CPC_LUMETRAApp& app = *program;
-    CReconnectControl::SetEnabled(true); // the bench's own settings may hold another choice
+    app.Reconnect().SetEnabled(true); // the bench's own settings may hold another choice
 
     CTabRealTime& page = *app.MainFrame()->RealTimePage();
     FirstPaintAfterReturn watch(page);

@@ -154,7 +154,7 @@ int main(int argc, char** argv) {
     const std::unique_ptr<CPC_LUMETRAApp> program = StartProgram(prompt, sim.Port());
     CPC_LUMETRAApp& app = *program;
     if (replug)
-        CReconnectControl::SetEnabled(true); // the soak's own settings may hold another choice
+        app.Reconnect().SetEnabled(true); // the soak's own settings may hold another choice
     if (const QString failure = ConnectInTurbo(app); !failure.isEmpty()) {
         std::printf("soak: FAIL %s\n", qPrintable(failure));
         return 1;
