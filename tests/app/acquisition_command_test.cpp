@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 
 #include "acquisition_control.h"
+#include "acquisition_steps.h"
 #include "app_rig.h"
 #include "colored_tab_ctrl.h"
 #include "device/reading_ramp.h"
@@ -45,22 +46,6 @@ QList<QByteArray> SampleLines(const QByteArray& file) {
     for (QByteArray& line : lines)
         line = line.trimmed();
     return lines;
-}
-
-// The power page as a user sets it: N per second, a duration in seconds, the file.
-void SetTimeRun(AppRig& rig, int perSecond, int seconds, const QString& file) {
-    CTabSetAcqPower* page = rig.Frame().View()->AcquisitionPowerPage();
-    CSettingsRecord record;
-    page->CaptureSettings(record);
-    record.acqPerPeriod = perSecond;
-    record.acqPerSecond = true;
-    record.acqPerMinute = record.acqPerHour = record.acqPerDay = false;
-    record.acqDays = 0;
-    record.acqHours = 0;
-    record.acqMinutes = seconds / 60;
-    record.acqSeconds = seconds % 60;
-    record.acqPowerFileName = file;
-    page->ApplySettings(record);
 }
 
 // The power statistics page as a user sets it: a fixed run of `seconds`, its statistics saved

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 
 #include "acquisition_control.h"
+#include "acquisition_steps.h"
 #include "app_rig.h"
 #include "connection_messages.h"
 #include "pc_lumetra_view.h"
@@ -50,20 +51,6 @@ struct ReconnectRig : AppRig {
     bool Waiting() { return app->Reconnect().IsWaiting(); }
     bool Streaming() { return app->Session().IsMeasuring() && !Waiting(); }
 };
-
-void SetTimeRun(AppRig& rig, int perSecond, int seconds, const QString& file) {
-    CTabSetAcqPower* page = rig.Frame().View()->AcquisitionPowerPage();
-    CSettingsRecord record;
-    page->CaptureSettings(record);
-    record.acqPerPeriod = perSecond;
-    record.acqPerSecond = true;
-    record.acqPerMinute = record.acqPerHour = record.acqPerDay = false;
-    record.acqDays = record.acqHours = 0;
-    record.acqMinutes = seconds / 60;
-    record.acqSeconds = seconds % 60;
-    record.acqPowerFileName = file;
-    page->ApplySettings(record);
-}
 
 // The sample times of an acquisition file, in seconds.
 std::vector<double> SampleTimes(const QString& path) {

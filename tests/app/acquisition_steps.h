@@ -1,0 +1,25 @@
+#pragma once
+
+// The Set Acquisition page set as a user sets it, for the tests that record.
+#include <QString>
+
+#include "app_rig.h"
+#include "pc_lumetra_view.h"
+#include "settings_record.h"
+#include "tab_set_acq_power.h"
+
+// The power page as a user sets it: N per second, a duration in seconds, the file.
+inline void SetTimeRun(AppRig& rig, int perSecond, int seconds, const QString& file) {
+    CTabSetAcqPower* page = rig.Frame().View()->AcquisitionPowerPage();
+    CSettingsRecord record;
+    page->CaptureSettings(record);
+    record.acqPerPeriod = perSecond;
+    record.acqPerSecond = true;
+    record.acqPerMinute = record.acqPerHour = record.acqPerDay = false;
+    record.acqDays = 0;
+    record.acqHours = 0;
+    record.acqMinutes = seconds / 60;
+    record.acqSeconds = seconds % 60;
+    record.acqPowerFileName = file;
+    page->ApplySettings(record);
+}
