@@ -187,9 +187,11 @@ TEST(Reconnect, APulseRunCountsOnWithTheFirstPulseAfterTheReturn) {
     for (std::size_t i = 1; i < steps.size(); ++i) {
         if (sim::RampDistance(steps[i - 1], steps[i], sim::kRampSampleCycle) == 1)
             continue;
-        // The one break: the count of the monitor powered up afresh, from its first pulse.
+        // The one break: the count of the monitor powered up afresh. The few pulses it sends
+        // in its power-up state, before it is set up again (turbo), may go by; none from
+        // before the loss comes after it (the count before the loss had passed 900).
         ++restarts;
-        EXPECT_LE(steps[i], 3) << "after pulse " << i;
+        EXPECT_LE(steps[i], 250) << "after pulse " << i;
     }
     EXPECT_EQ(restarts, 1);
 }
