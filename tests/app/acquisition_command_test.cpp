@@ -150,13 +150,7 @@ TEST(AcquisitionCommand, EveryPulseOfATurboStreamIsRecorded) {
     rig.app->OnCommand(ID_RIBBON_TURBO);
     ASSERT_TRUE(rig.app->Session().IsBinaryActive());
     PumpFor(300);
-    CTabSetAcqEnergy* page = rig.Frame().View()->AcquisitionEnergyPage();
-    CSettingsRecord record;
-    page->CaptureSettings(record);
-    record.acqEveryNPulses = 1;
-    record.acqDurationPulses = 3000;
-    record.acqEnergyFileName = file;
-    page->ApplySettings(record);
+    SetPulseRun(rig, 1, 3000, file);
     rig.app->OnCommand(ID_RIBBON_ACQ);
     ASSERT_TRUE(rig.Frame().Acquisition().IsRunning());
     ASSERT_TRUE(PumpUntil([&] { return !rig.Frame().Acquisition().IsRunning(); }, 15000));

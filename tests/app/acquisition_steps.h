@@ -6,6 +6,7 @@
 #include "app_rig.h"
 #include "pc_lumetra_view.h"
 #include "settings_record.h"
+#include "tab_set_acq_energy.h"
 #include "tab_set_acq_power.h"
 
 // The power page as a user sets it: N per second, a duration in seconds, the file.
@@ -21,5 +22,16 @@ inline void SetTimeRun(AppRig& rig, int perSecond, int seconds, const QString& f
     record.acqMinutes = seconds / 60;
     record.acqSeconds = seconds % 60;
     record.acqPowerFileName = file;
+    page->ApplySettings(record);
+}
+
+// The energy page as a user sets it: one sample every N pulses, a duration in pulses, the file.
+inline void SetPulseRun(AppRig& rig, int everyNPulses, int pulses, const QString& file) {
+    CTabSetAcqEnergy* page = rig.Frame().View()->AcquisitionEnergyPage();
+    CSettingsRecord record;
+    page->CaptureSettings(record);
+    record.acqEveryNPulses = everyNPulses;
+    record.acqDurationPulses = pulses;
+    record.acqEnergyFileName = file;
     page->ApplySettings(record);
 }

@@ -145,13 +145,7 @@ TEST(Reconnect, APulseRunCountsOnWithTheFirstPulseAfterTheReturn) {
     rig.app->OnCommand(ID_RIBBON_TURBO);
     ASSERT_TRUE(rig.app->Session().IsBinaryActive());
     PumpFor(300);
-    CTabSetAcqEnergy* page = rig.Frame().View()->AcquisitionEnergyPage();
-    CSettingsRecord record;
-    page->CaptureSettings(record);
-    record.acqEveryNPulses = 1;
-    record.acqDurationPulses = 4000;
-    record.acqEnergyFileName = file;
-    page->ApplySettings(record);
+    SetPulseRun(rig, 1, 4000, file);
     rig.app->OnCommand(ID_RIBBON_ACQ);
     ASSERT_TRUE(rig.Frame().Acquisition().IsRunning());
     PumpFor(1000);
