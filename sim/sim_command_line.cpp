@@ -79,13 +79,15 @@ struct ReplugOptions {
     std::optional<std::chrono::milliseconds> away;
     std::optional<int> cycles;
     std::optional<HeadProfile> head;
+    std::optional<std::string> link;
 };
 
 void ApplyReplugOptions(const ReplugOptions& replug, PtyHostOptions& host) {
     if (!replug.after) {
         for (const auto& [given, name] : {std::pair{replug.away.has_value(), "--away"},
                                           std::pair{replug.cycles.has_value(), "--cycles"},
-                                          std::pair{replug.head.has_value(), "--replug-head"}})
+                                          std::pair{replug.head.has_value(), "--replug-head"},
+                                          std::pair{replug.link.has_value(), "--replug-link"}})
             if (given)
                 throw CommandLineError(std::string(name) + " needs --replug-after");
         return;
@@ -98,6 +100,14 @@ void ApplyReplugOptions(const ReplugOptions& replug, PtyHostOptions& host) {
     if (replug.head && replug.head->key == host.monitor.head.key)
         throw CommandLineError("--replug-head must name another head than --head (" +
                                replug.head->key + ")");
+    if (replug.link) {
+        if (host.linkPath.empty())
+            throw CommandLineError("--replug-link needs --link, the path it is lost at");
+        if (*replug.link == host.linkPath)
+            throw CommandLineError("--replug-link must be another path than --link (" +
+                                   host.linkPath + ")");
+        host.returnLinkPath = *replug.link;
+    }
     host.unplugAfter = replug.after;
     host.replug = ReplugPlan{*replug.away, replug.cycles.value_or(1), replug.head};
     if (replug.head) {
@@ -162,6 +172,12 @@ SimCommandLine ParseSimCommandLine(const std::vector<std::string>& args) {
         {"--away", [&](auto& o, auto& v) { replug.away = SecondsAsMillis(ParsePositive(o, v)); }},
         {"--cycles", [&](auto& o, auto& v) { replug.cycles = ParseCycles(o, v); }},
         {"--replug-head", [&](auto& o, auto& v) { replug.head = ParseHead(o, v); }},
+        {"--replug-link",
+         [&](auto& o, auto& v) {
+             if (v.empty())
+                 throw CommandLineError(o + " needs a path");
+             replug.link = v;
+         }},
         {"--link",
          [&](auto& o, auto& v) {
              if (v.empty())
@@ -244,6 +260,8 @@ std::string SimUsage() {
             "  --cycles N           how many times it goes and comes back, S seconds after\n"
             "                       each return (default 1, 0 = for ever)\n"
             "  --replug-head KEY    it comes back with this other head (type and serial)\n"
+            "  --replug-link PATH   it comes back with its link at PATH instead of --link,\n"
+            "                       as a USB adapter back under another name\n"
             "Port:\n"
             "  --fast               do not pace output at the line rate (11,520 bytes/s)\n"
             "  --link PATH          also make PATH a symbolic link to the port\n"

@@ -298,12 +298,14 @@ bool PtyHost::WaitAway() {
 
 void PtyHost::DoReplug() {
     // A real USB serial device comes back under a new device node; the program finds it
-    // again through the fixed link.
+    // again through the fixed link, or at the other name it came back under.
     auto master = std::make_unique<PtyMaster>();
     master->ArmHangupDetection();
     std::unique_ptr<PortSymlink> link;
-    if (!options_.linkPath.empty())
-        link = std::make_unique<PortSymlink>(options_.linkPath, master->SlavePath());
+    const std::string& linkPath =
+        options_.returnLinkPath.empty() ? options_.linkPath : options_.returnLinkPath;
+    if (!linkPath.empty())
+        link = std::make_unique<PortSymlink>(linkPath, master->SlavePath());
 
     MonitorConfig config = options_.monitor;
     config.faults = faults_;

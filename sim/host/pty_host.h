@@ -35,6 +35,9 @@ struct PtyHostOptions {
     std::optional<std::chrono::milliseconds> unplugAfter;
     // When set, a lost device (unplugAfter or Unplug()) comes back by itself.
     std::optional<ReplugPlan> replug;
+    // When set, a returned device's link is made here instead of at linkPath, as a USB
+    // adapter that comes back under another name (ttyUSB1 for ttyUSB0).
+    std::string returnLinkPath;
     // Called on the host's thread with each command the program sent, e.g. for logging.
     std::function<void(const std::string&)> onCommand;
     // Called on the host's thread when the device goes (false) and when it comes back

@@ -207,7 +207,10 @@ void CPC_LUMETRAApp::TearDownConnection() {
     // the acquisition tab (taken out), the status bar's note and the zero and turbo buttons
     // (a new link starts with the zero cleared, "*COU" on opening, and turbo off).
     measurement_.OnDisconnected();
-    // Acquisitions and statistics runs end with the link.
+    // Acquisitions and statistics runs end with the link; a wait for a lost monitor that
+    // ended without it leaves no gap open for a run on a later connection.
+    frame_->Acquisition().Recorder().MarkMonitorBack(SystemClock().SteadyMs());
+    frame_->SetRunsHeld(false);
     frame_->SetAcquisitionButton(false);
     frame_->SetStatisticsButton(false);
     frame_->View()->SetMeasurePage()->setEnabled(true);
@@ -258,6 +261,8 @@ void CPC_LUMETRAApp::OnReconnectWaiting(qint64 lostAtSteadyMs) {
 }
 
 void CPC_LUMETRAApp::OnReconnectResumed() {
+    // Back at the same port, or at the name a USB adapter came back under.
+    connectedPort_ = reconnect_->Port();
     frame_->Acquisition().Recorder().MarkMonitorBack(SystemClock().SteadyMs());
     frame_->View()->SetMeasurePage()->setEnabled(true);
     frame_->SetRunsHeld(false);

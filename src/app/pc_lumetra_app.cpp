@@ -68,7 +68,8 @@ void CPC_LUMETRAApp::InitInstance(bool showWindow) {
 
     connect(&session_, &MonitorSession::statusDumpComplete, this,
             &CPC_LUMETRAApp::OnStatusDumpComplete);
-    reconnect_ = std::make_unique<CReconnectControl>(session_, measurement_);
+    reconnect_ = std::make_unique<CReconnectControl>(session_, measurement_,
+                                                     [this] { return candidates_(); });
     connect(reconnect_.get(), &CReconnectControl::waitingStarted, this,
             &CPC_LUMETRAApp::OnReconnectWaiting);
     connect(reconnect_.get(), &CReconnectControl::resumed, this,
@@ -78,6 +79,12 @@ void CPC_LUMETRAApp::InitInstance(bool showWindow) {
     connect(reconnect_.get(), &CReconnectControl::gaveUp, this,
             &CPC_LUMETRAApp::EndFailedConnection);
     frame_->ReconnectAction()->setChecked(reconnect_->Enabled());
+    // A statistics run that starts while the monitor is away (its start asked for before the
+    // loss, under a box answered during the wait) holds as one that was going on.
+    connect(&frame_->Statistics(), &CStatisticsControl::runningChanged, this, [this](bool on) {
+        if (on && reconnect_->IsWaiting())
+            frame_->Statistics().Pause();
+    });
     connect(&session_, &MonitorSession::linkTimedOut, this,
             [this] { OnLinkFailure(ConnectionMessages::kTimeout, true); });
     connect(&session_, &MonitorSession::notIdentified, this,
@@ -190,13 +197,20 @@ void CPC_LUMETRAApp::OnCommand(int commandId) {
 }
 
 bool CPC_LUMETRAApp::IsCommandEnabled(int commandId) const {
-    const bool real = session_.Monitor().GetMonitorType() != 3;
+    // While a lost monitor is waited for, nothing that talks to it is offered (it would go
+    // nowhere), nor a new run; a run that goes on can be stopped. The link holds no monitor
+    // then, but the window still stands for the one it waits for.
+    const bool waiting = reconnect_ && reconnect_->IsWaiting();
+    const bool real = waiting || session_.Monitor().GetMonitorType() != 3;
     switch (commandId) {
     case ID_RIBBON_ACQ:
+        return real && (!waiting || (frame_ && frame_->Acquisition().IsRunning()));
     case ID_RIBBON_RUN:
+        return real && (!waiting || (frame_ && frame_->Statistics().IsRunning()));
     case ID_RIBBON_ZERO:
     case ID_RIBBON_DEFAULTSETTINGS:
     case ID_RIBBON_LOADSETTINGS:
+        return real && !waiting;
     case ID_RIBBON_SAVESETTINGS:
         return real;
     case ID_CONNECT:
@@ -207,7 +221,7 @@ bool CPC_LUMETRAApp::IsCommandEnabled(int commandId) const {
         return true;
     case ID_RIBBON_TURBO: {
         const int mode = session_.Monitor().GetMeasureMode();
-        return real && (mode == 1 || mode == 3);
+        return real && !waiting && (mode == 1 || mode == 3);
     }
     default:
         return true;

@@ -41,14 +41,13 @@ void CReconnectControl::SetWaitMinutes(int minutes) {
 }
 
 CReconnectControl::CReconnectControl(MonitorSession& session, MeasurementSettings& measurement,
-                                     QObject* parent)
-    : QObject(parent), session_(session), measurement_(measurement) {
-    connect(&watch_, &PortReturnWatch::present, this, [this] { TryOpen(); });
+                                     std::function<QStringList()> candidates, QObject* parent)
+    : QObject(parent), session_(session), measurement_(measurement),
+      candidates_(std::move(candidates)) {
+    connect(&watch_, &PortReturnWatch::present, this, [this] { TryNext(); });
+    connect(&watch_, &PortReturnWatch::portAdded, this, &CReconnectControl::OnPortAdded);
     retry_.setSingleShot(true);
-    connect(&retry_, &QTimer::timeout, this, [this] {
-        if (QFileInfo::exists(port_))
-            TryOpen();
-    });
+    connect(&retry_, &QTimer::timeout, this, &CReconnectControl::TryNext);
     tick_.setInterval(1000);
     connect(&tick_, &QTimer::timeout, this, &CReconnectControl::Tick);
 }
@@ -62,6 +61,11 @@ bool CReconnectControl::TakeOver(const QString& port) {
     model_ = session_.ModelName();
     serial_ = session_.Monitor().GetHeadSerialNumber();
     port_ = port;
+    trying_.clear();
+    lastFailed_.clear();
+    newPorts_.clear();
+    rejected_.clear();
+    openFailures_.clear();
     lostAt_ = QDateTime::currentDateTime();
     waited_.start();
     state_ = State::Waiting;
@@ -71,25 +75,73 @@ bool CReconnectControl::TakeOver(const QString& port) {
     measurement_.OnLinkLost();
     tick_.start();
     emit bannerChanged(BannerText());
-    watch_.Watch(port_); // may find it there at once
+    // The ports there at the loss (another meter, a modem) are not new: only what appears
+    // from now on is probed, besides the port the monitor was lost at.
+    watch_.Watch(port_, candidates_); // may find it there at once
     return true;
 }
 
-void CReconnectControl::TryOpen() {
+void CReconnectControl::TryNext() {
     if (state_ != State::Waiting || session_.IsLinkOpen())
         return;
-    if (!session_.OpenLink(port_)) {
+    QStringList order;
+    if (QFileInfo::exists(port_))
+        order << port_;
+    for (const QString& path : std::as_const(newPorts_))
+        if (QFileInfo::exists(path))
+            order << path;
+    if (order.isEmpty())
+        return;
+    // The port that failed last goes to the end, so one that never opens holds up no other.
+    if (order.size() > 1 && order.first() == lastFailed_)
+        order.move(0, order.size() - 1);
+    const QString next = order.first();
+    if (!session_.OpenLink(next)) {
+        lastFailed_ = next;
+        if (next != port_ && ++openFailures_[next] >= kNewPortOpenTries) {
+            // Another program holds it, or it is not ours to open: left alone.
+            newPorts_.removeAll(next);
+            rejected_.insert(next);
+        }
         retry_.start(kRetryMs);
         return;
     }
     retry_.stop();
+    trying_ = next;
     state_ = State::Resuming;
+}
+
+void CReconnectControl::OnPortAdded(const QString& path) {
+    if (state_ == State::Idle || path == port_ || newPorts_.contains(path))
+        return;
+    // Gone and there again: another device may be behind the name now.
+    rejected_.remove(path);
+    openFailures_.remove(path);
+    newPorts_ << path;
+    TryNext();
+}
+
+void CReconnectControl::RejectTried() {
+    session_.CloseLink();
+    rejected_.insert(trying_);
+    newPorts_.removeAll(trying_);
+    trying_.clear();
+    state_ = State::Waiting;
+    // Not from under the link's own handling: the next port is opened from the event loop.
+    retry_.start(0);
 }
 
 void CReconnectControl::OnReturnFailed() {
     if (state_ == State::Idle || state_ == State::Waiting)
         return;
+    if (TryingNewPort()) {
+        // Not a monitor, a silent one, or lost at once: not the one waited for.
+        RejectTried();
+        return;
+    }
     session_.CloseLink();
+    lastFailed_ = trying_;
+    trying_.clear();
     state_ = State::Waiting;
     retry_.start(kAfterFailureMs);
 }
@@ -100,6 +152,11 @@ void CReconnectControl::OnStatusRead() {
     const QString model = session_.ModelName();
     const QString serial = session_.Monitor().GetHeadSerialNumber();
     if (model != model_ || serial != serial_) {
+        // At a port that appeared meanwhile: another meter of the lab, left as it was.
+        if (TryingNewPort()) {
+            RejectTried();
+            return;
+        }
         End(kOtherMonitor.arg(port_, model, serial, model_, serial_));
         return;
     }
@@ -129,7 +186,13 @@ void CReconnectControl::FinishResume() {
         return;
     }
     state_ = State::Idle;
+    // From now on the monitor is at the port it came back at.
+    port_ = trying_;
+    trying_.clear();
+    newPorts_.clear();
+    rejected_.clear();
     watch_.Stop();
+    retry_.stop();
     tick_.stop();
     emit bannerChanged(QString());
     emit resumed();
@@ -153,6 +216,9 @@ void CReconnectControl::Tick() {
 
 void CReconnectControl::End(const QString& message) {
     state_ = State::Idle;
+    trying_.clear();
+    newPorts_.clear();
+    rejected_.clear();
     watch_.Stop();
     retry_.stop();
     tick_.stop();

@@ -1,9 +1,14 @@
 #pragma once
 
+#include <functional>
+
 #include <QDateTime>
 #include <QElapsedTimer>
+#include <QHash>
 #include <QObject>
+#include <QSet>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 
 #include "measurement_state.h"
@@ -28,6 +33,8 @@ public:
     // How often a port that is there but does not open yet is tried again (udev may still be
     // setting its permissions).
     static constexpr int kRetryMs = 250;
+    // How often a port that appeared during the wait is tried before it is left alone.
+    static constexpr int kNewPortOpenTries = 8;
 
     static inline const QString kWaiting =
         QStringLiteral("The monitor was lost at %1. Waiting for it to come back… %2");
@@ -46,8 +53,9 @@ public:
     static int WaitMinutes();
     static void SetWaitMinutes(int minutes);
 
+    // `candidates` lists the serial ports worth probing, as the connection does.
     CReconnectControl(MonitorSession& session, MeasurementSettings& measurement,
-                      QObject* parent = nullptr);
+                      std::function<QStringList()> candidates, QObject* parent = nullptr);
 
     // Whether this window waits for a lost monitor (from the remembered choice at the start).
     bool Enabled() const { return enabled_; }
@@ -61,6 +69,8 @@ public:
     // While the returned monitor is being set up again: its status dump and the settings
     // sent again belong to the return, not to a new connection.
     bool IsResuming() const { return state_ == State::Resuming; }
+    // The port the monitor is at: where it was lost, or where it came back once taken up.
+    QString Port() const { return port_; }
     // The returned monitor's status has been read: it is checked and set up again. Called by
     // the owner in place of its usual handling.
     void OnStatusRead();
@@ -88,18 +98,30 @@ private:
     // Waiting: the port is watched. Resuming: a link is open, the monitor's identification
     // and status are awaited. Restoring: the settings are being sent again.
     enum class State { Idle, Waiting, Resuming, Restoring };
-    void TryOpen();
+    // Opens the next port to try: the one the monitor was lost at when it is there, else the
+    // next new port.
+    void TryNext();
+    void OnPortAdded(const QString& path);
+    // The port being tried is not the monitor: closed, never tried again in this wait.
+    void RejectTried();
+    bool TryingNewPort() const { return !trying_.isEmpty() && trying_ != port_; }
     void Tick();
     void End(const QString& message);
     void FinishResume();
 
     MonitorSession& session_;
     MeasurementSettings& measurement_;
+    std::function<QStringList()> candidates_;
     PortReturnWatch watch_;
     QTimer retry_;
     QTimer tick_;
     State state_ = State::Idle;
     QString port_;
+    QString trying_;         // the port whose link is open while Resuming or Restoring
+    QString lastFailed_;     // the port whose open or return failed last
+    QStringList newPorts_;   // ports that appeared during the wait, to be tried in turn
+    QSet<QString> rejected_; // new ports that answered with another monitor, or not at all
+    QHash<QString, int> openFailures_; // new ports that did not open yet, and how often
     QString model_;
     QString serial_;
     MeasurementState held_;

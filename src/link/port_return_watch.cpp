@@ -32,9 +32,12 @@ PortReturnWatch::~PortReturnWatch() {
     Stop();
 }
 
-void PortReturnWatch::Watch(const QString& path) {
+void PortReturnWatch::Watch(const QString& path, Candidates candidates) {
     Stop();
     path_ = path;
+    candidates_ = std::move(candidates);
+    // What is there already is not new: another meter, a port that was probed before.
+    known_ = ExistingCandidates();
     StartUdev();
     WatchFolders();
     Check();
@@ -42,30 +45,78 @@ void PortReturnWatch::Watch(const QString& path) {
 
 void PortReturnWatch::Stop() {
     path_.clear();
+    candidates_ = nullptr;
+    known_.clear();
     StopUdev();
     if (!folders_.directories().isEmpty())
         folders_.removePaths(folders_.directories());
 }
 
+namespace {
+
+QString NearestExistingFolder(const QString& path) {
+    QString folder = QFileInfo(path).absolutePath();
+    while (!QFileInfo(folder).isDir() && folder != QDir::rootPath())
+        folder = QFileInfo(folder).absolutePath();
+    return folder;
+}
+
+} // namespace
+
 void PortReturnWatch::WatchFolders() {
     if (path_.isEmpty())
         return;
-    QString folder = QFileInfo(path_).absolutePath();
-    while (!QFileInfo(folder).isDir() && folder != QDir::rootPath())
-        folder = QFileInfo(folder).absolutePath();
-    const QStringList watched = folders_.directories();
-    if (watched == QStringList{folder})
+    QStringList wanted{NearestExistingFolder(path_)};
+    if (candidates_) {
+        for (const QString& candidate : candidates_())
+            wanted << NearestExistingFolder(candidate);
+        // New device nodes (ttyUSB1, rfcomm0) appear here, not yet in the list.
+        if (QFileInfo(QStringLiteral("/dev")).isDir())
+            wanted << QStringLiteral("/dev");
+    }
+    wanted.removeDuplicates();
+    wanted.sort();
+    QStringList watched = folders_.directories();
+    watched.sort();
+    if (watched == wanted)
         return;
     if (!watched.isEmpty())
         folders_.removePaths(watched);
-    folders_.addPath(folder);
+    folders_.addPaths(wanted);
+}
+
+QSet<QString> PortReturnWatch::ExistingCandidates() const {
+    QSet<QString> existing;
+    if (!candidates_)
+        return existing;
+    for (const QString& candidate : candidates_())
+        if (candidate != path_ && QFileInfo::exists(candidate))
+            existing.insert(candidate);
+    return existing;
 }
 
 void PortReturnWatch::Check() {
+    if (path_.isEmpty())
+        return;
     // exists() follows a link: a by-id name or a pseudo-terminal's link counts once what it
     // points at is there.
-    if (!path_.isEmpty() && QFileInfo::exists(path_))
+    if (QFileInfo::exists(path_))
         emit present(path_);
+    // A receiver may have stopped the watch meanwhile (the monitor taken up again).
+    if (path_.isEmpty() || !candidates_)
+        return;
+    const QSet<QString> now = ExistingCandidates();
+    QStringList added;
+    for (const QString& candidate : candidates_())
+        if (now.contains(candidate) && !known_.contains(candidate))
+            added << candidate;
+    // Gone since the last check: a return under that name later is new again.
+    known_ = now;
+    for (const QString& candidate : added) {
+        if (path_.isEmpty())
+            return;
+        emit portAdded(candidate);
+    }
 }
 
 void PortReturnWatch::StartUdev() {

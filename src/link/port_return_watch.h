@@ -1,10 +1,13 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include <QFileSystemWatcher>
 #include <QObject>
+#include <QSet>
 #include <QString>
+#include <QStringList>
 
 class QSocketNotifier;
 
@@ -18,6 +21,10 @@ class QSocketNotifier;
 // `present` is emitted when the path exists after such an event (and at Watch when it
 // exists already), each time: a port that could not be opened at the first try (its
 // permissions not set yet) is tried again at the next event, or by the caller's own retry.
+// With the serial ports worth probing (the connection's own list), `portAdded` is emitted
+// for each of them that appears after Watch: a USB adapter that comes back under another
+// name (ttyUSB1 for ttyUSB0) or at another link. The folders that hold them are watched too,
+// and /dev, where new device nodes appear.
 // Lives on the UI thread.
 class PortReturnWatch : public QObject {
     Q_OBJECT
@@ -25,7 +32,8 @@ public:
     explicit PortReturnWatch(QObject* parent = nullptr);
     ~PortReturnWatch() override;
 
-    void Watch(const QString& path);
+    using Candidates = std::function<QStringList()>;
+    void Watch(const QString& path, Candidates candidates = {});
     void Stop();
     bool IsWatching() const { return !path_.isEmpty(); }
     // Whether udev's monitor is in use (false: the folders alone are watched).
@@ -33,17 +41,23 @@ public:
 
 signals:
     void present(const QString& path);
+    // A serial port that was not there at Watch (or went and came again), other than the path.
+    void portAdded(const QString& path);
 
 private:
     void StartUdev();
     void StopUdev();
     void OnUdevEvent();
-    // Watches the nearest existing folder on the way to the path (again after each change:
-    // a folder made since, /dev/serial/by-id, is watched from then on).
+    // Watches the nearest existing folder on the way to the path and to each candidate (again
+    // after each change: a folder made since, /dev/serial/by-id, is watched from then on).
     void WatchFolders();
     void Check();
+    // The candidates that exist now, the watched path left out.
+    QSet<QString> ExistingCandidates() const;
 
     QString path_;
+    Candidates candidates_;
+    QSet<QString> known_; // the candidates there at the last check
     QFileSystemWatcher folders_;
     struct Udev;
     std::unique_ptr<Udev> udev_;

@@ -193,8 +193,12 @@ CAcquisitionRecorder::StartAcquisition(const QString& detectorName, const QStrin
     pulsesSinceSample_ = 0;
     skipped_ = 0;
     away_ = 0;
-    lostAtMs_ = std::numeric_limits<std::int64_t>::min();
-    backAtMs_ = std::numeric_limits<std::int64_t>::min();
+    // A run started while the monitor is away (its start asked for before the loss) is in
+    // the gap from its first sample; a gap that closed belongs to an earlier run.
+    if (backAtMs_ != std::numeric_limits<std::int64_t>::max()) {
+        lostAtMs_ = std::numeric_limits<std::int64_t>::min();
+        backAtMs_ = std::numeric_limits<std::int64_t>::min();
+    }
     written_.clear();
     pendingReadings_.clear();
     failure_.clear();

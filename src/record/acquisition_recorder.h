@@ -155,7 +155,9 @@ public:
     // thread.
     void MarkMonitorLost(std::int64_t steadyMs);
     // The monitor is back (taken up again) at `steadyMs`: samples due from then on take its
-    // new readings. Until it is called after a loss, every sample due is in the gap.
+    // new readings. Until it is called after a loss, every sample due is in the gap, also in
+    // a run started meanwhile; the owner calls it too when the wait ends without the monitor,
+    // so that a run on a later connection starts clean.
     void MarkMonitorBack(std::int64_t steadyMs);
 
     // Any thread.

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -228,6 +229,23 @@ TEST(Reconnect, TheWaitEndsWithoutTheMonitorAsAConnectionEndsToday) {
             << rig.prompt.warnings.last().toStdString();
         // The file is complete, with what was recorded before the loss.
         EXPECT_FALSE(SampleTimes(file).empty());
+
+        // A later connection starts clean: its run records from its first sample, and its
+        // pages follow the monitor again.
+        if (rig.host->Unplugged()) {
+            ASSERT_TRUE(rig.host->Replug());
+            ASSERT_TRUE(rig.host->WaitForReplugged(std::chrono::seconds(5)));
+        }
+        ASSERT_TRUE(rig.Connect());
+        const QString next = dir.filePath(QStringLiteral("next.acq"));
+        SetTimeRun(rig, 10, 60, next);
+        rig.app->OnCommand(ID_RIBBON_ACQ);
+        ASSERT_TRUE(rig.Frame().Acquisition().IsRunning());
+        PumpFor(1200);
+        rig.app->OnCommand(ID_RIBBON_ACQ);
+        const std::vector<double> times = SampleTimes(next);
+        ASSERT_GT(times.size(), 5u);
+        EXPECT_LT(times.front(), 0.5);
     }
 }
 
@@ -294,6 +312,179 @@ TEST(Reconnect, ALossDuringTheReturnsIdentificationWaitsOn) {
     ASSERT_TRUE(rig.host->Replug());
     ASSERT_TRUE(PumpUntil([&] { return rig.Streaming(); }, 8000));
     EXPECT_EQ(rig.Banner(), QString());
+}
+
+// A USB adapter may come back under another name (ttyUSB1 for ttyUSB0): every serial port
+// that appears during the wait is probed, and the one that answers with the same monitor and
+// head is taken up. Another meter that was there at the loss is never touched; one that
+// appears during the wait is probed, found to be another, and left as it was.
+TEST(Reconnect, TheMonitorIsFoundAgainAtAPortThatAppearedMeanwhile) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("moved.acq"));
+    sim::PtyHostOptions options = LinkedOptions();
+    const QString lostAt = QString::fromStdString(options.linkPath);
+    options.returnLinkPath = LinkPath();
+    const QString backAt = QString::fromStdString(options.returnLinkPath);
+    sim::PtyHostOptions thereBefore = LinkedOptions("thermal");
+    thereBefore.monitor.head.serial = "OTHER-1";
+    sim::PtyHostOptions appearing = LinkedOptions("thermal");
+    appearing.monitor.head.serial = "OTHER-2";
+    const QStringList ports{lostAt, QString::fromStdString(thereBefore.linkPath),
+                            QString::fromStdString(appearing.linkPath), backAt};
+
+    ReconnectRig rig(options);
+    rig.app->SetPortCandidates([ports] { return ports; });
+    sim::PtyHost otherMeter(thereBefore);
+    otherMeter.Start();
+    ASSERT_TRUE(rig.Connect());
+    ASSERT_EQ(rig.app->ConnectedPort(), lostAt);
+    ASSERT_EQ(rig.app->Measurement().SetWavelength(800).kind, SettingOutcome::Kind::Accepted);
+    SetTimeRun(rig, 10, 60, file);
+    rig.app->OnCommand(ID_RIBBON_ACQ);
+    ASSERT_TRUE(rig.Frame().Acquisition().IsRunning());
+    PumpFor(1000);
+    const int otherMeterCloses = otherMeter.ClosesSeen();
+
+    rig.host->Unplug();
+    ASSERT_TRUE(PumpUntil([&] { return rig.Waiting(); }));
+    sim::PtyHost newMeter(appearing);
+    newMeter.Start();
+    // Probed (opened, identified) and closed again, the wait going on.
+    ASSERT_TRUE(PumpUntil([&] { return newMeter.PortOpen(); }));
+    ASSERT_TRUE(PumpUntil([&] { return newMeter.ClosesSeen() >= 1; }, 8000));
+    PumpFor(300);
+    EXPECT_TRUE(rig.Waiting());
+    EXPECT_FALSE(newMeter.PortOpen());
+    EXPECT_TRUE(rig.prompt.messages.isEmpty()) << rig.prompt.messages.join(u'|').toStdString();
+
+    ASSERT_TRUE(rig.host->Replug());
+    ASSERT_TRUE(rig.host->WaitForReplugged(std::chrono::seconds(5)));
+    ASSERT_EQ(QString::fromStdString(rig.host->PortPath()), backAt);
+    ASSERT_TRUE(PumpUntil([&] { return rig.Streaming(); }, 5000));
+    EXPECT_EQ(rig.app->ConnectedPort(), backAt);
+    EXPECT_EQ(rig.Banner(), QString());
+    EXPECT_TRUE(PumpUntil([&] { return rig.host->DeviceState().wavelength == 800; }));
+    // The meter that was there all along was never opened.
+    EXPECT_EQ(otherMeter.ClosesSeen(), otherMeterCloses);
+    EXPECT_FALSE(otherMeter.PortOpen());
+    EXPECT_TRUE(otherMeter.ReceivedCommands().empty());
+
+    // Lost again: now it is waited for at the name it came back under.
+    PumpFor(800);
+    rig.host->Unplug();
+    ASSERT_TRUE(PumpUntil([&] { return rig.Waiting(); }));
+    PumpFor(500);
+    ASSERT_TRUE(rig.host->Replug());
+    ASSERT_TRUE(PumpUntil([&] { return rig.Streaming(); }, 5000));
+    PumpFor(800);
+    rig.app->OnCommand(ID_RIBBON_ACQ);
+    ASSERT_FALSE(rig.Frame().Acquisition().IsRunning());
+
+    const std::vector<double> times = SampleTimes(file);
+    ASSERT_GT(times.size(), 20u);
+    int gaps = 0;
+    for (std::size_t i = 1; i < times.size(); ++i) {
+        ASSERT_GT(times[i], times[i - 1]) << "line " << i;
+        if (times[i] - times[i - 1] > 0.25)
+            ++gaps;
+    }
+    EXPECT_EQ(gaps, 2);
+}
+
+// A box is up (here: replace the file?) when the monitor goes. The box's own event loop
+// handles the loss and the return as the window's does; whatever the box then goes on to do
+// (here: start the run) finds the connection as it is by then. A run started while the
+// monitor is away writes nothing until it is back: never the reading from before the loss.
+TEST(Reconnect, ALossWhileABoxIsUp) {
+    struct Case {
+        const char* what;
+        bool backBeforeTheAnswer;
+    };
+    for (const Case c : {Case{"back before the box is answered", true},
+                         Case{"still away when the box is answered", false}}) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("replaced.acq"));
+        {
+            QFile old(file);
+            ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+            old.write("an earlier run\r\n");
+        }
+        ReconnectRig rig;
+        ASSERT_TRUE(rig.Connect());
+        SetTimeRun(rig, 10, 60, file);
+        PumpFor(800);
+        rig.prompt.yesNoAnswer = true;
+        rig.prompt.onEvent = [&](const QString& event) {
+            if (!event.startsWith(QStringLiteral("question: ")))
+                return;
+            // The user reads the question while the cable is touched.
+            rig.host->Unplug();
+            ASSERT_TRUE(PumpUntil([&] { return rig.Waiting(); }));
+            PumpFor(500);
+            if (c.backBeforeTheAnswer) {
+                ASSERT_TRUE(rig.host->Replug());
+                ASSERT_TRUE(PumpUntil([&] { return rig.Streaming(); }, 5000));
+            }
+        };
+        rig.app->OnCommand(ID_RIBBON_ACQ);
+        rig.prompt.onEvent = nullptr;
+        ASSERT_EQ(rig.prompt.questions.size(), 1);
+        ASSERT_TRUE(rig.Frame().Acquisition().IsRunning());
+        QElapsedTimer sinceStart;
+        sinceStart.start();
+        qint64 awayAfterStartMs = 0;
+        if (!c.backBeforeTheAnswer) {
+            EXPECT_TRUE(rig.Waiting());
+            PumpFor(1500);
+            awayAfterStartMs = sinceStart.elapsed();
+            ASSERT_TRUE(rig.host->Replug());
+            ASSERT_TRUE(PumpUntil([&] { return rig.Streaming(); }, 5000));
+        }
+        PumpFor(1500);
+        rig.app->OnCommand(ID_RIBBON_ACQ);
+        ASSERT_FALSE(rig.Frame().Acquisition().IsRunning());
+        EXPECT_TRUE(rig.prompt.warnings.isEmpty()) << rig.prompt.warnings.join(u'|').toStdString();
+
+        const std::vector<double> times = SampleTimes(file);
+        ASSERT_GT(times.size(), 5u);
+        // No sample stands for a moment the monitor was away since the start.
+        EXPECT_GE(times.front() * 1000, static_cast<double>(awayAfterStartMs) - 100)
+            << "first sample at " << times.front() << " s";
+    }
+}
+
+// While the monitor is away, what would talk to it is off (it would go nowhere), and so is
+// starting a run; a run that goes on can still be stopped.
+TEST(Reconnect, WhileWaitingOnlyWhatNeedsNoMonitorIsOffered) {
+    QTemporaryDir dir;
+    ReconnectRig rig;
+    ASSERT_TRUE(rig.Connect());
+    rig.host->Unplug();
+    ASSERT_TRUE(PumpUntil([&] { return rig.Waiting(); }));
+    for (int id : {ID_RIBBON_ZERO, ID_RIBBON_DEFAULTSETTINGS, ID_RIBBON_LOADSETTINGS,
+                   ID_RIBBON_ACQ, ID_RIBBON_RUN, ID_CONNECT})
+        EXPECT_FALSE(rig.app->IsCommandEnabled(id)) << "command " << id;
+    EXPECT_TRUE(rig.app->IsCommandEnabled(ID_RIBBON_SAVESETTINGS));
+    EXPECT_TRUE(rig.app->IsCommandEnabled(ID_RIBBON_AUTO_CONNECT)); // ends the connection
+    ASSERT_TRUE(rig.host->Replug());
+    ASSERT_TRUE(PumpUntil([&] { return rig.Streaming(); }, 5000));
+
+    // A run that was on before the loss can be stopped while waiting.
+    SetTimeRun(rig, 10, 60, dir.filePath(QStringLiteral("stop.acq")));
+    rig.app->OnCommand(ID_RIBBON_ACQ);
+    rig.app->OnCommand(ID_RIBBON_RUN);
+    ASSERT_TRUE(rig.Frame().Acquisition().IsRunning());
+    ASSERT_TRUE(rig.Frame().Statistics().IsRunning());
+    rig.host->Unplug();
+    ASSERT_TRUE(PumpUntil([&] { return rig.Waiting(); }));
+    EXPECT_TRUE(rig.app->IsCommandEnabled(ID_RIBBON_ACQ));
+    EXPECT_TRUE(rig.app->IsCommandEnabled(ID_RIBBON_RUN));
+    rig.app->OnCommand(ID_RIBBON_ACQ);
+    rig.app->OnCommand(ID_RIBBON_RUN);
+    EXPECT_FALSE(rig.Frame().Acquisition().IsRunning());
+    EXPECT_FALSE(rig.Frame().Statistics().IsRunning());
+    EXPECT_TRUE(rig.Waiting());
 }
 
 TEST(Reconnect, WithTheSettingOffALostMonitorEndsTheConnection) {

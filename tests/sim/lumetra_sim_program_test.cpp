@@ -320,7 +320,7 @@ TEST(SimProgram, HelpListsEveryHeadProfile) {
         EXPECT_NE(help.find(head.key + ": "), std::string::npos) << head.key;
     for (const char* option :
          {"--slow-id", "--unplug-after", "--turbo-rate", "--fast", "--pattern", "ramp", "--foreign",
-          "--replug-after", "--away", "--cycles", "--replug-head"})
+          "--replug-after", "--away", "--cycles", "--replug-head", "--replug-link"})
         EXPECT_NE(help.find(option), std::string::npos) << option;
 }
 
