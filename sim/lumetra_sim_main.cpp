@@ -45,7 +45,9 @@ int main(int argc, char** argv) {
         line.host.onCommand = [](const std::string& command) {
             std::fprintf(stderr, "lumetra-sim: received %s\n", command.c_str());
         };
-    const std::string link = line.host.linkPath;
+    // Where the returned device is found: its own link, or the one it comes back under.
+    const std::string link =
+        line.host.returnLinkPath.empty() ? line.host.linkPath : line.host.returnLinkPath;
     line.host.onPlugChange = [link](bool present, const std::string& slavePath) {
         if (!present) {
             std::fprintf(stderr, "lumetra-sim: unplugged, the port is gone\n");

@@ -4,11 +4,12 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
-#include <QVBoxLayout>
 #include <QSettings>
 #include <QStatusBar>
+#include <QToolBar>
 
 #include "acquisition_control.h"
 #include "command_ids.h"
@@ -97,19 +98,10 @@ CMainFrame::CMainFrame(CSettingsHost* settingsHost, MeasurementSettings& measure
             [this] { emit commandTriggered(ID_RECONNECT_BY_ITSELF); });
 
     BuildStatusBar();
-    // The banner of a lost monitor sits above the page and the settings, which go on.
-    auto* central = new QWidget(this);
-    auto* column = new QVBoxLayout(central);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    reconnectBanner_ = new CReconnectBanner(central);
-    connect(reconnectBanner_, &CReconnectBanner::stopWaitingRequested, this,
-            [this] { emit commandTriggered(ID_RIBBON_AUTO_CONNECT); });
-    view_ = new CPC_LUMETRA_View(settingsHost, measurement, central);
-    column->addWidget(reconnectBanner_);
-    column->addWidget(view_, 1);
-    setCentralWidget(central);
+    view_ = new CPC_LUMETRA_View(settingsHost, measurement, this);
+    setCentralWidget(view_);
     BuildNavigationBar();
+    BuildReconnectBanner();
     statisticsControl_ =
         new CStatisticsControl(*statistics_, *view_, settingsHost->Prompt(), SystemClock(), this);
     connect(statisticsControl_, &CStatisticsControl::runningChanged, this,
@@ -349,8 +341,34 @@ void CMainFrame::OnAutoScaleSelected() {
     dispatch_.OnAutoScale();
 }
 
+void CMainFrame::BuildReconnectBanner() {
+    // The banner of a lost monitor sits below the ribbon across the whole window, above the
+    // page and the settings, which go on. A bar of the top area spans the navigation pane
+    // too, which the central widget does not; it cannot be moved, floated or switched off.
+    reconnectBar_ = new QToolBar(this);
+    reconnectBar_->setObjectName(QStringLiteral("reconnectBar"));
+    reconnectBar_->setMovable(false);
+    reconnectBar_->setFloatable(false);
+    reconnectBar_->toggleViewAction()->setVisible(false);
+    reconnectBar_->setStyleSheet(QStringLiteral("QToolBar { border: 0; padding: 0; }"));
+    // The bar shows and hides its widget through an action of its own: the banner sits in a
+    // holder, so that it shows and hides itself as anywhere else.
+    auto* holder = new QWidget(reconnectBar_);
+    holder->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    auto* layout = new QHBoxLayout(holder);
+    layout->setContentsMargins(0, 0, 0, 0);
+    reconnectBanner_ = new CReconnectBanner(holder);
+    layout->addWidget(reconnectBanner_);
+    connect(reconnectBanner_, &CReconnectBanner::stopWaitingRequested, this,
+            [this] { emit commandTriggered(ID_RIBBON_AUTO_CONNECT); });
+    reconnectBar_->addWidget(holder);
+    addToolBar(Qt::TopToolBarArea, reconnectBar_);
+    reconnectBar_->hide();
+}
+
 void CMainFrame::ShowReconnectBanner(const QString& text) {
     reconnectBanner_->Show(text);
+    reconnectBar_->setVisible(!text.isEmpty());
 }
 
 void CMainFrame::SetRunsHeld(bool held) {

@@ -10,6 +10,7 @@
 
 class CPC_LUMETRA_View;
 class CReconnectBanner;
+class QToolBar;
 class CSettingsHost;
 class CRibbonBar;
 class COutlookBar;
@@ -120,6 +121,7 @@ signals:
 private:
     void BuildStatusBar();
     void BuildNavigationBar();
+    void BuildReconnectBanner();
     void ApplyStoredLook();
     void OnReading(const Reading& reading);
 
@@ -141,6 +143,7 @@ private:
     QAction* transcriptAction_ = nullptr;
     QAction* reconnectAction_ = nullptr;
     CReconnectBanner* reconnectBanner_ = nullptr;
+    QToolBar* reconnectBar_ = nullptr; // holds the banner across the window
     bool runsHeld_ = false;
     // The mode and dBm switch the pages were last told of, and while runs are held, the
     // monitor's latest.

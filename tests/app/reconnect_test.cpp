@@ -459,9 +459,18 @@ TEST(Reconnect, ALossWhileABoxIsUp) {
 TEST(Reconnect, WhileWaitingOnlyWhatNeedsNoMonitorIsOffered) {
     QTemporaryDir dir;
     ReconnectRig rig;
+    rig.Frame().show();
     ASSERT_TRUE(rig.Connect());
     rig.host->Unplug();
     ASSERT_TRUE(PumpUntil([&] { return rig.Waiting(); }));
+    PumpFor(100);
+    // The banner runs across the window, above the page as well as the settings.
+    const QWidget* banner = rig.Frame().ReconnectBanner();
+    ASSERT_TRUE(banner->isVisible());
+    const QRect across(banner->mapTo(&rig.Frame(), QPoint(0, 0)), banner->size());
+    EXPECT_LE(across.left(), 8);
+    EXPECT_GE(across.right(), rig.Frame().width() - 8);
+    EXPECT_LT(across.bottom(), rig.Frame().centralWidget()->mapTo(&rig.Frame(), QPoint(0, 0)).y());
     for (int id : {ID_RIBBON_ZERO, ID_RIBBON_DEFAULTSETTINGS, ID_RIBBON_LOADSETTINGS,
                    ID_RIBBON_ACQ, ID_RIBBON_RUN, ID_CONNECT})
         EXPECT_FALSE(rig.app->IsCommandEnabled(id)) << "command " << id;
@@ -469,6 +478,7 @@ TEST(Reconnect, WhileWaitingOnlyWhatNeedsNoMonitorIsOffered) {
     EXPECT_TRUE(rig.app->IsCommandEnabled(ID_RIBBON_AUTO_CONNECT)); // ends the connection
     ASSERT_TRUE(rig.host->Replug());
     ASSERT_TRUE(PumpUntil([&] { return rig.Streaming(); }, 5000));
+    EXPECT_FALSE(banner->isVisible());
 
     // A run that was on before the loss can be stopped while waiting.
     SetTimeRun(rig, 10, 60, dir.filePath(QStringLiteral("stop.acq")));
