@@ -3,15 +3,18 @@
 #include <algorithm>
 
 #include <QAction>
+#include <QAbstractButton>
 #include <QActionGroup>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
+#include <QShortcut>
 #include <QSettings>
 #include <QStatusBar>
 #include <QToolBar>
 
 #include "acquisition_control.h"
+#include "command_keys.h"
 #include "command_ids.h"
 #include "language_ids.h"
 #include "measure_mode.h"
@@ -42,6 +45,15 @@ const QString kStatusOn = QStringLiteral("PC-Lumetra ON");
 const QString kRealScale = QStringLiteral("Real Scale Range");
 const QString kVirtualScale = QStringLiteral("* Virtual Scale (Multiplier or Offset ON)");
 const QString kConnectText = QStringLiteral("   Connect   ");
+const QString kDisconnectText = QStringLiteral("Disconnect");
+const QString kSetZeroText = QStringLiteral("Set   Zero");
+const QString kUndoZeroText = QStringLiteral("Undo  Zero");
+const QString kStartAcquisitionText = QStringLiteral("Start Acquisition");
+const QString kStopAcquisitionText = QStringLiteral("Stop  Acquisition");
+const QString kStartStatisticsText = QStringLiteral("Start Statistics");
+const QString kStopStatisticsText = QStringLiteral("Stop  Statistics");
+const QString kTurboOffText = QStringLiteral("Turbo OFF");
+const QString kTurboOnText = QStringLiteral("Turbo  ON");
 const QString kConnectToPort = QStringLiteral("&Connect to a Port...");
 const QString kDisconnectEntry = QStringLiteral("&Disconnect");
 const QString kSilentNotice =
@@ -112,6 +124,12 @@ CMainFrame::CMainFrame(CSettingsHost* settingsHost, MeasurementSettings& measure
             &CMainFrame::SetAcquisitionButton);
 
     ribbon_->SetButtonText(ID_RIBBON_AUTO_CONNECT, kConnectText, 6);
+    ribbon_->ReserveButtonWidth(ID_RIBBON_AUTO_CONNECT, {kConnectText, kDisconnectText});
+    ribbon_->ReserveButtonWidth(ID_RIBBON_ZERO, {kSetZeroText, kUndoZeroText});
+    ribbon_->ReserveButtonWidth(ID_RIBBON_ACQ, {kStartAcquisitionText, kStopAcquisitionText});
+    ribbon_->ReserveButtonWidth(ID_RIBBON_RUN, {kStartStatisticsText, kStopStatisticsText});
+    ribbon_->ReserveButtonWidth(ID_RIBBON_TURBO, {kTurboOffText, kTurboOnText});
+    InstallCommandKeys();
     // Never narrower than the ribbon with every panel collapsed, so no button is drawn over
     // another.
     setMinimumSize(std::max(400, ribbon_->minimumSizeHint().width()), 400);
@@ -233,7 +251,7 @@ void CMainFrame::StartDisplays() {
 }
 
 void CMainFrame::OnMonitorConnected() {
-    ribbon_->SetButtonText(ID_RIBBON_AUTO_CONNECT, QStringLiteral("Disconnect"), 5);
+    ribbon_->SetButtonText(ID_RIBBON_AUTO_CONNECT, kDisconnectText, 5);
     dispatch_.SetConnected(true);
 }
 
@@ -279,28 +297,89 @@ QString CMainFrame::InstrumentServerText() const {
 }
 
 void CMainFrame::SetAcquisitionButton(bool running) {
-    ribbon_->SetButtonText(ID_RIBBON_ACQ,
-                           running ? QStringLiteral("Stop  Acquisition")
-                                   : QStringLiteral("Start Acquisition"),
+    ribbon_->SetButtonText(ID_RIBBON_ACQ, running ? kStopAcquisitionText : kStartAcquisitionText,
                            running ? 8 : 15);
 }
 
 void CMainFrame::SetStatisticsButton(bool running) {
-    ribbon_->SetButtonText(ID_RIBBON_RUN,
-                           running ? QStringLiteral("Stop  Statistics")
-                                   : QStringLiteral("Start Statistics"),
+    ribbon_->SetButtonText(ID_RIBBON_RUN, running ? kStopStatisticsText : kStartStatisticsText,
                            running ? 8 : 7);
 }
 
 void CMainFrame::SetZeroButton(bool zeroApplied) {
-    ribbon_->SetButtonText(
-        ID_RIBBON_ZERO, zeroApplied ? QStringLiteral("Undo  Zero") : QStringLiteral("Set   Zero"),
-        16);
+    ribbon_->SetButtonText(ID_RIBBON_ZERO, zeroApplied ? kUndoZeroText : kSetZeroText, 16);
 }
 
 void CMainFrame::SetTurboButton(bool on) {
-    ribbon_->SetButtonText(ID_RIBBON_TURBO,
-                           on ? QStringLiteral("Turbo  ON") : QStringLiteral("Turbo OFF"), 17);
+    ribbon_->SetButtonText(ID_RIBBON_TURBO, on ? kTurboOnText : kTurboOffText, 17);
+}
+
+void CMainFrame::SetCommandEnabled(int commandId, bool enabled) {
+    ribbon_->SetButtonEnabled(commandId, enabled);
+    // A disabled entry's key does nothing either.
+    if (QAction* entry = CommandAction(commandId))
+        entry->setEnabled(enabled);
+}
+
+QAction* CMainFrame::CommandAction(int commandId) const {
+    const auto it = commandActions_.constFind(commandId);
+    return it == commandActions_.cend() ? nullptr : it.value();
+}
+
+void CMainFrame::InstallCommandKeys() {
+    QMenu* fileMenu = ribbon_->ApplicationMenu();
+    // Every ribbon command gets an entry in the File menu (those without a key are reached
+    // from the keyboard there, through Alt+F); the entries it has already (About, Help,
+    // Exit, Transcript) take their keys. The new entries go after "Connect to a Port...".
+    QAction* before = fileMenu->actions().value(1);
+    fileMenu->insertSeparator(before);
+    for (const CommandKey& command : CommandKeys()) {
+        QAction* entry = command.commandId == ID_TRANSCRIPT ? transcriptAction_ : nullptr;
+        for (QAction* existing : fileMenu->actions())
+            if (entry == nullptr && existing->data().toInt() == command.commandId &&
+                existing->menu() == nullptr && !existing->isSeparator())
+                entry = existing;
+        if (entry == nullptr) {
+            entry = new QAction(QString::fromLatin1(command.menuText), this);
+            const int id = command.commandId;
+            connect(entry, &QAction::triggered, this, [this, id] { emit commandTriggered(id); });
+            fileMenu->insertAction(before, entry);
+        }
+        commandActions_.insert(command.commandId, entry);
+        if (command.keys.isEmpty())
+            continue;
+        entry->setShortcuts(command.keys);
+        // The window's own action too: the key works wherever the focus is in the window,
+        // not only while the menu is open.
+        addAction(entry);
+        QString keys = KeysText(command.commandId);
+        // The ribbon button's own key tip, Alt+D on Connect.
+        if (const QAbstractButton* button = ribbon_->Button(command.commandId);
+            button != nullptr && !button->shortcut().isEmpty())
+            keys += QStringLiteral(", ") + button->shortcut().toString(QKeySequence::NativeText);
+        ribbon_->SetButtonKeys(command.commandId, keys);
+    }
+    fileMenu->insertSeparator(before);
+
+    // Ctrl+1 ... Ctrl+6 show the pages in the navigation bar's order, with the focus on the
+    // page (so that Space reaches the Statistics page's start and stop).
+    for (int page = 0; page < navigation_->PageCount(); ++page) {
+        auto* show = new QAction(this);
+        show->setShortcut(PageKey(page));
+        connect(show, &QAction::triggered, this, [this, page] {
+            navigation_->SetCurrentPage(page);
+            if (QWidget* shown = navigation_->Page(page))
+                shown->setFocus(Qt::ShortcutFocusReason);
+        });
+        addAction(show);
+    }
+    // Space on the Statistics page starts or stops the run, as its button does: only while
+    // the focus is on the page, so that Space still presses a focused button or types into
+    // an entry elsewhere.
+    statistics_->setFocusPolicy(Qt::StrongFocus);
+    auto* space = new QShortcut(QKeySequence(Qt::Key_Space), statistics_, nullptr, nullptr,
+                                Qt::WidgetWithChildrenShortcut);
+    connect(space, &QShortcut::activated, this, [this] { emit commandTriggered(ID_RIBBON_RUN); });
 }
 
 void CMainFrame::ShowVirtualScale(bool on) {

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include <QHash>
 #include <QMainWindow>
 
 #include "display_page.h"
@@ -10,6 +11,7 @@
 
 class CPC_LUMETRA_View;
 class CReconnectBanner;
+class QAction;
 class QToolBar;
 class CSettingsHost;
 class CRibbonBar;
@@ -69,6 +71,10 @@ public:
     void SetStatisticsButton(bool running);
     void SetZeroButton(bool zeroApplied);
     void SetTurboButton(bool on);
+    // The command's ribbon button and its File menu entry (and with it its key).
+    void SetCommandEnabled(int commandId, bool enabled);
+    // The File menu entry of a ribbon command, nullptr when there is none.
+    QAction* CommandAction(int commandId) const;
     void ShowVirtualScale(bool on);
     // The File menu's "Connect to a Port..." (the connection dialog), enabled by its rule.
     void SetConnectCommandEnabled(bool enabled);
@@ -122,6 +128,8 @@ private:
     void BuildStatusBar();
     void BuildNavigationBar();
     void BuildReconnectBanner();
+    // The keys of the commands, their File menu entries, the page keys and Space.
+    void InstallCommandKeys();
     void ApplyStoredLook();
     void OnReading(const Reading& reading);
 
@@ -144,6 +152,7 @@ private:
     QAction* reconnectAction_ = nullptr;
     CReconnectBanner* reconnectBanner_ = nullptr;
     QToolBar* reconnectBar_ = nullptr; // holds the banner across the window
+    QHash<int, QAction*> commandActions_; // File menu entries of the ribbon's commands
     bool runsHeld_ = false;
     // The mode and dBm switch the pages were last told of, and while runs are held, the
     // monitor's latest.

@@ -231,11 +231,10 @@ bool CPC_LUMETRAApp::IsCommandEnabled(int commandId) const {
 void CPC_LUMETRAApp::UpdateCommandStates() {
     if (!frame_)
         return;
-    CRibbonBar* ribbon = frame_->Ribbon();
     for (int id :
          {ID_RIBBON_AUTO_CONNECT, ID_RIBBON_ZERO, ID_RIBBON_ACQ, ID_RIBBON_RUN, ID_RIBBON_TURBO,
           ID_RIBBON_SAVESETTINGS, ID_RIBBON_LOADSETTINGS, ID_RIBBON_DEFAULTSETTINGS})
-        ribbon->SetButtonEnabled(id, IsCommandEnabled(id));
+        frame_->SetCommandEnabled(id, IsCommandEnabled(id));
     frame_->SetConnectCommandEnabled(IsCommandEnabled(ID_CONNECT));
     frame_->SetConnectCommandDisconnects(connectedByDialog_);
     // A checkable button or menu entry flips itself when pressed; the server says what holds.

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QKeySequence>
 #include <QMenu>
 #include <QResizeEvent>
 #include <QTabBar>
@@ -50,6 +51,8 @@ CRibbonBar::CRibbonBar(QWidget* parent) : QWidget(parent) {
     m_applicationButton = new QToolButton(this);
     m_applicationButton->setObjectName(QStringLiteral("RibbonApplicationButton"));
     m_applicationButton->setText(QStringLiteral("File"));
+    // The desktop's key for the first menu: the menu holds every ribbon command.
+    m_applicationButton->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F));
     m_applicationButton->setIcon(RoleIcon(QStringLiteral("application")));
     m_applicationButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     m_applicationButton->setPopupMode(QToolButton::InstantPopup);
@@ -138,12 +141,50 @@ void CRibbonBar::SetButtonText(int commandId, const QString& text, int largeImag
     if (it == m_buttons.end())
         return;
     it->largeImage = largeImage;
+    // setText puts the text's mnemonic in place of the button's shortcut: the key tip (Alt+D
+    // on Connect) must outlive "Connect" becoming "Disconnect".
+    const QKeySequence shortcut = it->button->shortcut();
     it->button->setText(text);
+    it->button->setShortcut(shortcut);
     it->button->setIcon(RibbonImage(largeImage));
     it->button->update();
     // A longer text may no longer leave room for every panel (or a shorter one make room).
     updateGeometry();
     FitPanels();
+}
+
+void CRibbonBar::ReserveButtonWidth(int commandId, const QStringList& texts) {
+    const auto it = m_buttons.find(commandId);
+    if (it == m_buttons.end())
+        return;
+    // The widest of the labels the button takes in turn, so that it keeps its width (and the
+    // buttons beside it their place) when its label changes.
+    QToolButton* button = it->button;
+    const QString shown = button->text();
+    const QKeySequence shortcut = button->shortcut();
+    int widest = button->minimumWidth();
+    for (const QString& text : texts) {
+        button->setText(text);
+        widest = std::max(widest, button->sizeHint().width());
+    }
+    button->setText(shown);
+    button->setShortcut(shortcut);
+    button->setMinimumWidth(widest);
+    updateGeometry();
+    FitPanels();
+}
+
+void CRibbonBar::SetButtonKeys(int commandId, const QString& keys) {
+    const auto it = m_buttons.find(commandId);
+    if (it == m_buttons.end() || keys.isEmpty())
+        return;
+    QString tip = it->button->toolTip();
+    const QString line = QStringLiteral("<br>Keys: %1").arg(keys.toHtmlEscaped());
+    if (tip.endsWith(QLatin1String("</qt>")))
+        tip.insert(tip.size() - 5, line);
+    else
+        tip = QStringLiteral("<qt>%1%2</qt>").arg(tip.toHtmlEscaped(), line);
+    it->button->setToolTip(tip);
 }
 
 QString CRibbonBar::ButtonText(int commandId) const {

@@ -43,6 +43,10 @@ public:
 
     // Sets the button's text and large image and repaints it; no button, no change.
     void SetButtonText(int commandId, const QString& text, int largeImage);
+    // The button keeps the width of the widest of these labels, whichever it shows.
+    void ReserveButtonWidth(int commandId, const QStringList& texts);
+    // Adds "Keys: F5, Alt+D" to the button's tooltip.
+    void SetButtonKeys(int commandId, const QString& keys);
     QString ButtonText(int commandId) const; // empty if absent
     int ButtonImage(int commandId) const;    // -1 if absent
 

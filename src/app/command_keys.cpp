@@ -1,0 +1,43 @@
+#include "command_keys.h"
+
+#include "command_ids.h"
+
+const std::vector<CommandKey>& CommandKeys() {
+    static const std::vector<CommandKey> keys = {
+        // Alt+D is the ribbon button's own key tip, beside F5.
+        {ID_RIBBON_AUTO_CONNECT, "C&onnect or Disconnect", {QKeySequence(Qt::Key_F5)}},
+        {ID_RIBBON_ZERO, "Set &Zero", {}},
+        {ID_RIBBON_ACQ, "Start or Stop &Acquisition", {}},
+        {ID_RIBBON_RUN, "Start or Stop &Statistics", {}},
+        {ID_RIBBON_TURBO, "T&urbo", {}},
+        {ID_RIBBON_SAVESETTINGS, "Sa&ve Settings...", {QKeySequence(QKeySequence::Save)}},
+        // Ctrl+O stays for opening a recording.
+        {ID_RIBBON_LOADSETTINGS,
+         "L&oad Settings...",
+         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O)}},
+        {ID_RIBBON_DEFAULTSETTINGS, "De&fault Settings", {}},
+        {ID_APP_ABOUT, "&About", {}},
+        {ID_RIBBON_HELP, "&Help", {QKeySequence(QKeySequence::HelpContents)}},
+        {ID_TRANSCRIPT, "&Transcript", {}},
+        {ID_APP_EXIT, "E&xit", {QKeySequence(Qt::CTRL | Qt::Key_Q)}},
+    };
+    return keys;
+}
+
+QList<QKeySequence> KeysOf(int commandId) {
+    for (const CommandKey& key : CommandKeys())
+        if (key.commandId == commandId)
+            return key.keys;
+    return {};
+}
+
+QString KeysText(int commandId) {
+    QStringList texts;
+    for (const QKeySequence& key : KeysOf(commandId))
+        texts << key.toString(QKeySequence::NativeText);
+    return texts.join(QStringLiteral(", "));
+}
+
+QKeySequence PageKey(int page) {
+    return QKeySequence(Qt::CTRL | static_cast<Qt::Key>(Qt::Key_1 + page));
+}
