@@ -1,5 +1,7 @@
 #include "pc_lumetra_view.h"
 
+#include <initializer_list>
+
 #include <QVBoxLayout>
 
 #include "acquisition_control.h"
@@ -17,6 +19,7 @@
 #include "tab_set_display_scope.h"
 #include "tab_set_display_stats.h"
 #include "tab_set_display_stats_e.h"
+#include "tab_order_by_layout.h"
 #include "tab_set_measure.h"
 
 namespace {
@@ -58,6 +61,11 @@ CPC_LUMETRA_View::CPC_LUMETRA_View(CSettingsHost* host, MeasurementSettings& mea
     acqEnergy_ = new CTabSetAcqEnergy(host_, this);
     acqPower_->hide();
     acqEnergy_->hide();
+    // Tab goes through each page as it is laid out, not in the order its controls were made.
+    for (QWidget* page : std::initializer_list<QWidget*>{setMeasure_, acqPower_, acqEnergy_})
+        CTabOrderByLayout::Install(page);
+    for (CSetDisplayPage* page : displayPages_)
+        CTabOrderByLayout::Install(page);
 
     tabs_->AddTab(setMeasure_, kSetMeasure, 0);
     tabs_->AddTab(realTime_, kSetDisplay, kDisplayTab);

@@ -17,7 +17,10 @@
 #include "outlook_bar.h"
 #include "pc_lumetra_view.h"
 #include "ribbon_bar.h"
+#include "set_display_page.h"
 #include "statistics_control.h"
+#include "tab_set_acq_power.h"
+#include "tab_set_measure.h"
 
 namespace {
 
@@ -173,6 +176,56 @@ TEST(WindowKeys, RibbonButtonsKeepTheirWidthWhenTheirLabelChanges) {
         c.flip(false);
         PumpFor(50);
         EXPECT_EQ(ribbon.Button(c.id)->width(), width);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The widgets Tab reaches on a page, in the order it reaches them.
+std::vector<QWidget*> TabOrder(QWidget* page) {
+    std::vector<QWidget*> order;
+    QWidget* first = nullptr;
+    for (QWidget* w = page->nextInFocusChain(); w != page && w != first;
+         w = w->nextInFocusChain()) {
+        if (!page->isAncestorOf(w) || !w->isVisibleTo(page) || !w->isEnabled() ||
+            !(w->focusPolicy() & Qt::TabFocus))
+            continue;
+        if (first == nullptr)
+            first = w;
+        order.push_back(w);
+    }
+    return order;
+}
+
+TEST(WindowKeys, TabFollowsTheLayoutOfEachSettingsPage) {
+    KeysRig rig;
+    ASSERT_TRUE(rig.Connect());
+    CPC_LUMETRA_View& view = *rig.Frame().View();
+    std::vector<std::pair<const char*, QWidget*>> pages = {
+        {"Set Measure", view.SetMeasurePage()},
+        {"Set Acquisition (power)", view.AcquisitionPowerPage()},
+    };
+    for (int mode = 0; mode < static_cast<int>(view.DisplaySettingsPages().size()); ++mode)
+        if (QWidget* page = view.DisplaySettingsPages()[mode])
+            pages.emplace_back("a Set Display page", page);
+    for (const auto& [name, page] : pages) {
+        SCOPED_TRACE(name);
+        page->show();
+        PumpFor(20);
+        const std::vector<QWidget*> order = TabOrder(page);
+        ASSERT_GE(order.size(), 2u);
+        // Each next widget lies below the one before, or on its row to its right (a row being
+        // the height of the taller of the two).
+        for (std::size_t i = 1; i < order.size(); ++i) {
+            const QRect a(order[i - 1]->mapTo(page, QPoint(0, 0)), order[i - 1]->size());
+            const QRect b(order[i]->mapTo(page, QPoint(0, 0)), order[i]->size());
+            const bool sameRow = b.center().y() >= a.top() && b.center().y() <= a.bottom();
+            EXPECT_TRUE(sameRow ? b.left() > a.left() : b.top() >= a.top())
+                << order[i - 1]->objectName().toStdString() << " " << a.x() << "," << a.y()
+                << " then " << order[i]->objectName().toStdString() << " " << b.x() << "," << b.y();
+        }
     }
 }
 
