@@ -7,6 +7,15 @@
 
 namespace {
 
+// The number of the monitor's text line ("1.234e-003", blanks around it), in double.
+bool MonitorLineNumber(const QString& text, double& number) {
+    if (text.isNull())
+        return false;
+    bool ok = false;
+    number = text.trimmed().toDouble(&ok); // QString's conversion is the C locale's
+    return ok;
+}
+
 QString UnitText(ReadingUnit unit) {
     switch (unit) {
     case ReadingUnit::Joule:
@@ -76,12 +85,15 @@ bool StreamCsv::Print(const Reading& reading) {
         csv_.UtcTime(now);
         csv_.Number(static_cast<double>(sinceStart_.elapsed()) / 1000.0);
     }
+    double number = 0;
     if (reading.IsOverRange())
         csv_.Empty();
     else if (unit_ == ReadingUnit::Dbm)
-        csv_.Number(static_cast<double>(reading.value));
+        csv_.Number(reading.value);
+    else if (MonitorLineNumber(reading.text, number))
+        csv_.Number(number); // the monitor's digits, not their float
     else
-        csv_.Number(reading.monitorValue);
+        csv_.Number(static_cast<float>(reading.monitorValue)); // a turbo sample
     csv_.Integer(reading.IsOverRange() ? 1 : 0);
     csv_.EndRow();
     std::fwrite(csv_.Buffer().data(), 1, csv_.Size(), out_);

@@ -83,20 +83,33 @@ void CsvWriter::Text(std::string_view utf8) {
     buffer_ += '"';
 }
 
-void CsvWriter::Number(double value) {
-    BeginField();
+namespace {
+
+template <typename Value> void AppendPlain(std::string& out, Value value, char decimalSeparator) {
     if (!std::isfinite(value))
         return; // no text in a numeric column: a value that is no number is empty
-    // Fixed notation, as short as reads back to the same double; never the locale's.
+    // Fixed notation, as short as reads back to the same value; never the locale's.
     char text[400];
     const auto result = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed);
     if (result.ec != std::errc())
         return;
-    if (format_.decimalSeparator != '.')
+    if (decimalSeparator != '.')
         for (char* c = text; c != result.ptr; ++c)
             if (*c == '.')
-                *c = format_.decimalSeparator;
-    buffer_.append(text, result.ptr);
+                *c = decimalSeparator;
+    out.append(text, result.ptr);
+}
+
+} // namespace
+
+void CsvWriter::Number(double value) {
+    BeginField();
+    AppendPlain(buffer_, value, format_.decimalSeparator);
+}
+
+void CsvWriter::Number(float value) {
+    BeginField();
+    AppendPlain(buffer_, value, format_.decimalSeparator);
 }
 
 void CsvWriter::Integer(std::int64_t value) {

@@ -41,6 +41,9 @@ public:
 
     void Text(std::string_view utf8);
     void Number(double value);
+    // A single-precision value as short as reads back to the same float (the pages' values,
+    // turbo samples): 0.00075, not the float's 0.000750000006519258 in double.
+    void Number(float value);
     void Integer(std::int64_t value);
     void Empty();
     // Milliseconds since 1970 as ISO 8601 UTC with milliseconds: 2026-12-14T13:05:09.123Z.

@@ -87,6 +87,9 @@ TEST(CsvWriter, NumbersArePlainAndReadBackExactly) {
         EXPECT_EQ(Row(german, [&](CsvWriter& csv) { csv.Number(c.value); }),
                   std::string(c.german) + "\r\n");
     }
+    // A float as short as reads back to the same float, not its digits in double.
+    EXPECT_EQ(Row(CsvFormat::Standard(), [](CsvWriter& csv) { csv.Number(0.00075f); }),
+              "0.00075\r\n");
     // No number is no text either: an empty field.
     EXPECT_EQ(Row(CsvFormat::Standard(),
                   [](CsvWriter& csv) {
