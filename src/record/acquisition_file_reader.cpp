@@ -223,40 +223,49 @@ bool AcquisitionFileReader::ParseStamp(std::string_view stamp, std::int64_t& epo
         return true;
     }
     // "14:05:09, Monday, December 14, 2026"
-    const QString shown = Shown(stamp);
-    const QString bad =
-        QStringLiteral("the time stamp \"%1\" is not of the form \"14:05:09, Monday, December "
-                       "14, 2026\"")
-            .arg(shown);
+    const auto bad = [stamp] {
+        return QStringLiteral("the time stamp \"%1\" is not of the form \"14:05:09, Monday, "
+                              "December 14, 2026\"")
+            .arg(Shown(stamp));
+    };
     int hour = 0, minute = 0, second = 0;
     if (!TwoDigits(stamp, 0, hour) || stamp.size() < 10 || stamp[2] != ':' ||
         !TwoDigits(stamp, 3, minute) || stamp[5] != ':' || !TwoDigits(stamp, 6, second) ||
         stamp.substr(8, 2) != ", ")
-        return Fail(bad);
+        return Fail(bad());
     std::string_view rest = stamp.substr(10);
     const std::size_t dayEnd = rest.find(", ");
     if (dayEnd == std::string_view::npos)
-        return Fail(bad);
+        return Fail(bad());
     const int weekday = IndexOf(rest.substr(0, dayEnd), kDayNames);
     rest.remove_prefix(dayEnd + 2);
     const std::size_t monthEnd = rest.find(' ');
     if (weekday < 0 || monthEnd == std::string_view::npos)
-        return Fail(bad);
+        return Fail(bad());
     const int month = IndexOf(rest.substr(0, monthEnd), kMonthNames);
     rest.remove_prefix(monthEnd + 1);
     int day = 0;
     std::int64_t year = 0;
     if (month < 0 || !TwoDigits(rest, 0, day) || rest.substr(2, 2) != ", " ||
         !ParseWhole(rest.substr(4), year) || year > 9999)
-        return Fail(bad);
+        return Fail(bad());
     const QDate date(static_cast<int>(year), month + 1, day);
     const QTime time(hour, minute, second);
     if (!date.isValid() || !time.isValid())
-        return Fail(QStringLiteral("the time stamp \"%1\" names no existing time").arg(shown));
-    if (date.dayOfWeek() != weekday + 1)
         return Fail(
-            QStringLiteral("the time stamp \"%1\" gives the wrong day of the week").arg(shown));
-    epochMs = QDateTime(date, time).toMSecsSinceEpoch();
+            QStringLiteral("the time stamp \"%1\" names no existing time").arg(Shown(stamp)));
+    if (date.dayOfWeek() != weekday + 1)
+        return Fail(QStringLiteral("the time stamp \"%1\" gives the wrong day of the week")
+                        .arg(Shown(stamp)));
+    // The time zone is asked once an hour of local time: a stamp changes every second, and
+    // a conversion costs more than the rest of the line. Within the hour the clock moves on
+    // evenly (the zones change their offset at the start of an hour).
+    if (date != hourDate_ || hour != hourOfDay_) {
+        hourDate_ = date;
+        hourOfDay_ = hour;
+        hourStartEpochMs_ = QDateTime(date, QTime(hour, 0)).toMSecsSinceEpoch();
+    }
+    epochMs = hourStartEpochMs_ + (minute * 60 + second) * 1000LL;
     lastStamp_.assign(stamp);
     lastStampEpochMs_ = epochMs;
     return true;

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include <QDate>
 #include <QIODevice>
 #include <QString>
 
@@ -79,6 +80,9 @@ private:
     std::int64_t lastPulse_ = 0;
     std::string lastStamp_;
     std::int64_t lastStampEpochMs_ = 0;
+    QDate hourDate_; // the local hour whose start the time zone gave last
+    int hourOfDay_ = -1;
+    std::int64_t hourStartEpochMs_ = 0;
     QString failure_;
 };
 

@@ -125,6 +125,10 @@ void CsvWriter::Empty() {
 
 void CsvWriter::UtcTime(std::int64_t epochMs) {
     BeginField();
+    if (epochMs == lastTimeMs_) {
+        buffer_ += lastTime_;
+        return;
+    }
     const std::int64_t dayMs = 86400000;
     std::int64_t days = epochMs / dayMs;
     std::int64_t msOfDay = epochMs % dayMs;
@@ -140,7 +144,9 @@ void CsvWriter::UtcTime(std::int64_t epochMs) {
     const int length = std::snprintf(text, sizeof text, "%04lld-%02u-%02uT%02u:%02u:%02u.%03uZ",
                                      static_cast<long long>(year), month, day, ms / 3600000,
                                      ms / 60000 % 60, ms / 1000 % 60, ms % 1000);
-    buffer_.append(text, static_cast<std::size_t>(length));
+    lastTimeMs_ = epochMs;
+    lastTime_.assign(text, static_cast<std::size_t>(length));
+    buffer_ += lastTime_;
 }
 
 void CsvWriter::EndRow() {

@@ -60,6 +60,9 @@ private:
     CsvFormat format_;
     std::string buffer_;
     bool rowStarted_ = false;
+    // Rows share a time: ten lines a second carry one time stamp.
+    std::int64_t lastTimeMs_ = INT64_MIN;
+    std::string lastTime_;
 };
 
 // The column of a value in a unit: "value_W", "value_J", "value_dBm".
