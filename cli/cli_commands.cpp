@@ -1,5 +1,7 @@
 #include "cli_commands.h"
 
+#include <optional>
+
 #include <QRegularExpression>
 #include <QTimer>
 
@@ -8,6 +10,7 @@
 #include "cli_reconnect.h"
 #include "cmonitor.h"
 #include "connection_messages.h"
+#include "convert_command.h"
 #include "doctor_command.h"
 #include "measure_mode.h"
 #include "monitor_scan.h"
@@ -15,6 +18,7 @@
 #include "reading_output.h"
 #include "record_command.h"
 #include "stats_command.h"
+#include "stream_csv.h"
 
 namespace {
 
@@ -133,16 +137,34 @@ int RunStream(const CliOptions& options, std::FILE* out, std::FILE* err) {
     WaitForLostMonitor(options, connection, err)
         .SetHandlers([&](std::int64_t) { idle.Stop(); }, [&] { idle.Restart(); });
     long long printed = 0;
-    QObject::connect(&session, &MonitorSession::readingReceived, [&](const QString& reading) {
-        if (!connection.TakesReadings())
-            return;
-        idle.Restart();
-        if (options.count >= 0 && printed >= options.count)
-            return;
-        output.Print(reading);
+    auto countPrinted = [&] {
         if (options.count >= 0 && ++printed >= options.count)
             connection.Loop().quit();
-    });
+    };
+    std::optional<StreamCsv> csv;
+    if (options.csv) {
+        csv.emplace(out, err, connection.Port(), session.Monitor());
+        QObject::connect(&session, &MonitorSession::typedReadingReceived,
+                         [&](const Reading& reading) {
+                             if (!connection.TakesReadings())
+                                 return;
+                             idle.Restart();
+                             if (options.count >= 0 && printed >= options.count)
+                                 return;
+                             if (csv->Print(reading))
+                                 countPrinted();
+                         });
+    } else {
+        QObject::connect(&session, &MonitorSession::readingReceived, [&](const QString& reading) {
+            if (!connection.TakesReadings())
+                return;
+            idle.Restart();
+            if (options.count >= 0 && printed >= options.count)
+                return;
+            output.Print(reading);
+            countPrinted();
+        });
+    }
     // Nobody reads the readings any more: stop, rather than stream into the void for ever.
     QTimer outputCheck;
     QObject::connect(&outputCheck, &QTimer::timeout, [&] {
@@ -221,6 +243,8 @@ int RunCliCommand(const CliOptions& options, std::FILE* out, std::FILE* err) {
         code = RunStats(options, out, err);
     else if (options.command == QLatin1String("record"))
         code = RunRecord(options, out, err);
+    else if (options.command == QLatin1String("convert"))
+        code = RunConvert(options, out, err);
     else if (options.command == QLatin1String("doctor"))
         code = RunDoctor(out, err);
     else

@@ -79,6 +79,7 @@ QString CliUsage() {
         "       lumetra-cli record --output FILE [--port PATH] [--idle S] [--turbo]\n"
         "                          [--scale INDEX] [--rate N/UNIT] [--duration D] [--every N]\n"
         "                          [--pulses N] [--time-stamps] [--force] [--reconnect S]\n"
+        "       lumetra-cli convert FILE.acq [-o FILE.csv] [--spreadsheet] [--force]\n"
         "       lumetra-cli doctor\n"
         "Any command also takes --transcript.\n"
         "\n"
@@ -96,6 +97,12 @@ QString CliUsage() {
         "           (--rate, --duration) or by pulse (--every, --pulses), as the measure mode\n"
         "           records in the window: power by time, energy by pulse; average power and\n"
         "           dBm record nothing\n"
+        "  convert  turn an acquisition file (.acq) into CSV (RFC 4180, UTF-8): its header as\n"
+        "           leading # lines, then time-based time_utc (with time stamps only, in UTC),\n"
+        "           elapsed_s, value_W|value_J|value_dBm, over_range, or pulse-based pulse,\n"
+        "           time_utc, value_J, over_range; an over-range value is empty with\n"
+        "           over_range 1; a statistics report becomes trailing # lines. A damaged\n"
+        "           file is named with its line (exit 2) and leaves no CSV file behind\n"
         "  doctor   for every serial port: what it is, its owner, group and mode, whether\n"
         "           this user may read and write it, which programs hold it, whether it opens\n"
         "           and, when not, why and what to do; then this user's groups, whether the\n"
@@ -123,18 +130,25 @@ QString CliUsage() {
         "  --duration D    record: DD:HH:MM:SS or seconds, 1 s to 366 days (default 0:0:1:0)\n"
         "  --every N       record: one line every N pulses (default 1)\n"
         "  --pulses N      record: the run's length in pulses (default 1000)\n"
+        "  --csv           stream: CSV rows with a header (time_utc, elapsed_s, the value,\n"
+        "                  over_range; energy heads: pulse, time_utc, value_J, over_range)\n"
+        "  -o, --output FILE  convert: the CSV file (default: standard output); one that\n"
+        "                  exists only with --force\n"
+        "  --spreadsheet   convert: numbers with this system locale's decimal separator,\n"
+        "                  fields separated by ; where that is a comma, and a byte order mark\n"
         "  --time-stamps   record: each line starts with the time of day and the date\n"
         "  --transcript    print on standard error, as they happen, the commands written to\n"
         "                  the monitor and the lines it sends that are no reading (its\n"
         "                  identification, status dump, error texts, noise), one line each:\n"
         "                  time, 'to monitor' or 'from monitor', text\n"
         "Ports in LUMETRA_PORTS (colon-separated) are scanned first.\n"
-        "Exit codes: 0 done, 2 usage, 3 no monitor found, 4 port cannot be opened, 5 time-out,\n"
-        "6 monitor lost, 7 no head on the monitor, 8 the statistics report could not be\n"
-        "written, 9 the acquisition file could not be created or written, 10 doctor: a port\n"
-        "cannot be opened, or there is no serial port, 11 the monitor reports a range this\n"
-        "program does not know, 12 standard output could not be written (the program reading\n"
-        "it has ended, a full disk).\n");
+        "Exit codes: 0 done, 2 usage (convert: the acquisition file cannot be read or is\n"
+        "damaged), 3 no monitor found, 4 port cannot be opened, 5 time-out, 6 monitor lost,\n"
+        "7 no head on the monitor, 8 the statistics report could not be written, 9 the\n"
+        "acquisition file (convert: the CSV file) could not be created or written, 10 doctor:\n"
+        "a port cannot be opened, or there is no serial port, 11 the monitor reports a range\n"
+        "this program does not know, 12 standard output could not be written (the program\n"
+        "reading it has ended, a full disk).\n");
 }
 
 bool ParseCliOptions(const QStringList& givenArgs, CliOptions& options, QString& error) {
@@ -148,7 +162,7 @@ bool ParseCliOptions(const QStringList& givenArgs, CliOptions& options, QString&
     options.command = args[0];
     if (options.command != QLatin1String("scan") && options.command != QLatin1String("info") &&
         options.command != QLatin1String("stream") && options.command != QLatin1String("stats") &&
-        options.command != QLatin1String("record") &&
+        options.command != QLatin1String("record") && options.command != QLatin1String("convert") &&
         options.command != QLatin1String("doctor")) {
         error = QStringLiteral("unknown command '%1'").arg(options.command);
         return false;
@@ -160,8 +174,10 @@ bool ParseCliOptions(const QStringList& givenArgs, CliOptions& options, QString&
     const bool record = options.command == QLatin1String("record");
     const bool takesReadings = options.command == QLatin1String("stream") || stats;
     const bool streams = takesReadings || record;
-    const bool takesPort =
-        options.command != QLatin1String("scan") && options.command != QLatin1String("doctor");
+    const bool convert = options.command == QLatin1String("convert");
+    const bool stream = options.command == QLatin1String("stream");
+    const bool takesPort = options.command != QLatin1String("scan") &&
+                           options.command != QLatin1String("doctor") && !convert;
     for (qsizetype i = 1; i < args.size(); ++i) {
         const QString& arg = args[i];
         // An option where the value should be is a value forgotten, not a strange value.
@@ -235,14 +251,21 @@ bool ParseCliOptions(const QStringList& givenArgs, CliOptions& options, QString&
                 error = QStringLiteral("--report takes a file name, not ''");
                 return false;
             }
-        } else if (arg == QLatin1String("--output") && record) {
+        } else if (convert && !arg.startsWith(QLatin1Char('-')) && options.inputPath.isEmpty()) {
+            options.inputPath = arg;
+        } else if ((arg == QLatin1String("--output") || arg == QLatin1String("-o")) &&
+                   (record || convert)) {
             if (!value(options.outputPath))
                 return false;
             if (options.outputPath.isEmpty()) {
                 error = QStringLiteral("--output takes a file name, not ''");
                 return false;
             }
-        } else if (arg == QLatin1String("--force") && record) {
+        } else if (arg == QLatin1String("--spreadsheet") && convert) {
+            options.spreadsheet = true;
+        } else if (arg == QLatin1String("--csv") && stream) {
+            options.csv = true;
+        } else if (arg == QLatin1String("--force") && (record || convert)) {
             options.force = true;
         } else if (arg == QLatin1String("--time-stamps") && record) {
             options.timeStamps = true;
@@ -281,6 +304,10 @@ bool ParseCliOptions(const QStringList& givenArgs, CliOptions& options, QString&
     }
     if (options.count >= 0 && options.seconds >= 0) {
         error = QStringLiteral("give either --count or --seconds, not both");
+        return false;
+    }
+    if (convert && options.inputPath.isEmpty()) {
+        error = QStringLiteral("convert needs the acquisition file to read");
         return false;
     }
     if (record) {

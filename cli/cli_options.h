@@ -13,14 +13,14 @@ enum CliExit {
     kExitDeviceLost = 6,
     kExitNoConnector = 7,
     kExitReportFailed = 8,    // stats: the statistics were printed, the report not written
-    kExitRecordFailed = 9,    // record: the file could not be created, or a write failed
+    kExitRecordFailed = 9,    // record, convert: the file could not be created, or a write failed
     kExitDoctorProblems = 10, // doctor: a port cannot be opened, or there is no port
     kExitUnknownRange = 11,   // the monitor reports a range this program does not know
     kExitOutputFailed = 12,   // standard output could not be written (a closed pipe, a full disk)
 };
 
 struct CliOptions {
-    QString command;         // scan, info, stream, stats, record or doctor
+    QString command;         // scan, info, stream, stats, record, convert or doctor
     QString port;            // empty: scan for the monitor
     long long count = -1;    // stream, stats: stop after this many readings
     double seconds = -1;     // stream, stats: stop after this time
@@ -46,7 +46,14 @@ struct CliOptions {
     long long everyPulses = -1;    // --every N: one line every N pulses; -1: not given
     long long durationPulses = -1; // --pulses N: the run's length in pulses; -1: not given
     bool timeStamps = false;
-    bool force = false; // an existing file is replaced
+    bool force = false; // record, convert: an existing file is replaced
+
+    // stream: the readings as CSV rows (the columns of convert's CSV) instead of one a line.
+    bool csv = false;
+    // convert: the acquisition file read; the CSV goes to outputPath, or standard output
+    // when that is empty.
+    QString inputPath;
+    bool spreadsheet = false; // convert: the system locale's decimal separator
 
     bool RecordsByTime() const { return rateCount >= 0 || !durationParts.isEmpty(); }
     bool RecordsByPulse() const { return everyPulses >= 0 || durationPulses >= 0; }

@@ -17,6 +17,8 @@ packages=(
   libudev-dev
   # a real VISA client talks to the instrument server in the tests
   python3 python3-pyvisa python3-pyvisa-py
+  # the CSV conversion's test turns time stamps into UTC in a named time zone
+  tzdata
   "$@"
 )
 
