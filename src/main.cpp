@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QSettings>
 #include <QTimer>
 
 #include "command_ids.h"
@@ -16,6 +17,7 @@
 #include "pc_lumetra_app.h"
 #include "port_access.h"
 #include "widget_prompt.h"
+#include "window_state.h"
 
 namespace {
 
@@ -116,6 +118,8 @@ int main(int argc, char** argv) {
     CPC_LUMETRAApp app(&prompt);
     app.InitInstance(false);
     prompt.SetMainWindow(app.MainFrame());
+    // Its size, place, split, page and tab as the last run left them.
+    window_state::Restore(*app.MainFrame(), QSettings());
     app.MainFrame()->show();
     if (remote)
         app.InstrumentServer().Start(*remote);
@@ -125,6 +129,10 @@ int main(int argc, char** argv) {
     if (connectAtStart)
         QTimer::singleShot(0, &app, [&app] { app.OnCommand(ID_RIBBON_AUTO_CONNECT); });
     const int code = QApplication::exec();
+    {
+        QSettings settings;
+        window_state::Save(*app.MainFrame(), settings);
+    }
     app.ExitInstance();
     return code;
 }

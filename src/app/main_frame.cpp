@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
+#include <QResizeEvent>
 #include <QShortcut>
 #include <QSettings>
 #include <QStatusBar>
@@ -112,6 +113,7 @@ CMainFrame::CMainFrame(CSettingsHost* settingsHost, MeasurementSettings& measure
     BuildStatusBar();
     view_ = new CPC_LUMETRA_View(settingsHost, measurement, this);
     setCentralWidget(view_);
+    view_->installEventFilter(this);
     BuildNavigationBar();
     BuildReconnectBanner();
     statisticsControl_ =
@@ -138,6 +140,31 @@ CMainFrame::CMainFrame(CSettingsHost* settingsHost, MeasurementSettings& measure
 }
 
 CMainFrame::~CMainFrame() = default;
+
+void CMainFrame::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    lastWidth_ = width();
+    // The layout has given the change to the settings (the central part); it goes to the
+    // page instead, so that the settings keep the width they had.
+    QWidget* settings = centralWidget();
+    if (navigation_ == nullptr || settings == nullptr || settingsWidth_ <= 0 ||
+        settings->width() == settingsWidth_)
+        return;
+    const int page = std::max(navigation_->minimumSizeHint().width(),
+                              navigation_->width() + settings->width() - settingsWidth_);
+    const int keep = settingsWidth_;
+    resizeDocks({navigation_}, {page}, Qt::Horizontal);
+    // What the settings could not get (a window too narrow) they get back when it widens.
+    settingsWidth_ = keep;
+}
+
+bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
+    // The settings resized while the window kept its width: the line between page and
+    // settings was dragged (or the window first laid out), which sets the width they keep.
+    if (watched == centralWidget() && event->type() == QEvent::Resize && width() == lastWidth_)
+        settingsWidth_ = centralWidget()->width();
+    return QMainWindow::eventFilter(watched, event);
+}
 
 void CMainFrame::ApplyStoredLook() {
     // Qt draws one look on every platform; the stored value is kept for compatibility with

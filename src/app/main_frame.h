@@ -41,6 +41,14 @@ public:
                QWidget* parent = nullptr);
     ~CMainFrame() override;
 
+protected:
+    // A wider window gives the page the room, not the settings: the settings keep the width
+    // they have (the user sets it by dragging the line between the two).
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+public:
+
     // The connection the turbo switch and the dispatch work on.
     void SetSession(MonitorSession* session);
 
@@ -153,6 +161,8 @@ private:
     CReconnectBanner* reconnectBanner_ = nullptr;
     QToolBar* reconnectBar_ = nullptr; // holds the banner across the window
     QHash<int, QAction*> commandActions_; // File menu entries of the ribbon's commands
+    int settingsWidth_ = 0; // the width the settings keep when the window is resized
+    int lastWidth_ = -1;    // the window's width at its last resize
     bool runsHeld_ = false;
     // The mode and dBm switch the pages were last told of, and while runs are held, the
     // monitor's latest.
