@@ -17,7 +17,9 @@ CTabNeedle::CTabNeedle(CDisplayPageHost* host, QWidget* parent, Clock& clock)
 }
 
 float CTabNeedle::ScaleMaximum() const {
-    const int entry = IsAutoScale() ? FindAutoScale(std::fabs(m_currentValue)) : ScaleIndex();
+    int entry = ScaleIndex();
+    if (IsAutoScale())
+        entry = m_autoScaleIndex >= 0 ? m_autoScaleIndex : FindAutoScale(m_currentValue);
     return ScaleTable()[entry].fullScale;
 }
 
@@ -35,6 +37,7 @@ void CTabNeedle::AddReading(const Reading& reading) {
     }
     m_overRange = false;
     m_currentValue = reading.value;
+    m_autoScaleIndex = HoldAutoScale(m_autoScaleIndex, m_currentValue);
     // The gauge's scale follows the value at once, not only at the next paint.
     m_gauge.SetScaleMaximum(ScaleMaximum());
     m_gauge.Update(m_currentValue);
@@ -42,6 +45,7 @@ void CTabNeedle::AddReading(const Reading& reading) {
 
 void CTabNeedle::OnChartUnitChanged() {
     m_overRange = false;
+    m_autoScaleIndex = -1; // a range of another unit means nothing here
     m_gauge.ResetValue();
     m_gauge.ResetTracking();
     update();
@@ -54,6 +58,7 @@ void CTabNeedle::SetFixedScale(int scaleIndex) {
 
 void CTabNeedle::SetAutoScale() {
     CDisplayPageBase::SetAutoScale();
+    m_autoScaleIndex = -1; // from the next reading's own range
     m_gauge.SetAutoScale();
 }
 
@@ -76,6 +81,7 @@ void CTabNeedle::SetExtraDigits(int digits) {
 void CTabNeedle::SetConnected(bool connected) {
     m_currentValue = IsDbm() ? -100.0f : 0.0f;
     m_overRange = false;
+    m_autoScaleIndex = -1;
     // The gauge comes to rest with the shown value; its scale follows the value, so a
     // needle or marker of the last connection would stand on a scale that no longer fits.
     m_gauge.ResetValue();

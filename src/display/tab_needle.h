@@ -45,5 +45,7 @@ protected:
 private:
     CNeedleGauge m_gauge;
     float m_currentValue = 0.0f;
+    // The auto scale's entry, held against small moves (HoldAutoScale); -1 before a reading.
+    int m_autoScaleIndex = -1;
     bool m_overRange = false;
 };

@@ -57,3 +57,14 @@ QString ScaleEntryName(int index) {
     const QString number = QString::number(static_cast<int>(entry.nominal));
     return entry.prefix.isEmpty() ? number : number + QLatin1Char(' ') + entry.prefix;
 }
+
+int HoldAutoScale(int current, float v) {
+    const int fitting = FindAutoScale(v);
+    if (current < 0 || current > kLastScale || fitting >= current)
+        return fitting;
+    // Within the last tenth below the fitting entry's full scale: one entry above it, never
+    // above the one in use.
+    const float magnitude = std::fabs(v);
+    const bool wellInside = magnitude < kAutoScaleFallFraction * ScaleTable()[fitting].fullScale;
+    return wellInside ? fitting : std::min(fitting + 1, current);
+}

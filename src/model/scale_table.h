@@ -27,3 +27,10 @@ int FindAutoScale(float v);
 
 // Range name as shown in labels: "1 p" .. "300 M", and "1" .. "300" without a prefix.
 QString ScaleEntryName(int index);
+
+// Auto scale that holds its range: from the entry in use (below 0: none yet, FindAutoScale
+// decides) it goes up as soon as |v| reaches the full scale, but down only once |v| is below
+// kAutoScaleFallFraction of the lower entry's full scale. A reading at 99 on the 300 range
+// keeps it, one at 89 goes back to 100: the scale never flips at a boundary.
+constexpr float kAutoScaleFallFraction = 0.9f;
+int HoldAutoScale(int current, float v);

@@ -84,6 +84,9 @@ int ReadoutScaleIndex(float v, bool autoScale, int fixedIndex, bool dbm) {
 }
 
 QString FormatAxisValue(int startIndex, float v, int extraDigits, const QString& unit) {
+    // Zero has no range of its own: "0 W", never "0.000 pW".
+    if (v == 0.0f)
+        return QStringLiteral("0 ") + unit;
     // Logarithmic units take no prefix: dBm, and dB for a spread of dBm values.
     const bool dbm = unit == QLatin1String("dBm") || unit == QLatin1String("dB");
     const QString text = FormatScaledValueFrom(

@@ -41,6 +41,7 @@ int ReadoutScaleIndex(float v, bool autoScale, int fixedIndex, bool dbm);
 // none for 6 ("not connected"); false for any other mode.
 bool MeasureModeUnit(int mode, QString& unit);
 
-// An axis or marker label: FormatScaledValueFrom followed by the unit, without a prefix in
-// dBm.
+// A marker label: FormatScaledValueFrom followed by the unit, without a prefix in dBm;
+// zero reads "0" and the unit. (A chart's axes take one format for all their labels:
+// axis_labels.h.)
 QString FormatAxisValue(int startIndex, float v, int extraDigits, const QString& unit);

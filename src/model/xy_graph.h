@@ -40,9 +40,6 @@ public:
 
     void SetUnit(const QString& unit) { unit_ = unit; }
     const QString& Unit() const { return unit_; }
-    // Value labels search the scale table from this entry; below 0 none are drawn.
-    void SetFirstScaleIndex(int index) { firstScaleIndex_ = index; }
-    int FirstScaleIndex() const { return firstScaleIndex_; }
 
     // Before a repaint: the Y range (auto Y) and the statistics follow what is held, and
     // what is held now is what the next paint draws.
@@ -65,6 +62,5 @@ private:
     float average_ = 0.0f;
     float maximum_ = 0.0f;
     QString unit_ = QStringLiteral("W");
-    int firstScaleIndex_ = 0;
     std::int64_t drawnCount_ = 0;
 };

@@ -2,22 +2,39 @@
 
 #include <algorithm>
 
+#include <QList>
 #include <QPainter>
 #include <QPolygon>
 
 #include "averaging_model.h"
+#include "axis_labels.h"
 
 void DrawAveragingChart(QPainter& painter, const CAveragingModel& model, const PlotRect& plot,
                         const QString& unit, bool recordsSeen) {
     ChartPainter::DrawFrame(painter, plot);
-    ChartPainter::DrawGrid(painter, plot);
     const int n = model.RecordCount();
-    if (!recordsSeen || n == 0 || plot.Width() <= 0 || plot.Height() <= 0)
+    if (!recordsSeen || n == 0 || plot.Width() <= 0 || plot.Height() <= 0) {
+        ChartPainter::DrawGrid(painter, plot);
         return;
-    ChartPainter::DrawTimeLabels(painter, plot, model.Record(0).time, model.Record(n - 1).time);
-    ChartPainter::DrawValueLabels(painter, plot, model.YMin(), model.YMax(), 0, unit);
-
+    }
     const float slot = static_cast<float>(plot.Width()) / static_cast<float>(n);
+    const AxisLabels values = ValueAxisLabels(model.YMin(), model.YMax(), unit);
+    // A period's time is the time of its end, and its column's slot ends there: each time
+    // label (at most five, the newest always) and its grid line stand at a slot's right edge.
+    const int every = (n + 4) / 5;
+    QList<int> columns;
+    QList<int> rows;
+    for (int i = n - 1; i >= 0; i -= every)
+        columns << plot.left + static_cast<int>(static_cast<float>(i + 1) * slot);
+    for (int i = 0; i < static_cast<int>(values.ticks.size()); ++i)
+        rows << ChartPainter::LabelRow(plot, values, i);
+    ChartPainter::DrawGridAt(painter, plot, columns, rows);
+    painter.setPen(Qt::white);
+    for (int k = 0, i = n - 1; i >= 0; ++k, i -= every)
+        ChartPainter::DrawCentredAbove(painter, columns[k], plot.bottom + 6,
+                                       QString::asprintf("%.1f sec", model.Record(i).time));
+    ChartPainter::DrawValueLabels(painter, plot, values);
+
     // Rows inside the plot; the middle of it for an empty range.
     auto rowOf = [&](float v) {
         return std::clamp(ChartPainter::ValueRow(plot, v, model.YMin(), model.YMax()), plot.top,

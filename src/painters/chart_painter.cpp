@@ -6,8 +6,6 @@
 #include <QFontMetrics>
 #include <QPainter>
 
-#include "value_format.h"
-
 namespace ChartPainter {
 
 void DrawCentredAbove(QPainter& painter, int x, int top, const QString& text) {
@@ -40,16 +38,27 @@ void DrawFrame(QPainter& painter, const PlotRect& plot) {
 }
 
 void DrawGrid(QPainter& painter, const PlotRect& plot) {
+    QList<int> columns;
+    QList<int> rows;
+    for (int k = 1; k <= 4; ++k) {
+        columns << FifthOf(plot.left, plot.Width(), k);
+        rows << FifthOf(plot.top, plot.Height(), k);
+    }
+    DrawGridAt(painter, plot, columns, rows);
+}
+
+void DrawGridAt(QPainter& painter, const PlotRect& plot, const QList<int>& columns,
+                const QList<int>& rows) {
     if (plot.Width() <= 0 || plot.Height() <= 0)
         return;
     QPen dotted(Qt::white, 1, Qt::DotLine);
     painter.setPen(dotted);
-    for (int k = 1; k <= 4; ++k) {
-        const int x = FifthOf(plot.left, plot.Width(), k);
-        painter.drawLine(x, plot.bottom - 1, x, plot.top);
-        const int y = FifthOf(plot.top, plot.Height(), k);
-        painter.drawLine(plot.left, y, plot.right - 1, y);
-    }
+    for (const int x : columns)
+        if (x > plot.left && x < plot.right - 1)
+            painter.drawLine(x, plot.bottom - 1, x, plot.top);
+    for (const int y : rows)
+        if (y > plot.top && y < plot.bottom - 1)
+            painter.drawLine(plot.left, y, plot.right - 1, y);
 }
 
 void DrawTimeLabels(QPainter& painter, const PlotRect& plot, double first, double last) {
@@ -62,18 +71,37 @@ void DrawTimeLabels(QPainter& painter, const PlotRect& plot, double first, doubl
     }
 }
 
-void DrawValueLabels(QPainter& painter, const PlotRect& plot, float yMin, float yMax,
-                     int firstScaleIndex, const QString& unit) {
-    if (firstScaleIndex < 0)
-        return;
+namespace {
+
+// Where the i-th label lies between an axis's minimum (0) and maximum (1).
+double LabelFraction(const AxisLabels& labels, int i) {
+    const double span = labels.maximum - labels.minimum;
+    const auto count = static_cast<int>(labels.ticks.size());
+    if (span > 0.0 && std::isfinite(span))
+        return (labels.ticks[i].value - labels.minimum) / span;
+    return count > 1 ? static_cast<double>(i) / (count - 1) : 0.0;
+}
+
+// The pixel `fraction` of `extent` from `origin`, as FifthOf places the grid.
+int PixelAt(int origin, int extent, double fraction) {
+    return origin + static_cast<int>(std::floor(fraction * extent + 1e-9));
+}
+
+} // namespace
+
+int LabelRow(const PlotRect& plot, const AxisLabels& labels, int i) {
+    return PixelAt(plot.top, plot.Height(), 1.0 - LabelFraction(labels, i));
+}
+
+int LabelColumn(const PlotRect& plot, const AxisLabels& labels, int i) {
+    return PixelAt(plot.left, plot.Width(), LabelFraction(labels, i));
+}
+
+void DrawValueLabels(QPainter& painter, const PlotRect& plot, const AxisLabels& labels) {
     painter.setPen(Qt::white);
-    const float range = yMax - yMin;
-    for (int k = 0; k <= 5; ++k) {
-        const float value = k == 5 ? yMin : yMax - static_cast<float>(k) * range / 5.0f;
-        const int y = k == 5 ? plot.bottom : FifthOf(plot.top, plot.Height(), k);
-        DrawBesideRow(painter, plot.left - 3, y, FormatAxisValue(firstScaleIndex, value, 1, unit),
+    for (int i = 0; i < static_cast<int>(labels.ticks.size()); ++i)
+        DrawBesideRow(painter, plot.left - 3, LabelRow(plot, labels, i), labels.ticks[i].text,
                       true);
-    }
 }
 
 int ValueRow(const PlotRect& plot, float v, float yMin, float yMax) {
@@ -86,8 +114,7 @@ int ValueRow(const PlotRect& plot, float v, float yMin, float yMax) {
 }
 
 void DrawStatisticsLines(QPainter& painter, const PlotRect& plot, float yMin, float yMax,
-                         float minimum, float average, float maximum, int firstScaleIndex,
-                         const QString& unit) {
+                         float minimum, float average, float maximum, const AxisFormat& format) {
     const struct {
         float value;
         QColor colour;
@@ -106,8 +133,7 @@ void DrawStatisticsLines(QPainter& painter, const PlotRect& plot, float yMin, fl
     }
     for (const auto& line : lines) {
         painter.setPen(line.colour);
-        DrawBesideRow(painter, plot.right + 3, rowOf(line.value),
-                      FormatAxisValue(std::max(firstScaleIndex, 0), line.value, 1, unit), false);
+        DrawBesideRow(painter, plot.right + 3, rowOf(line.value), format.Text(line.value), false);
     }
     painter.setPen(Qt::white);
 }

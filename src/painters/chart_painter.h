@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QColor>
+#include <QList>
 #include <QString>
+
+#include "axis_labels.h"
 
 class QPainter;
 
@@ -40,22 +43,30 @@ int FifthOf(int origin, int extent, int k);
 void DrawFrame(QPainter& painter, const PlotRect& plot);
 // Four dotted white lines across and four down, at the fifths of the plot.
 void DrawGrid(QPainter& painter, const PlotRect& plot);
+// Dotted white lines down at the given columns and across at the given rows; those on the
+// frame or outside the plot are left out.
+void DrawGridAt(QPainter& painter, const PlotRect& plot, const QList<int>& columns,
+                const QList<int>& rows);
 // Six labels "%.1f sec" under the bottom edge, from `first` at the left to `last` at the
 // right.
 void DrawTimeLabels(QPainter& painter, const PlotRect& plot, double first, double last);
-// Six value labels at the left edge from yMax at the top to yMin at the bottom, formatted
-// from `firstScaleIndex` (none below 0) with one extra digit, followed by the unit.
-void DrawValueLabels(QPainter& painter, const PlotRect& plot, float yMin, float yMax,
-                     int firstScaleIndex, const QString& unit);
+// The row of the i-th label of a Y axis: its value's place from the axis's minimum (the
+// bottom edge) to its maximum (the top edge); on an axis without a span the labels share the
+// height evenly, the first at the bottom.
+int LabelRow(const PlotRect& plot, const AxisLabels& labels, int i);
+// The column of the i-th label of an X axis, from the left edge to the right one likewise.
+int LabelColumn(const PlotRect& plot, const AxisLabels& labels, int i);
+// The labels of a Y axis at the left edge, each on its row.
+void DrawValueLabels(QPainter& painter, const PlotRect& plot, const AxisLabels& labels);
 
 // The pixel row of value v on a Y axis from yMin (bottom) to yMax (top); the middle of the
 // plot when the range is empty. Not clamped.
 int ValueRow(const PlotRect& plot, float v, float yMin, float yMax);
 
 // Lines two pixels wide across the plot for the minimum (green), average (yellow) and
-// maximum (red), kept inside the plot's top and bottom, and their labels right of the plot.
+// maximum (red), kept inside the plot's top and bottom, and their labels right of the plot
+// in the format of the Y axis beside them.
 void DrawStatisticsLines(QPainter& painter, const PlotRect& plot, float yMin, float yMax,
-                         float minimum, float average, float maximum, int firstScaleIndex,
-                         const QString& unit);
+                         float minimum, float average, float maximum, const AxisFormat& format);
 
 } // namespace ChartPainter

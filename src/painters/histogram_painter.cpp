@@ -2,43 +2,42 @@
 
 #include <algorithm>
 
+#include <QList>
 #include <QPainter>
 
+#include "axis_labels.h"
 #include "histogram_worker.h"
-#include "value_format.h"
 
 void DrawHistogramChart(QPainter& painter, const HistogramSnapshot& snapshot, const PlotRect& plot,
                         const QString& unit) {
     ChartPainter::DrawFrame(painter, plot);
-    ChartPainter::DrawGrid(painter, plot);
     const int n = static_cast<int>(snapshot.bins.size());
-    if (snapshot.samples == 0 || n == 0 || plot.Width() <= 0 || plot.Height() <= 0)
+    if (snapshot.samples == 0 || n == 0 || plot.Width() <= 0 || plot.Height() <= 0) {
+        ChartPainter::DrawGrid(painter, plot);
         return;
+    }
+    // The value axis: the bars' edges from the first to the last, every label with the unit.
+    const AxisLabels values =
+        ValueAxisLabels(snapshot.bins.front().low, snapshot.bins.back().high, unit);
+    // The count axis in whole counts; its grid lines lie on them.
+    const AxisLabels counts = CountAxisLabels(snapshot.highestCount);
+    QList<int> columns;
+    QList<int> rows;
+    for (int i = 0; i < static_cast<int>(values.ticks.size()); ++i)
+        columns << ChartPainter::LabelColumn(plot, values, i);
+    for (int i = 0; i < static_cast<int>(counts.ticks.size()); ++i)
+        rows << ChartPainter::LabelRow(plot, counts, i);
+    ChartPainter::DrawGridAt(painter, plot, columns, rows);
+
     painter.setPen(Qt::white);
-    // The value axis: the ends with the unit, the fifths between them without.
-    const float first = snapshot.bins.front().low;
-    const float last = snapshot.bins.back().high;
     const int top = plot.bottom + 6;
-    ChartPainter::DrawCentredAbove(painter, plot.left, top, FormatAxisValue(0, first, 1, unit));
-    ChartPainter::DrawCentredAbove(painter, plot.right, top, FormatAxisValue(0, last, 1, unit));
-    const int firstScale = unit == QLatin1String("dBm") ? kFirstPlainScale : 0;
-    for (int k = 1; k <= 4; ++k) {
-        const float value = first + static_cast<float>(k) * (last - first) / 5.0f;
-        ChartPainter::DrawCentredAbove(painter, ChartPainter::FifthOf(plot.left, plot.Width(), k),
-                                       top, FormatScaledValueFrom(firstScale, value, 1));
-    }
-    // The count axis, from 0 to the highest count.
-    const double highest = static_cast<double>(snapshot.highestCount);
-    for (int k = 0; k <= 5; ++k) {
-        const double count = highest - k * highest / 5.0;
-        const int y = k == 5 ? plot.bottom : ChartPainter::FifthOf(plot.top, plot.Height(), k);
-        ChartPainter::DrawBesideRow(painter, plot.left - 3, y, QString::asprintf("%.0f", count),
-                                    true);
-    }
-    if (highest <= 0.0)
+    for (int i = 0; i < static_cast<int>(values.ticks.size()); ++i)
+        ChartPainter::DrawCentredAbove(painter, columns[i], top, values.ticks[i].text);
+    ChartPainter::DrawValueLabels(painter, plot, counts);
+    if (!(counts.maximum > 0.0))
         return;
     const double slot = static_cast<double>(plot.Width()) / n;
-    const double scale = plot.Height() / highest;
+    const double scale = plot.Height() / counts.maximum;
     for (int i = 0; i < n; ++i) {
         const std::int64_t count = snapshot.bins[static_cast<std::size_t>(i)].count;
         if (count <= 0)

@@ -214,9 +214,14 @@ QString CNeedleGauge::Prefix() const {
         return {};
     const auto& table = ScaleTable();
     // A fixed scale keeps its own prefix whatever the reading, so its labels never change
-    // decade when a reading leaves the range.
-    const int index = m_autoScale ? FindAutoScale(std::fabs(Value())) : m_fixedScale;
-    return table[index].prefix;
+    // decade when a reading leaves the range; an auto scale takes the prefix of the range
+    // it shows, which holds while the reading moves a little below it.
+    if (!m_autoScale)
+        return table[m_fixedScale].prefix;
+    const auto entry = std::find_if(table.begin(), table.end(), [&](const CScaleData& e) {
+        return e.fullScale >= m_scaleMaximum * (1.0f - 1e-6f);
+    });
+    return entry == table.end() ? table.back().prefix : entry->prefix;
 }
 
 QString CNeedleGauge::UnitText() const {

@@ -12,7 +12,8 @@
 namespace {
 
 const QString kOut = QStringLiteral("Out");
-const QString kNotAvailable = QStringLiteral("N/A");
+// Before the first sample of a run there is nothing to show, not even an "Out".
+const QString kNoValue = QString::fromUtf8("\u2014");
 
 // The values are kept in double and shown in single precision, as every reading is. A
 // double beyond a float's range becomes infinite (and shows as "Out") instead of undefined.
@@ -57,20 +58,32 @@ QStringList StatisticsPanelLabels(StatisticsKind kind) {
 }
 
 QStringList StatisticsPanelValues(const CStatistics& statistics, int extraDigits) {
+    const int rows = static_cast<int>(StatisticsPanelLabels(statistics.Kind()).size());
+    if (statistics.SampleCount() == 0)
+        return QStringList(rows, kNoValue);
     const QString unit = statistics.UnitText();
     // "1.234 mW", or "Out" without a unit; a logarithmic unit takes no prefix ("-0.500 dBm").
-    auto valueText = [&](float v) { return FormatAxisValue(0, v, extraDigits, unit); };
+    auto valueText = [&](double v, const QString& valueUnit) {
+        return FormatAxisValue(0, ToShown(v), extraDigits, valueUnit);
+    };
     QStringList values{
-        valueText(ToShown(statistics.Average())),
-        valueText(statistics.Maximum()),
-        valueText(statistics.Minimum()),
+        valueText(statistics.Average(), unit),
+        valueText(statistics.Maximum(), unit),
+        valueText(statistics.Minimum(), unit),
         StabilityText(statistics.RmsStability()),
         StabilityText(statistics.PeakToPeakStability()),
     };
-    if (statistics.Kind() == StatisticsKind::Energy)
-        values << kNotAvailable << kNotAvailable;
-    values << FormatAxisValue(0, ToShown(statistics.StandardDeviation()), extraDigits,
-                              statistics.DeviationUnitText());
+    if (statistics.Kind() == StatisticsKind::Energy) {
+        // The engine's rate and power, the very numbers the report writes; no rate until
+        // time has passed since the start of the run.
+        const double rate = statistics.RepetitionRate();
+        if (rate > 0.0)
+            values << valueText(rate, QStringLiteral("Hz"))
+                   << valueText(statistics.AveragePower(), QStringLiteral("W"));
+        else
+            values << kNoValue << kNoValue;
+    }
+    values << valueText(statistics.StandardDeviation(), statistics.DeviationUnitText());
     return values;
 }
 

@@ -26,12 +26,15 @@ int StatisticsPanelFontTenths(int width, int height);
 QFont StatisticsPanelFont(int width, int height);
 
 // The labels column: six rows for power and dBm, eight for energy (with the repetition rate
-// and the average power, which this page does not measure).
+// and the average power).
 QStringList StatisticsPanelLabels(StatisticsKind kind);
 // The values column, row for row with the labels: average, maximum and minimum with a
-// prefix and the unit ("1.234 mW", or "Out" alone when no range holds the value), the two
-// stabilities in percent ("0.1234 %", "Out %" when the average is zero), "N/A" twice for
-// energy, and the standard deviation like the average. dBm values take no prefix.
+// prefix and the unit ("1.234 mW", "0 W" for zero, or "Out" alone when no range holds the
+// value), the two stabilities in percent ("0.1234 %", "Out %" when the average is zero), for
+// energy the repetition rate ("10.0 Hz") and the average power ("20.0 mW") as the engine
+// computes them for the report, and the standard deviation like the average. dBm values
+// take no prefix. Before the first sample of a run every value is "—", and so are the rate
+// and the power until time has passed since the start.
 QStringList StatisticsPanelValues(const CStatistics& statistics, int extraDigits);
 
 // Number of stripes: behind value rows 1, 3, 5 and, for energy, 7.

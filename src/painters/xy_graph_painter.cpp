@@ -62,10 +62,10 @@ void DrawXYGraph(QPainter& painter, const CXYGraph& graph, const PlotRect& plot)
     DrawTrace(painter, graph, plot);
     ChartPainter::DrawTimeLabels(painter, plot, graph.Series().FirstTime(),
                                  graph.Series().LastTime());
-    ChartPainter::DrawValueLabels(painter, plot, graph.YMin(), graph.YMax(),
-                                  graph.FirstScaleIndex(), graph.Unit());
+    const AxisLabels values = ValueAxisLabels(graph.YMin(), graph.YMax(), graph.Unit());
+    ChartPainter::DrawValueLabels(painter, plot, values);
     if (graph.ShowStatistics())
         ChartPainter::DrawStatisticsLines(painter, plot, graph.YMin(), graph.YMax(),
                                           graph.Minimum(), graph.Average(), graph.Maximum(),
-                                          graph.FirstScaleIndex(), graph.Unit());
+                                          values.format);
 }

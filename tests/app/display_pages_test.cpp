@@ -294,7 +294,7 @@ TEST(DisplayPages, ADbmSwitchStartsEveryPageAfreshInItsUnit) {
     // The run stopped, and its W results are not shown as dBm.
     EXPECT_FALSE(rig.Frame().Statistics().IsRunning());
     EXPECT_EQ(statistics.Statistics().SampleCount(), 0);
-    EXPECT_EQ(StatisticsPanelValues(statistics.Statistics(), 0).first(), QStringLiteral("Out"));
+    EXPECT_EQ(StatisticsPanelValues(statistics.Statistics(), 0).first(), QStringLiteral("—"));
     // The Real Time bar shows the power against the range that holds it.
     EXPECT_GT(rig.Frame().RealTimePage()->Readout().BarFraction(), 0.1f);
     EXPECT_TRUE(rig.Frame().RealTimePage()->Readout().Text().endsWith(QStringLiteral("dBm")));

@@ -129,6 +129,44 @@ TEST(TabNeedle, DbmReadingsAreConvertedOnceAndShownWithoutPrefix) {
     EXPECT_EQ(f.page.CurrentValue(), -100.0f);
 }
 
+TEST(TabNeedle, AutoScaleDoesNotFlipAtARangesEnd) {
+    NeedleFixture f;
+    f.page.SetAutoScale();
+    // Readings about 100 mW: the 300 mW scale, once reached, holds until below 90 mW.
+    const struct {
+        const char* reading;
+        float fullScale;
+        const char* unit;
+    } steps[] = {
+        {"9.500E-02", 0.1f, "mW"},
+        {"1.001E-01", 0.3f, "mW"},
+        {"9.900E-02", 0.3f, "mW"},
+        {"1.002E-01", 0.3f, "mW"},
+        {"9.100E-02", 0.3f, "mW"},
+        {"8.900E-02", 0.1f, "mW"},
+        // Across a decade the gauge's prefix is its scale's: 0.29 W on the 1 W scale is
+        // labelled in W, not "1000.0 mW".
+        {"1.200E+00", 3.0f, "W"},
+        {"9.500E-01", 3.0f, "W"},
+        {"8.000E-01", 1.0f, "W"},
+        {"2.900E-01", 1.0f, "W"},
+        {"2.600E-01", 0.3f, "mW"},
+        // An over-range reading leaves the scale as it is.
+        {"OUT", 0.3f, "mW"},
+    };
+    for (const auto& step : steps) {
+        f.page.AddReadingText(QString::fromLatin1(step.reading));
+        EXPECT_FLOAT_EQ(f.page.ScaleMaximum(), step.fullScale) << step.reading;
+        EXPECT_FLOAT_EQ(f.page.Gauge().ScaleMaximum(), step.fullScale) << step.reading;
+        EXPECT_EQ(f.page.Gauge().UnitText(), QString::fromLatin1(step.unit)) << step.reading;
+    }
+    // A new connection starts from the next reading's own range.
+    f.page.SetConnected(false);
+    f.page.SetConnected(true);
+    f.page.AddReadingText(QStringLiteral("9.500E-02"));
+    EXPECT_FLOAT_EQ(f.page.ScaleMaximum(), 0.1f);
+}
+
 TEST(TabNeedle, PaintsTheGaugeAndTheDigits) {
     NeedleFixture f;
     f.page.SetShowMinimum(true);

@@ -13,6 +13,7 @@
 #include "qt_printers.h"
 #include "reading_parse.h"
 #include "statistics_panel.h"
+#include "statistics_report.h"
 #include "tab_statistics.h"
 
 namespace {
@@ -62,16 +63,12 @@ TEST(TabStatistics, ReadingsBecomeSamplesAndTheReadout) {
 
 TEST(TabStatistics, OverRangeIsCountedApartAndShownOut) {
     {
-        // Over range first: no value at all yet, every statistic is out; the readout says
-        // "Out".
+        // Over range first: no sample yet, so no statistic either; the readout says "Out".
         StatisticsFixture f;
         f.page.AddReadingText(QStringLiteral("OUT"));
         EXPECT_EQ(f.Samples(), 0);
         EXPECT_EQ(f.page.Statistics().OverRangeCount(), 1);
-        const QStringList values = f.Values();
-        EXPECT_EQ(values.mid(0, 3), QStringList({"Out", "Out", "Out"}));
-        EXPECT_EQ(values.value(3).left(3), QStringLiteral("Out"));
-        EXPECT_EQ(values.last(), QStringLiteral("Out"));
+        EXPECT_EQ(f.Values(), QStringList(6, QStringLiteral("—")));
         EXPECT_EQ(f.page.DigitsText(), QStringLiteral("Out"));
         // The readings after it make the statistics, and nothing of the over range does.
         f.page.AddReadingText(QStringLiteral("2.000E-03"));
@@ -102,7 +99,7 @@ TEST(TabStatistics, ResultsOfOneUnitAreNeverShownUnderAnother) {
     ASSERT_EQ(f.Values().first(), QStringLiteral("2.00 mW"));
     f.page.SetMeasureMode(5);
     f.page.SetDbm(true);
-    EXPECT_EQ(f.Values().first(), QStringLiteral("Out"));
+    EXPECT_EQ(f.Values().first(), QStringLiteral("—"));
     EXPECT_EQ(f.Samples(), 0);
     // A reading of another unit than the one held does the same.
     f.page.Statistics().Start();
@@ -111,6 +108,66 @@ TEST(TabStatistics, ResultsOfOneUnitAreNeverShownUnderAnother) {
     f.page.AddReading(ParseReadingText(QStringLiteral("1.000E-03"), ReadingUnit::Joule));
     EXPECT_EQ(f.Samples(), 1);
     EXPECT_EQ(f.page.Statistics().Minimum(), 1e-3f);
+}
+
+TEST(TabStatistics, BeforeARunEveryValueIsADash) {
+    for (const int mode : {0, 1, 5}) {
+        ManualClock clock{1'000'000};
+        CTabStatistics page{nullptr, nullptr, clock};
+        page.SetDbm(mode == 5);
+        page.SetMeasureMode(mode);
+        page.SetConnected(true);
+        // Readings without a run are no samples: still nothing to show.
+        page.AddReadingText(QStringLiteral("1.000E-03"));
+        const int rows = mode == 1 ? 8 : 6;
+        EXPECT_EQ(StatisticsPanelValues(page.Statistics(), 0),
+                  QStringList(rows, QStringLiteral("—")))
+            << mode;
+        // Started, before its first sample, a run shows no value either.
+        page.Statistics().Start();
+        EXPECT_EQ(StatisticsPanelValues(page.Statistics(), 0),
+                  QStringList(rows, QStringLiteral("—")))
+            << mode;
+    }
+}
+
+// The numbers after "Label: " in the report, as the report writes them.
+QString ReportNumber(const CStatistics& statistics, const char* label) {
+    const QString report = QString::fromLatin1(StatisticsReportText(statistics));
+    const QString prefix = QString::fromLatin1(label) + QStringLiteral(": ");
+    const int at = static_cast<int>(report.indexOf(prefix));
+    if (at < 0)
+        return {};
+    const int from = at + static_cast<int>(prefix.size());
+    return report.mid(from, report.indexOf(QLatin1Char('\r'), from) - from);
+}
+
+TEST(TabStatistics, AnEnergyRunShowsItsRateAndPowerLiveAsTheReportWritesThem) {
+    StatisticsFixture f(1);
+    // Five pulses of 2 mJ, 100 ms apart from the start: 5 / 0.5 s = 10 Hz, 20 mW.
+    for (int i = 0; i < 5; ++i) {
+        f.clock.Advance(100);
+        f.page.AddReadingText(QStringLiteral("2.000E-03"));
+    }
+    ASSERT_EQ(f.Samples(), 5);
+    EXPECT_EQ(f.Values().mid(5, 2), QStringList({"10.0 Hz", "20.0 mW"}));
+    EXPECT_EQ(ReportNumber(f.page.Statistics(), "Repetition Rate"), QStringLiteral("10.0000 Hz"));
+    EXPECT_EQ(ReportNumber(f.page.Statistics(), "Average Power"), QStringLiteral("0.020000 W"));
+    // A pause in the pulses changes nothing until the next one: the rate runs to the last
+    // sample. Then 6 pulses in 1.5 s (4 Hz), of 2 mJ on average with one of 2 mJ more:
+    // (5 x 2 + 4) / 6 = 2.333 mJ, 9.33 mW.
+    f.clock.Advance(1000);
+    EXPECT_EQ(f.Values().mid(5, 2), QStringList({"10.0 Hz", "20.0 mW"}));
+    f.page.AddReadingText(QStringLiteral("4.000E-03"));
+    EXPECT_EQ(f.Values().mid(5, 2), QStringList({"4.00 Hz", "9.33 mW"}));
+    EXPECT_EQ(ReportNumber(f.page.Statistics(), "Repetition Rate"), QStringLiteral("4.0000 Hz"));
+    EXPECT_EQ(ReportNumber(f.page.Statistics(), "Average Power"), QStringLiteral("0.009333 W"));
+    // An over-range pulse is a pulse of the rate, and no value of the power's average.
+    f.clock.Advance(250);
+    f.page.AddReadingText(QStringLiteral("OUT"));
+    EXPECT_EQ(f.Values().mid(5, 2), QStringList({"4.00 Hz", "9.33 mW"})); // 7 in 1.75 s
+    EXPECT_EQ(ReportNumber(f.page.Statistics(), "Repetition Rate"), QStringLiteral("4.0000 Hz"));
+    EXPECT_EQ(ReportNumber(f.page.Statistics(), "Average Power"), QStringLiteral("0.009333 W"));
 }
 
 TEST(TabStatistics, DbmReadingsAreConvertedOnce) {

@@ -62,6 +62,35 @@ TEST(ScaleTable, FindAutoScale) {
         EXPECT_EQ(FindAutoScale(c.value), c.index) << c.value;
 }
 
+TEST(ScaleTable, AutoScaleHoldsItsRangeUntilTheValueLeavesItByAMargin) {
+    // Up as soon as the full scale is reached, down only below 90 % of the lower one; a
+    // fall of several ranges goes there at once. Each value, then the full scale after it.
+    const struct {
+        float value;
+        float fullScale;
+    } steps[] = {
+        {95.0f, 100.0f},  {99.9f, 100.0f}, {100.0f, 300.0f}, // 100 is not on the 100 range
+        {99.0f, 300.0f},  {100.5f, 300.0f}, {95.0f, 300.0f}, // no flipping back at 100
+        {90.0f, 300.0f},  {89.0f, 100.0f},                   // below 90 % of 100: down
+        {99.0f, 100.0f},  {101.0f, 300.0f}, {350.0f, 1000.0f},
+        {5.0f, 10.0f},                                       // three ranges down at once
+        {2.8f, 10.0f},                                       // within 90 % of 3: held at 10
+        {2.6f, 3.0f},     {-95.0f, 100.0f},                  // the magnitude counts
+    };
+    int entry = -1;
+    for (const auto& step : steps) {
+        entry = HoldAutoScale(entry, step.value);
+        ASSERT_GE(entry, 0);
+        EXPECT_EQ(ScaleTable()[entry].fullScale, step.fullScale) << step.value;
+    }
+    // With no entry in use yet, or one that is not in the table, the value's own range.
+    EXPECT_EQ(HoldAutoScale(-1, 0.29f), FindAutoScale(0.29f));
+    EXPECT_EQ(HoldAutoScale(kScaleCount, 0.29f), FindAutoScale(0.29f));
+    // Across a decade: 0.29 W on the 1 W range stays there (0.9 x 0.3 = 0.27).
+    EXPECT_EQ(HoldAutoScale(24, 0.29f), 24);
+    EXPECT_EQ(HoldAutoScale(24, 0.26f), 23);
+}
+
 TEST(ValueFormat, FormatScaledValue) {
     const auto& table = ScaleTable();
     const struct {

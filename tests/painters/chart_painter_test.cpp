@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "chart_labels.h"
 #include "chart_painter.h"
 #include "qt_printers.h"
 #include "value_format.h"
@@ -155,6 +156,31 @@ TEST(ChartPainter, StatisticsLinesInTheirColoursAndClampedToThePlot) {
     // Labels right of the plot in the same colours.
     EXPECT_GT(CountColour(image, ChartColours::kMaximum, QRect(568, 60, 72, 40)), 0);
     EXPECT_GT(CountColour(image, ChartColours::kMinimum, QRect(568, 545, 72, 40)), 0);
+}
+
+TEST(ChartPainter, ValueLabelsShareOnePrefixAndTheStatisticsLabelsTakeIt) {
+    // 248 to 327 mW: whole milliwatts on every label, where each value used to take its own
+    // range ("263.5 mW" under "0.3274 W").
+    CXYGraph graph = GraphOf({{0, 0.25f}, {1, 0.30f}, {2, 0.32f}}, 0.248f, 0.327f);
+    graph.SetShowStatistics(true);
+    graph.UpdateRange();
+    const QImage image = Draw(graph);
+    const QImage expected = ChartLabels::DrawOn([](QPainter& painter) {
+        const char* texts[] = {"327 mW", "311 mW", "295 mW", "280 mW", "264 mW", "248 mW"};
+        for (int k = 0; k <= 5; ++k)
+            ChartPainter::DrawBesideRow(painter, 72, ChartPainter::FifthOf(80, 485, k),
+                                        QString::fromUtf8(texts[k]), true);
+    });
+    EXPECT_EQ(ChartLabels::Differences(image, expected, ChartLabels::LeftOfPlot()), 0);
+    // The maximum beside the plot reads in the axis's prefix too: "320 mW", not "0.3200 W".
+    const QImage maximum = ChartLabels::DrawOn([](QPainter& painter) {
+        painter.setPen(ChartColours::kMaximum);
+        ChartPainter::DrawBesideRow(painter, 568,
+                                    ChartPainter::ValueRow(kPlot, 0.32f, 0.248f, 0.327f),
+                                    QStringLiteral("320 mW"), false);
+    });
+    const QRect maximumLabel(566, 100, 74, 40); // around row 123
+    EXPECT_EQ(ChartLabels::Differences(image, maximum, maximumLabel), 0);
 }
 
 TEST(ChartPainter, RowsOfValuesWithAnEmptyOrNonFiniteRangeSitMidHeight) {

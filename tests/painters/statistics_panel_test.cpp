@@ -63,25 +63,24 @@ TEST(StatisticsPanel, ValueTextsOfEveryRowForEachKind) {
          StatisticsKind::Energy,
          {1.2e-3f, 2.0e-3f},
          0,
-         {"1.60 mJ", "2.00 mJ", "1.20 mJ", "25.00 %", "50.00 %", "N/A", "N/A", "0.400 mJ"}},
+         // Two pulses in 0.2 s since the start: 10 Hz, times 1.6 mJ.
+         {"1.60 mJ", "2.00 mJ", "1.20 mJ", "25.00 %", "50.00 %", "10.0 Hz", "16.0 mW", "0.400 mJ"}},
         // A zero average: the stabilities are infinite (1 and -1) or not a number (0 and 0).
         {"zero average, spread",
          StatisticsKind::Power,
          {1.0f, -1.0f},
          0,
-         {"0.000 pW", "1.00 W", "-1.00 W", "Out %", "Out %", "1.00 W"}},
+         {"0 W", "1.00 W", "-1.00 W", "Out %", "Out %", "1.00 W"}},
         {"zero average, no spread",
          StatisticsKind::Power,
          {0.0f, 0.0f},
          0,
-         {"0.000 pW", "0.000 pW", "0.000 pW", "Out %", "Out %", "0.000 pW"}},
-        // Before the first sample (over-range readings are no sample) nothing can be
-        // computed: every value is out.
-        {"no sample",
-         StatisticsKind::Power,
-         {},
-         0,
-         {"Out", "Out", "Out", "Out %", "Out %", "Out"}},
+         {"0 W", "0 W", "0 W", "Out %", "Out %", "0 W"}},
+        // Before the first sample nothing can be computed: every value is a dash, never
+        // "0.000 pW" beside "Out".
+        {"no sample", StatisticsKind::Power, {}, 0, {"—", "—", "—", "—", "—", "—"}},
+        {"no pulse", StatisticsKind::Energy, {}, 0, {"—", "—", "—", "—", "—", "—", "—", "—"}},
+        {"no dBm sample", StatisticsKind::Dbm, {}, 0, {"—", "—", "—", "—", "—", "—"}},
     };
     for (const auto& c : cases) {
         StatisticsRun run(c.kind, c.samples);
