@@ -19,6 +19,8 @@ packages=(
   python3 python3-pyvisa python3-pyvisa-py
   # the CSV conversion's test turns time stamps into UTC in a named time zone
   tzdata
+  # the end of a run is a desktop notice over D-Bus; its test starts a bus of its own
+  dbus-daemon
   "$@"
 )
 

@@ -156,15 +156,23 @@ void CAcquisitionControl::AfterReading(const Reading& reading) {
         return;
     const std::uint64_t run = recorder_.CurrentRun();
     if (recorder_.AddPulse(reading))
-        Finish(recorder_.Stop(run));
+        FinishByItself(recorder_.Stop(run));
 }
 
-void CAcquisitionControl::Stop() {
-    Finish(recorder_.StopCurrent());
+AcquisitionOutcome CAcquisitionControl::Stop() {
+    const AcquisitionOutcome outcome = recorder_.StopCurrent();
+    Finish(outcome);
+    return outcome;
 }
 
 void CAcquisitionControl::OnRunEnded(std::uint64_t run) {
-    Finish(recorder_.Stop(run));
+    FinishByItself(recorder_.Stop(run));
+}
+
+void CAcquisitionControl::FinishByItself(const AcquisitionOutcome& outcome) {
+    Finish(outcome);
+    if (outcome.stopped && outcome.failure.isEmpty())
+        emit endedByItself(recorder_.RunFilePath(), outcome.samples);
 }
 
 void CAcquisitionControl::Finish(const AcquisitionOutcome& outcome, const QString& reason) {

@@ -57,8 +57,9 @@ public:
     void NoteFileChosen(const QString& path);
     // Every reading, after the display pages.
     void AfterReading(const Reading& reading);
-    // Ends the run (user, disconnection, exit); tells the user when a write failed.
-    void Stop();
+    // Ends the run (user, disconnection, exit); tells the user when a write failed. How it
+    // ended (nothing stopped when no run was on).
+    AcquisitionOutcome Stop();
     // The measure mode's unit or the dBm switch changed: a running run ends, and says why.
     void OnMeasurementChanged();
 
@@ -67,6 +68,8 @@ public:
 
 signals:
     void runningChanged(bool running);
+    // The run reached its duration or its pulses and ended well, its file complete.
+    void endedByItself(const QString& path, qint64 samples);
 
 private:
     // Hands the page's values to the recorder; false (and the message shown) when the mode
@@ -77,6 +80,7 @@ private:
     bool SavesStatistics(int measureMode) const;
     void LinkStatistics(int measureMode, const QString& path);
     void OnRunEnded(std::uint64_t run);
+    void FinishByItself(const AcquisitionOutcome& outcome);
     // Every end of a run: the linked statistics end, the button follows, the user is told
     // of a failure (or of `reason` the run was ended for) and of skipped samples.
     void Finish(const AcquisitionOutcome& outcome, const QString& reason = QString());

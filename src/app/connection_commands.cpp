@@ -230,10 +230,16 @@ void CPC_LUMETRAApp::DisconnectAfterFailure(const QString& message) {
 }
 
 void CPC_LUMETRAApp::EndFailedConnection(const QString& message) {
-    frame_->Acquisition().Stop();
+    const AcquisitionOutcome recorded = frame_->Acquisition().Stop();
     session_.CloseLink();
     TearDownConnection();
-    prompt_->ShowWarning(message);
+    // What became of a recording that went on: its file is complete, with what it holds.
+    if (recorded.stopped && recorded.failure.isEmpty())
+        prompt_->ShowWarning(
+            message + kRecordingKept.arg(frame_->Acquisition().Recorder().RunFilePath())
+                          .arg(recorded.samples));
+    else
+        prompt_->ShowWarning(message);
 }
 
 void CPC_LUMETRAApp::OnLinkFailure(const QString& message, bool monitorGone) {

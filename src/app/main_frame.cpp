@@ -1,13 +1,16 @@
 #include "main_frame.h"
 
 #include <algorithm>
+#include <optional>
 
 #include <QAction>
 #include <QAbstractButton>
 #include <QActionGroup>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QFileInfo>
 #include <QMenu>
+#include <QProgressBar>
 #include <QResizeEvent>
 #include <QShortcut>
 #include <QSettings>
@@ -16,6 +19,7 @@
 
 #include "acquisition_control.h"
 #include "command_keys.h"
+#include "desktop_notice.h"
 #include "command_ids.h"
 #include "language_ids.h"
 #include "measure_mode.h"
@@ -124,6 +128,28 @@ CMainFrame::CMainFrame(CSettingsHost* settingsHost, MeasurementSettings& measure
                                                   settingsHost->Prompt(), this);
     connect(acquisitionControl_, &CAcquisitionControl::runningChanged, this,
             &CMainFrame::SetAcquisitionButton);
+    // While a run goes, the status bar and the button's tooltip say how far it is.
+    runProgressTimer_.setInterval(500);
+    connect(&runProgressTimer_, &QTimer::timeout, this, &CMainFrame::UpdateRunProgress);
+    connect(acquisitionControl_, &CAcquisitionControl::runningChanged, this,
+            &CMainFrame::OnRunStartedOrStopped);
+    connect(statisticsControl_, &CStatisticsControl::runningChanged, this,
+            &CMainFrame::OnRunStartedOrStopped);
+    connect(acquisitionControl_, &CAcquisitionControl::endedByItself, this,
+            [this](const QString& path, qint64 samples) {
+                ShowRunEnded(QStringLiteral("The acquisition ended: %1 is complete, with %2 "
+                                            "samples.")
+                                 .arg(QFileInfo(path).fileName())
+                                 .arg(samples));
+            });
+    connect(statisticsControl_, &CStatisticsControl::endedByItself, this,
+            [this](const QString& reportPath) {
+                ShowRunEnded(reportPath.isEmpty()
+                                 ? QStringLiteral("The statistics run ended.")
+                                 : QStringLiteral("The statistics run ended: its report is in "
+                                                  "%1.")
+                                       .arg(QFileInfo(reportPath).fileName()));
+            });
 
     ribbon_->SetButtonText(ID_RIBBON_AUTO_CONNECT, kConnectText, 6);
     ribbon_->ReserveButtonWidth(ID_RIBBON_AUTO_CONNECT, {kConnectText, kDisconnectText});
@@ -180,6 +206,15 @@ void CMainFrame::BuildStatusBar() {
     scalePane_ = new QLabel(kRealScale, this);
     scalePane_->setObjectName(QStringLiteral("statusPane121"));
     statusBar()->addWidget(statusPane_, 1);
+    runPane_ = new QLabel(this);
+    runPane_->setObjectName(QStringLiteral("runProgressPane"));
+    runBar_ = new QProgressBar(this);
+    runBar_->setObjectName(QStringLiteral("runProgressBar"));
+    runBar_->setMaximumWidth(160);
+    runBar_->setMaximumHeight(statusPane_->sizeHint().height());
+    runBar_->hide();
+    statusBar()->addPermanentWidget(runPane_);
+    statusBar()->addPermanentWidget(runBar_);
     serverPane_ = new QLabel(this);
     serverPane_->setObjectName(QStringLiteral("instrumentServerPane"));
     serverPane_->hide();
@@ -339,6 +374,68 @@ void CMainFrame::SetZeroButton(bool zeroApplied) {
 
 void CMainFrame::SetTurboButton(bool on) {
     ribbon_->SetButtonText(ID_RIBBON_TURBO, on ? kTurboOnText : kTurboOffText, 17);
+}
+
+void CMainFrame::OnRunStartedOrStopped(bool running) {
+    if (running)
+        runEnded_.clear();
+    UpdateRunProgress();
+}
+
+RunProgress CMainFrame::AcquisitionProgressNow() const {
+    const AcquisitionProgress now = acquisitionControl_->Recorder().Progress();
+    RunProgress progress;
+    progress.what = QStringLiteral("Acquisition");
+    progress.file = now.filePath;
+    progress.samples = now.samples;
+    progress.pulses = now.pulseBased;
+    progress.done = now.done;
+    progress.total = now.total;
+    return progress;
+}
+
+void CMainFrame::UpdateRunProgress() {
+    std::optional<RunProgress> shown;
+    if (acquisitionControl_->IsRunning()) {
+        shown = AcquisitionProgressNow();
+        ribbon_->SetButtonStatus(ID_RIBBON_ACQ, RunProgressText(*shown));
+    } else {
+        ribbon_->SetButtonStatus(ID_RIBBON_ACQ, QString());
+    }
+    if (statisticsControl_->IsRunning()) {
+        const RunProgress statistics = statisticsControl_->Progress();
+        ribbon_->SetButtonStatus(ID_RIBBON_RUN, RunProgressText(statistics));
+        // The acquisition's, when both go: the statistics of an acquisition end with it.
+        if (!shown)
+            shown = statistics;
+    } else {
+        ribbon_->SetButtonStatus(ID_RIBBON_RUN, QString());
+    }
+    if (!shown) {
+        runProgressTimer_.stop();
+        runBar_->hide();
+        runPane_->setText(runEnded_);
+        return;
+    }
+    if (!runProgressTimer_.isActive())
+        runProgressTimer_.start();
+    runPane_->setText(RunProgressText(*shown));
+    const int percent = RunProgressPercent(*shown);
+    // A run without a bound: a bar that says it goes, not how far.
+    runBar_->setRange(0, percent < 0 ? 0 : 100);
+    runBar_->setValue(std::max(percent, 0));
+    runBar_->show();
+}
+
+void CMainFrame::ShowRunEnded(const QString& text) {
+    // In the status bar until the next run starts, and on the desktop where it shows notices.
+    runEnded_ = text;
+    UpdateRunProgress();
+    desktop_notice::Send(QStringLiteral("PC-LUMETRA"), text);
+}
+
+QString CMainFrame::RunProgressShown() const {
+    return runPane_->text();
 }
 
 void CMainFrame::SetCommandEnabled(int commandId, bool enabled) {

@@ -4,14 +4,17 @@
 
 #include <QHash>
 #include <QMainWindow>
+#include <QTimer>
 
 #include "display_page.h"
 #include "measurement_dispatch.h"
 #include "monitor_listener.h"
+#include "run_progress.h"
 
 class CPC_LUMETRA_View;
 class CReconnectBanner;
 class QAction;
+class QProgressBar;
 class QToolBar;
 class CSettingsHost;
 class CRibbonBar;
@@ -83,6 +86,10 @@ public:
     void SetCommandEnabled(int commandId, bool enabled);
     // The File menu entry of a ribbon command, nullptr when there is none.
     QAction* CommandAction(int commandId) const;
+    // What the status bar says of the runs: how far the one going is, or how the last ended.
+    QString RunProgressShown() const;
+    // A run ended by itself: said in the status bar and on the desktop.
+    void ShowRunEnded(const QString& text);
     void ShowVirtualScale(bool on);
     // The File menu's "Connect to a Port..." (the connection dialog), enabled by its rule.
     void SetConnectCommandEnabled(bool enabled);
@@ -138,6 +145,9 @@ private:
     void BuildReconnectBanner();
     // The keys of the commands, their File menu entries, the page keys and Space.
     void InstallCommandKeys();
+    RunProgress AcquisitionProgressNow() const;
+    void UpdateRunProgress();
+    void OnRunStartedOrStopped(bool running);
     void ApplyStoredLook();
     void OnReading(const Reading& reading);
 
@@ -161,6 +171,10 @@ private:
     CReconnectBanner* reconnectBanner_ = nullptr;
     QToolBar* reconnectBar_ = nullptr; // holds the banner across the window
     QHash<int, QAction*> commandActions_; // File menu entries of the ribbon's commands
+    QLabel* runPane_ = nullptr;
+    QProgressBar* runBar_ = nullptr;
+    QTimer runProgressTimer_;
+    QString runEnded_; // how the last run ended, until the next starts
     int settingsWidth_ = 0; // the width the settings keep when the window is resized
     int lastWidth_ = -1;    // the window's width at its last resize
     bool runsHeld_ = false;

@@ -32,6 +32,9 @@ class UserPrompt;
 class CPC_LUMETRAApp : public QObject {
     Q_OBJECT
 public:
+    // Added to the message of a lost connection when a recording was on.
+    static inline const QString kRecordingKept =
+        QStringLiteral(" The acquisition file \"%1\" was kept, complete, with %2 samples.");
     // The prompt shows every message and wait (real windows in the program, a recorder in
     // tests); the port candidates default to the system's list.
     explicit CPC_LUMETRAApp(UserPrompt* prompt, QObject* parent = nullptr);

@@ -74,6 +74,24 @@ StatisticsRunSettings CStatisticsControl::SettingsOfPage(int mode) const {
     return settings;
 }
 
+RunProgress CStatisticsControl::Progress() const {
+    RunProgress progress;
+    progress.what = QStringLiteral("Statistics");
+    const StatisticsRunSettings& settings = run_.Settings();
+    if (settings.saveToFile)
+        progress.file = settings.reportPath;
+    const bool bounded = !settings.continuous && !settings.linked;
+    progress.pulses = settings.pulseBounded;
+    if (settings.pulseBounded) {
+        progress.done = run_.PulsesCounted();
+        progress.total = bounded ? settings.pulseLimit : 0;
+    } else {
+        progress.done = page_.Statistics().ElapsedMs() / 1000;
+        progress.total = bounded ? settings.durationSeconds : 0;
+    }
+    return progress;
+}
+
 void CStatisticsControl::Pause() {
     run_.Pause(page_.Statistics());
 }
@@ -173,6 +191,8 @@ void CStatisticsControl::OnCheck(CStatisticsRun::Check check) {
     // The run has stopped itself (engine stopped); the window follows, then the report.
     ShowStopped();
     WriteReportIfAsked();
+    const StatisticsRunSettings& settings = run_.Settings();
+    emit endedByItself(settings.saveToFile ? settings.reportPath : QString());
 }
 
 void CStatisticsControl::WriteReportIfAsked() {

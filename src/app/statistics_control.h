@@ -8,6 +8,7 @@
 
 #include "clock.h"
 #include "reading.h"
+#include "run_progress.h"
 #include "statistics_run.h"
 
 class CPC_LUMETRA_View;
@@ -46,6 +47,9 @@ public:
     // taken, the run stops and its report is appended.
     void EndLinked();
     bool IsLinked() const { return run_.IsRunning() && run_.Settings().linked; }
+    // How far the run is: its time or pulses against its bound (none when continuous or
+    // linked to an acquisition, which has its own).
+    RunProgress Progress() const;
     // Where a linked run takes the samples recorded since it last asked.
     void SetRecordedSamples(std::function<std::vector<Reading>()> take) {
         takeRecorded_ = std::move(take);
@@ -80,6 +84,9 @@ signals:
     void runningChanged(bool running);
     // A report was appended to `path`: the file is no longer the empty one a dialog chose.
     void reportWritten(const QString& path);
+    // The run reached its bound and ended; `reportPath` is the file its report goes to, or
+    // empty.
+    void endedByItself(const QString& reportPath);
 
 private:
     CStatisticsSettingsPage* SettingsPage(int mode) const;

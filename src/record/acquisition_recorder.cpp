@@ -428,6 +428,21 @@ AcquisitionOutcome CAcquisitionRecorder::Stop(std::uint64_t run) {
     return outcome;
 }
 
+AcquisitionProgress CAcquisitionRecorder::Progress() const {
+    std::lock_guard lock(mutex_);
+    AcquisitionProgress progress;
+    progress.running = running_;
+    if (!running_)
+        return progress;
+    progress.pulseBased = active_.pulseBased;
+    progress.filePath = active_.filePath;
+    progress.samples = samplesWritten_ + pendingSamples_;
+    progress.total = active_.totalDuration;
+    progress.done = active_.pulseBased ? pulses_ : (clock_.SteadyMs() - startMs_) / 1000;
+    progress.done = std::clamp<std::int64_t>(progress.done, 0, progress.total);
+    return progress;
+}
+
 void CAcquisitionRecorder::MarkMonitorLost(std::int64_t steadyMs) {
     std::lock_guard lock(mutex_);
     lostAtMs_ = steadyMs;

@@ -35,6 +35,16 @@ struct AcquisitionPlan {
     bool collectWritten = false;
 };
 
+// How far the run is, for the window to show while it goes.
+struct AcquisitionProgress {
+    bool running = false;
+    bool pulseBased = false;
+    QString filePath;
+    std::int64_t samples = 0; // sample lines taken (written, or waiting for the next write)
+    std::int64_t done = 0;    // seconds since the start, or pulses counted
+    std::int64_t total = 0;   // the run's duration in seconds, or its pulses
+};
+
 // How a run ended, for the window or the command line to say.
 struct AcquisitionOutcome {
     bool stopped = false;     // false: that run was not running (already stopped)
@@ -163,6 +173,8 @@ public:
     // Any thread.
     bool IsRunning() const;
     std::int64_t SamplesWritten() const;
+    // The run now (running false when there is none). Any thread.
+    AcquisitionProgress Progress() const;
     // The owner's thread: the run now or last.
     bool IsPulseBased() const { return active_.pulseBased; }
     std::uint64_t CurrentRun() const { return run_; }

@@ -132,7 +132,7 @@ void CRibbonBar::AddButton(const QString& panel, int commandId, const QString& t
     connect(button, &QToolButton::clicked, this,
             [this, commandId] { emit commandTriggered(commandId); });
     FindPanel(panel)->AddButton(commandId, button);
-    m_buttons.insert(commandId, Entry{button, largeImage});
+    m_buttons.insert(commandId, Entry{button, largeImage, button->toolTip()});
     FitPanels();
 }
 
@@ -152,6 +152,18 @@ void CRibbonBar::SetButtonText(int commandId, const QString& text, int largeImag
     updateGeometry();
     FitPanels();
 }
+
+namespace {
+
+// The tooltip with one more line at its end.
+QString WithLine(const QString& tip, const QString& line) {
+    const QString added = QStringLiteral("<br>") + line.toHtmlEscaped();
+    if (tip.endsWith(QLatin1String("</qt>")))
+        return QString(tip).insert(tip.size() - 5, added);
+    return QStringLiteral("<qt>%1%2</qt>").arg(tip.toHtmlEscaped(), added);
+}
+
+} // namespace
 
 void CRibbonBar::ReserveButtonWidth(int commandId, const QStringList& texts) {
     const auto it = m_buttons.find(commandId);
@@ -178,13 +190,15 @@ void CRibbonBar::SetButtonKeys(int commandId, const QString& keys) {
     const auto it = m_buttons.find(commandId);
     if (it == m_buttons.end() || keys.isEmpty())
         return;
-    QString tip = it->button->toolTip();
-    const QString line = QStringLiteral("<br>Keys: %1").arg(keys.toHtmlEscaped());
-    if (tip.endsWith(QLatin1String("</qt>")))
-        tip.insert(tip.size() - 5, line);
-    else
-        tip = QStringLiteral("<qt>%1%2</qt>").arg(tip.toHtmlEscaped(), line);
-    it->button->setToolTip(tip);
+    it->toolTip = WithLine(it->toolTip, QStringLiteral("Keys: ") + keys);
+    it->button->setToolTip(it->toolTip);
+}
+
+void CRibbonBar::SetButtonStatus(int commandId, const QString& status) {
+    const auto it = m_buttons.find(commandId);
+    if (it == m_buttons.end())
+        return;
+    it->button->setToolTip(status.isEmpty() ? it->toolTip : WithLine(it->toolTip, status));
 }
 
 QString CRibbonBar::ButtonText(int commandId) const {

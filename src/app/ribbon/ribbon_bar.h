@@ -47,6 +47,8 @@ public:
     void ReserveButtonWidth(int commandId, const QStringList& texts);
     // Adds "Keys: F5, Alt+D" to the button's tooltip.
     void SetButtonKeys(int commandId, const QString& keys);
+    // A line of what the command is doing now at the end of its tooltip (empty: none).
+    void SetButtonStatus(int commandId, const QString& status);
     QString ButtonText(int commandId) const; // empty if absent
     int ButtonImage(int commandId) const;    // -1 if absent
 
@@ -87,6 +89,7 @@ private:
     struct Entry {
         QToolButton* button = nullptr;
         int largeImage = -1;
+        QString toolTip; // without the status line
     };
 
     CRibbonPanel* FindPanel(const QString& caption) const;
