@@ -80,6 +80,7 @@ QString CliUsage() {
         "                          [--scale INDEX] [--rate N/UNIT] [--duration D] [--every N]\n"
         "                          [--pulses N] [--time-stamps] [--force] [--reconnect S]\n"
         "       lumetra-cli doctor\n"
+        "       lumetra-cli --version | --help\n"
         "Any command also takes --transcript.\n"
         "\n"
         "  scan     probe every serial port; the port with a monitor is marked with *\n"

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "host/pty_host.h"
+#include "lumetra_identity.h"
 #include "sim_command_line.h"
 
 namespace {
@@ -34,8 +35,13 @@ int main(int argc, char** argv) {
     try {
         line = sim::ParseSimCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     } catch (const sim::CommandLineError& error) {
-        std::fprintf(stderr, "lumetra-sim: %s (see --help)\n", error.what());
+        std::fprintf(stderr, "lumetra-sim: %s\nusage: lumetra-sim [options] (--help lists them)\n",
+                     error.what());
         return 2;
+    }
+    if (line.version) {
+        std::printf("lumetra-sim %s\n", lumetra_identity::kVersion);
+        return 0;
     }
     if (line.help) {
         std::fputs(sim::SimUsage().c_str(), stdout);

@@ -13,6 +13,7 @@ struct SimCommandLine {
     PtyHostOptions host;
     bool verbose = false; // log each received command on stderr
     bool help = false;
+    bool version = false;
 };
 
 // A bad option, missing or malformed value or unknown head; what() is one line.

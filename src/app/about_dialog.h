@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "colored_dialog.h"
+#include "lumetra_identity.h"
 
 class CLanguageManager;
 class CUpdateCheck;
@@ -24,7 +25,8 @@ public:
     static constexpr int kFirstValueId = 1163;
     static constexpr int kValueCount = 11;
     static inline const QString kNotConnected = QStringLiteral("not connected");
-    static inline const QString kVersionText = QStringLiteral("PC-LUMETRA, Version 2.00.00");
+    static inline const QString kVersionText =
+        QStringLiteral("PC-LUMETRA, Version ") + QLatin1String(lumetra_identity::kDisplayVersion);
     // The values in control order: firmware, model name, head name, serial number, range
     // minimum and maximum, multiplier, offset, wavelength, mode, trigger level.
     using Values = std::array<QString, kValueCount>;

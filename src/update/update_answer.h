@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include "lumetra_identity.h"
+
 // The update file on the maker's server and what it tells this program.
 //
 // The file is plain text read as pairs of lines: a product code (a decimal number such as
@@ -15,7 +17,7 @@
 
 // This program's code in the update file and its own version.
 inline constexpr char kUpdateProductCode[] = "111111";
-inline constexpr char kUpdateProgramVersion[] = "2.00.00";
+inline constexpr const char* kUpdateProgramVersion = lumetra_identity::kDisplayVersion;
 
 // What the user is told. The version found is not part of the text: the update dialog shows
 // the first line and the link, the caller may show the version beside them.

@@ -65,6 +65,9 @@ def main():
     simulator = sys.argv[2]
     version = subprocess.run([program, "--version"], capture_output=True, text=True,
                              check=True).stdout.split()[-1]
+    # --version says 2.0.0; *IDN? gives the program's display form of it, 2.00.00.
+    major, minor, patch = (int(part) for part in version.split("."))
+    version = "%d.%02d.%02d" % (major, minor, patch)
     port = free_port()
     with tempfile.TemporaryDirectory() as home:
         link = os.path.join(home, "meter")
