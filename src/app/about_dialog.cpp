@@ -1,8 +1,10 @@
 #include "about_dialog.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QGridLayout>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -34,6 +36,37 @@ QLabel* PlainLabel(const QString& text, QWidget* parent) {
     label->setTextFormat(Qt::PlainText);
     label->setText(text);
     return label;
+}
+
+// The program's licence and the third-party parts it carries: Qt (linked), the ribbon's
+// icons (built in), the fonts embedded in the user manual's PDF.
+constexpr char kLicences[] =
+    "PC-LUMETRA is free software under the GNU General Public License, version 3 or later "
+    "(GPL-3.0-or-later), and comes with no warranty.\n"
+    "Qt 6: GNU Lesser General Public License, version 3 (LGPL-3.0-only), "
+    "The Qt Company Ltd. and other contributors.\n"
+    "Icons: Lucide, ISC licence (the info, server and monitor icons, from Feather: MIT licence), "
+    "Lucide Icons and Contributors.\n"
+    "Fonts in the PDF manual: Liberation Serif, Sans and Mono, GNU General Public License, "
+    "version 2, with the font exception, Red Hat, Inc.";
+
+// What "Licence texts" shows: where the GPL's text is, and the icons' notice in full, as
+// their licence asks.
+QString NoticeTexts() {
+    QString text = QStringLiteral(
+        "PC-LUMETRA\n"
+        "This program is free software: you can redistribute it and/or modify it under the "
+        "terms of the GNU General Public License as published by the Free Software Foundation, "
+        "either version 3 of the License, or (at your option) any later version. It is "
+        "distributed in the hope that it will be useful, but WITHOUT ANY WARRANTY; without "
+        "even the implied warranty of MERCHANTABILITY or FITNESS FOR A PARTICULAR PURPOSE. "
+        "The licence's text is in the file LICENSE of the sources, and on Debian systems in "
+        "/usr/share/common-licenses/GPL-3.\n\n"
+        "Icons (Lucide)\n");
+    QFile notice(QStringLiteral(":/icons/LICENSE"));
+    if (notice.open(QIODevice::ReadOnly))
+        text += QString::fromUtf8(notice.readAll());
+    return text;
 }
 
 } // namespace
@@ -80,6 +113,25 @@ CAboutDlg::CAboutDlg(const Values& values, const CLanguageManager& languages, Us
                                          UpdateDownloadPageUrl().toString(), this),
                     row++, 0, 1, 2);
     layout->addLayout(grid);
+
+    // Below what the box has always shown: the licences, the notices folded away.
+    layout->addWidget(Heading(QStringLiteral("Licences:"), this));
+    m_licences = new QLabel(QString::fromLatin1(kLicences), this);
+    m_licences->setObjectName(QStringLiteral("licences"));
+    m_licences->setWordWrap(true);
+    m_licences->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    layout->addWidget(m_licences);
+    m_licenceButton = new QPushButton(QStringLiteral("Licence texts"), this);
+    m_licenceButton->setObjectName(QStringLiteral("licenceTexts"));
+    m_licenceButton->setCheckable(true);
+    m_licenceButton->setAutoDefault(false);
+    layout->addWidget(m_licenceButton, 0, Qt::AlignLeft);
+    m_licenceTexts = new QPlainTextEdit(NoticeTexts(), this);
+    m_licenceTexts->setReadOnly(true);
+    m_licenceTexts->setMinimumHeight(180);
+    m_licenceTexts->setVisible(false);
+    layout->addWidget(m_licenceTexts);
+    connect(m_licenceButton, &QPushButton::toggled, m_licenceTexts, &QWidget::setVisible);
 
     auto* buttons = new QHBoxLayout;
     m_update = new QPushButton(this);
