@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Who the program is, in one place: the desktop entry, the AppStream metadata, the programs'
 # --version and the About box take these values (configure_file). debian/control cannot be
 # configured: scripts/check-identity.sh (run by scripts/package.sh and by a test) checks that

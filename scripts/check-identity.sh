@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # debian/control and debian/changelog cannot be written by CMake: checks that they say what
 # cmake/Identity.cmake and the project's version say (maintainer, homepage, version).
 # Exits 1 naming each value that differs.

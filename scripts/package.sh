@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian packages of PC-LUMETRA (pc-lumetra, lumetra-cli, lumetra-sim and their
 # -dbgsym packages) from packaging/debian with dpkg-buildpackage, in a copy of the sources
 # under build-package/, so that the repository itself stays clean; then checks them with

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs every Debian package that building, testing and running PC-LUMETRA need, and
 # the extra packages named as arguments (scripts that need more, such as fuzz.sh, pass
 # theirs). Idempotent: when everything is present it only checks and returns.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // lumetra-sim: the simulated monitor as a program, for the demo and for tests that run
 // the program against a port. Prints the port path, serves until SIGINT/SIGTERM.
 #include <climits>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // PC-LUMETRA: the composition root. Builds the application object and its main window,
 // runs the event loop, and on the way out leaves the meter stopped and its port closed.
 #include <cstdio>

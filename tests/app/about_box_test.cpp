@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The About box with the monitor's values and the update check, against a server on this
 // machine.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What pc-lumetra decides from its command line and environment before Qt starts: which
 // options it refuses, and when the window has no display to open on.
 #include <gtest/gtest.h>

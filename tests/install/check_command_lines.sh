@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The three programs of a build, run as a user runs them: --version and --help answer with
 # exit 0, an unknown option is refused with a usage message and exit 2, and the window
 # without a display says so in one line and exits 1 instead of Qt's abort.

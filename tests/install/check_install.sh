@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into temporary prefixes, as each of its three components (the three
 # Debian packages) and as a whole, and checks what a Linux desktop, a distribution's
 # reviewer and the program itself need to find there.

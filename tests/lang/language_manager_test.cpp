@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The language manager: which file a start and the language commands load, where files are
 // looked for, and how texts fall back to the built-in ones.
 #include <sys/stat.h>

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A real VISA client (Debian's PyVISA with its pure-Python backend) against the program's
 instrument server: the window is started offscreen with --remote on a free port, and the
 client asks who it is, sets a value without a monitor, reads the error queue, and sends a line

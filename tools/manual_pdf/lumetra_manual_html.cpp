@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // lumetra-manual-html <manual.md> <out.html>: renders the user manual, written in Markdown
 // with its pictures beside it, to one HTML file with the pictures inside. Ends non-zero and
 // says why when the manual cannot be read, a picture it shows is missing or the file cannot

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The user manual as one HTML file, from the same Markdown as the PDF: the same document
