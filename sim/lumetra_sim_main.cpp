@@ -36,7 +36,8 @@ int main(int argc, char** argv) {
     try {
         line = sim::ParseSimCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     } catch (const sim::CommandLineError& error) {
-        std::fprintf(stderr, "lumetra-sim: %s\nusage: lumetra-sim [options] (--help lists them)\n",
+        // One line, as scripts that start the simulator read its failure.
+        std::fprintf(stderr, "lumetra-sim: %s; usage: lumetra-sim [options] (--help lists them)\n",
                      error.what());
         return 2;
     }

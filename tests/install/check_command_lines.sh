@@ -30,7 +30,7 @@ for entry in "pc-lumetra:$build/pc-lumetra" "lumetra-cli:$build/cli/lumetra-cli"
   [ "$code" -eq 0 ] && grep -qi "^usage: $name" <<<"$out" || fail "$name --help: exit $code, '${out:0:80}'"
   run env QT_QPA_PLATFORM=offscreen "$program" --no-such-option
   [ "$code" -eq 2 ] || fail "$name --no-such-option: exit $code, not 2"
-  grep -q -- "--no-such-option" <<<"$err" && grep -qi "^usage: $name" <<<"$err" ||
+  grep -q -- "--no-such-option" <<<"$err" && grep -qi "usage: $name" <<<"$err" ||
     fail "$name --no-such-option: no message naming it and no usage on stderr: '$err'"
   [ -z "$out" ] || fail "$name --no-such-option printed on stdout: '$out'"
 done
