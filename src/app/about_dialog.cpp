@@ -40,19 +40,15 @@ QLabel* PlainLabel(const QString& text, QWidget* parent) {
 }
 
 // The program's licence and the third-party parts it carries: Qt (linked), the ribbon's
-// icons (built in), the fonts embedded in the user manual's PDF.
-constexpr char kLicences[] =
-    "PC-LUMETRA is free software under the GNU General Public License, version 3 or later "
-    "(GPL-3.0-or-later), and comes with no warranty.\n"
-    "Qt 6: GNU Lesser General Public License, version 3 (LGPL-3.0-only), "
-    "The Qt Company Ltd. and other contributors.\n"
-    "Icons: Lucide, ISC licence (the info, server and monitor icons, from Feather: MIT licence), "
-    "Lucide Icons and Contributors.\n"
-    "Fonts in the PDF manual: Liberation Serif, Sans and Mono, GNU General Public License, "
-    "version 2, with the font exception, Red Hat, Inc.";
+// icons (built in), the fonts embedded in the user manual's PDF. Short, so that the box
+// still fits a small screen; "Licence texts" has the holders and the notices.
+constexpr char kLicences[] = "PC-LUMETRA: GPL-3.0-or-later. Qt 6: LGPL-3.0-only.\n"
+                             "Icons: Lucide, ISC (a few from Feather: MIT).\n"
+                             "Fonts in the PDF manual: Liberation, GPL-2.0\n"
+                             "with the font exception.";
 
-// What "Licence texts" shows: where the GPL's text is, and the icons' notice in full, as
-// their licence asks.
+// What "Licence texts" shows: the program's licence, the holders of the parts, and the
+// icons' notice in full, as their licence asks.
 QString NoticeTexts() {
     QString text = QStringLiteral(
         "PC-LUMETRA\n"
@@ -63,6 +59,13 @@ QString NoticeTexts() {
         "even the implied warranty of MERCHANTABILITY or FITNESS FOR A PARTICULAR PURPOSE. "
         "The licence's text is in the file LICENSE of the sources, and on Debian systems in "
         "/usr/share/common-licenses/GPL-3.\n\n"
+        "Qt 6\n"
+        "The Qt Company Ltd. and other contributors, under the GNU Lesser General Public "
+        "License, version 3 (LGPL-3.0-only).\n\n"
+        "Fonts in the PDF manual\n"
+        "Liberation Serif, Sans and Mono, Copyright (C) 2007 Red Hat, Inc., under the GNU "
+        "General Public License, version 2, with the exception that embedding them in a "
+        "document does not by itself put the document under the GPL.\n\n"
         "Icons (Lucide)\n");
     QFile notice(QStringLiteral(":/icons/LICENSE"));
     if (notice.open(QIODevice::ReadOnly))
@@ -119,19 +122,19 @@ CAboutDlg::CAboutDlg(const Values& values, const CLanguageManager& languages, Us
     layout->addWidget(Heading(QStringLiteral("Licences:"), this));
     m_licences = new QLabel(QString::fromLatin1(kLicences), this);
     m_licences->setObjectName(QStringLiteral("licences"));
-    m_licences->setWordWrap(true);
+    // Lines of its own: a wrapping label would squeeze the rows above it.
+    m_licences->setTextFormat(Qt::PlainText);
     m_licences->setTextInteractionFlags(Qt::TextSelectableByMouse);
     layout->addWidget(m_licences);
+    m_licenceTexts = new QPlainTextEdit(NoticeTexts(), this);
+    m_licenceTexts->setReadOnly(true);
+    m_licenceTexts->setMinimumHeight(140);
+    m_licenceTexts->setVisible(false);
+    layout->addWidget(m_licenceTexts);
     m_licenceButton = new QPushButton(QStringLiteral("Licence texts"), this);
     m_licenceButton->setObjectName(QStringLiteral("licenceTexts"));
     m_licenceButton->setCheckable(true);
     m_licenceButton->setAutoDefault(false);
-    layout->addWidget(m_licenceButton, 0, Qt::AlignLeft);
-    m_licenceTexts = new QPlainTextEdit(NoticeTexts(), this);
-    m_licenceTexts->setReadOnly(true);
-    m_licenceTexts->setMinimumHeight(180);
-    m_licenceTexts->setVisible(false);
-    layout->addWidget(m_licenceTexts);
     connect(m_licenceButton, &QPushButton::toggled, m_licenceTexts, &QWidget::setVisible);
 
     auto* buttons = new QHBoxLayout;
@@ -141,6 +144,7 @@ CAboutDlg::CAboutDlg(const Values& values, const CLanguageManager& languages, Us
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setDefault(true);
     buttons->addWidget(m_update);
+    buttons->addWidget(m_licenceButton);
     buttons->addStretch(1);
     buttons->addWidget(ok);
     layout->addLayout(buttons);

@@ -129,14 +129,20 @@ TEST(AboutBox, NamesTheLicencesAndShowsTheIconsNoticeOnDemand) {
     for (const char* part : {"GPL-3.0-or-later", "Qt 6", "LGPL-3.0-only", "Lucide", "ISC",
                              "MIT", "Liberation", "font exception"})
         EXPECT_TRUE(licences.contains(QLatin1String(part))) << part;
+    // The rows above keep their room: the box fits the screen with the link still shown.
+    box->show();
+    const auto* link = box->findChild<CHyperlinkStatic*>();
+    ASSERT_NE(link, nullptr);
+    EXPECT_GE(link->height(), link->sizeHint().height());
 
     // The notices are folded away until asked for, then the icons' licence is there whole.
-    box->show();
     EXPECT_FALSE(box->LicenceTexts()->isVisible());
     box->LicenceTextsButton()->click();
     EXPECT_TRUE(box->LicenceTexts()->isVisible());
     const QString texts = box->LicenceTexts()->toPlainText();
     EXPECT_TRUE(texts.contains(QLatin1String("GNU General Public License")));
+    EXPECT_TRUE(texts.contains(QLatin1String("Red Hat, Inc.")));
+    EXPECT_TRUE(texts.contains(QLatin1String("The Qt Company Ltd.")));
     EXPECT_TRUE(texts.contains(QLatin1String("Copyright (c) 2026 Lucide Icons and Contributors")));
     EXPECT_TRUE(texts.contains(QLatin1String("Permission to use, copy, modify, and/or distribute")));
     EXPECT_TRUE(texts.contains(QLatin1String("Copyright (c) 2013-present Cole Bemis")));
