@@ -12,8 +12,8 @@
 #include "command_ids.h"
 #include "installation_report.h"
 #include "instrument_server_control.h"
-#include "lumetra_identity.h"
 #include "language_manager.h"
+#include "lumetra_identity.h"
 #include "main_frame.h"
 #include "pc_lumetra_app.h"
 #include "port_access.h"
@@ -117,9 +117,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     // Qt aborts with a core dump when it finds no display: say so in one line instead.
-    const QString missing = MissingDisplay(
-        RequestedPlatform(arguments, qEnvironmentVariable("QT_QPA_PLATFORM")),
-        qEnvironmentVariable("DISPLAY"), qEnvironmentVariable("WAYLAND_DISPLAY"));
+    const QString missing =
+        MissingDisplay(RequestedPlatform(arguments, qEnvironmentVariable("QT_QPA_PLATFORM")),
+                       qEnvironmentVariable("DISPLAY"), qEnvironmentVariable("WAYLAND_DISPLAY"));
     if (!missing.isEmpty()) {
         std::fprintf(stderr,
                      "pc-lumetra: %s; the window needs a desktop session (or xvfb-run), "

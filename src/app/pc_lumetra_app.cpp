@@ -309,13 +309,14 @@ void CPC_LUMETRAApp::OnTurbo() {
 
 QStringList CPC_LUMETRAApp::HelpFileLocations() {
     const QString exeDir = QCoreApplication::applicationDirPath();
-    QStringList locations{
-        QDir::cleanPath(QDir(exeDir).absoluteFilePath(QStringLiteral("../share/pc-lumetra/") + kManualName))};
+    QStringList locations{QDir::cleanPath(
+        QDir(exeDir).absoluteFilePath(QStringLiteral("../share/pc-lumetra/") + kManualName))};
     // The system's data folders (XDG_DATA_DIRS): /usr/share/pc-lumetra for the package, also
     // when the program is started from elsewhere. Never /usr/share/doc, which a system may
     // leave out (dpkg's path-exclude).
     const QString userData = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    for (const QString& data : QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation)) {
+    for (const QString& data :
+         QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation)) {
         const QString path = QDir::cleanPath(data + QStringLiteral("/pc-lumetra/") + kManualName);
         if (data != userData && QDir::isAbsolutePath(data) && !locations.contains(path))
             locations << path;

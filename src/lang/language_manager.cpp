@@ -33,7 +33,8 @@ QStringList DefaultLanguageFolders(const QString& exeDir) {
         folders.append(QDir::cleanPath(exeDir + QStringLiteral("/../share/pc-lumetra/lng")));
     // The system's data folders (XDG_DATA_DIRS), not the user's own one, which 1. covers.
     const QString userData = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    for (const QString& data : QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation)) {
+    for (const QString& data :
+         QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation)) {
         const QString folder = QDir::cleanPath(data + QStringLiteral("/pc-lumetra/lng"));
         if (data != userData && QDir::isAbsolutePath(data) && !folders.contains(folder))
             folders.append(folder);

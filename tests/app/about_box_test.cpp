@@ -126,8 +126,8 @@ TEST(AboutBox, NamesTheLicencesAndShowsTheIconsNoticeOnDemand) {
     CAboutDlg* box = rig.app->AboutBox();
     ASSERT_NE(box, nullptr);
     const QString licences = box->Licences()->text();
-    for (const char* part : {"GPL-3.0-or-later", "Qt 6", "LGPL-3.0-only", "Lucide", "ISC",
-                             "MIT", "Liberation", "font exception"})
+    for (const char* part : {"GPL-3.0-or-later", "Qt 6", "LGPL-3.0-only", "Lucide", "ISC", "MIT",
+                             "Liberation", "font exception"})
         EXPECT_TRUE(licences.contains(QLatin1String(part))) << part;
     // The rows above keep their room: the box fits the screen with the link still shown.
     box->show();
@@ -144,7 +144,8 @@ TEST(AboutBox, NamesTheLicencesAndShowsTheIconsNoticeOnDemand) {
     EXPECT_TRUE(texts.contains(QLatin1String("Red Hat, Inc.")));
     EXPECT_TRUE(texts.contains(QLatin1String("The Qt Company Ltd.")));
     EXPECT_TRUE(texts.contains(QLatin1String("Copyright (c) 2026 Lucide Icons and Contributors")));
-    EXPECT_TRUE(texts.contains(QLatin1String("Permission to use, copy, modify, and/or distribute")));
+    EXPECT_TRUE(
+        texts.contains(QLatin1String("Permission to use, copy, modify, and/or distribute")));
     EXPECT_TRUE(texts.contains(QLatin1String("Copyright (c) 2013-present Cole Bemis")));
     box->LicenceTextsButton()->click();
     EXPECT_FALSE(box->LicenceTexts()->isVisible());

@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include <QSettings>
 #include <QAbstractButton>
 #include <QImage>
+#include <QSettings>
 #include <QTemporaryDir>
 
 #include "app_rig.h"
@@ -169,10 +169,11 @@ TEST(AppShell, HelpOpensTheManualOrSaysWhereItShouldBe) {
     qunsetenv("XDG_DATA_DIRS");
     const QString exeDir = QCoreApplication::applicationDirPath();
     const QString manual = QStringLiteral("PC_LUMETRA_V2_User_manual.pdf");
-    ASSERT_EQ(locations,
-              (QStringList{QDir::cleanPath(exeDir + QStringLiteral("/../share/pc-lumetra/") + manual),
-                           systemData.path() + QStringLiteral("/pc-lumetra/") + manual,
-                           exeDir + u'/' + manual}));
+    ASSERT_EQ(
+        locations,
+        (QStringList{QDir::cleanPath(exeDir + QStringLiteral("/../share/pc-lumetra/") + manual),
+                     systemData.path() + QStringLiteral("/pc-lumetra/") + manual,
+                     exeDir + u'/' + manual}));
     bool present = false;
     for (const QString& path : locations)
         present = present || QFileInfo::exists(path);
