@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A pulse-based acquisition at the full turbo rate through the whole program (see
 # bench_acquisition.cpp for the goals). A plain program: it drives the application against
 # lumetra-sim.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Reads back a pulse-based acquisition recorded from the simulator's counting pattern:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A pulse-based acquisition at the full turbo rate through the program's real path: the
 // simulated monitor in its own process streams 5,760 pulses a second with its counting
 // pattern; the window records every pulse to a file. Measured: lines in the file against

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Connection speed and memory of the whole program against the simulated monitor, paced at
 // the real line rate (115200 baud), on the offscreen platform:
 //  - from the Connect command to the connected state, and to the first reading drawn on

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Throughput of the reader's per-byte work: cutting the stream into units and turning turbo
 // samples into reading text.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Readings per second through the histogram's binning, at the Set Display page's default
 // period (100) and its largest (100,000), for noisy, constant and ramp input. The worker
 // takes what arrived since its last wake as one batch; at the full turbo rate (5,760

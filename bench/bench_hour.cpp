@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Memory of the window's reading path over a simulated hour at the full turbo rate: the
 // dispatch and all six display pages on a manual clock, fed 5,760 readings for every
 // simulated second (20.7 M in an hour), the refresh ticking every 500 ms and the Scope page

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Speed of telling a reading line from noise (ClassifyLine), which runs for every text
 // reading and may run for every turbo sample text too.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sample lines per second through the acquisition recorder into a real file: time-based
 // (the samples a wake finds due) and pulse-based (AddPulse per reading), each with and
 // without time stamps. The recorder runs without its thread here, so the figure is one

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The instrument server under the heaviest load scripts put on it, with the whole program
 // (reader, session, six pages, the server) against lumetra-sim in its own process streaming
 // turbo samples at the line's full rate (5,760 a second):

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Taking a lost monitor up again: the whole program on the offscreen platform against
 // lumetra-sim in its own process, which loses its monitor and brings it back at the same link,
 // again and again. For each return it measures the time from the port's return (the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Painting the scope's graph with a full window, on a 1600 x 400 image (a wide window's
 // plot), at a span of 60 s (345,600 readings at the full turbo rate) and of 3,000,000 s
 // (a million exact readings and every bucket of the span filled).

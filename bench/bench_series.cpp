@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Adding and trimming readings on the scope's series model, at the spans the Set Display page
 // allows at its ends, on simulated time.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up cost of the program: the process CPU time from main() to the end of the main
 // window's first paint, with the real application object and main window on the offscreen
 // platform. Run it a few times; the figure printed is what a user waits for before the

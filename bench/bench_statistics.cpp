@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Samples per second through the statistics engine, and through the step every reading
 // takes while a run is in progress (the Statistics page's sample, then the run's bound).
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cost of noting one line in the transcript once its ring is full (the steady state of a
 // monitor spewing noise), and of rendering the whole ring as text (Copy, Save as text).
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CPU cost of the whole program while the monitor streams turbo samples at the full rate of
 // the line (5,760 samples a second), against lumetra-sim in its own process: the reader,
 // the session, the dispatch and the Real Time page painting on the offscreen platform,

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Connection speed and memory over connect/disconnect cycles (see bench_connection.cpp for
 # the goals). A plain program: it drives the whole application against lumetra-sim.
 add_executable(bench_connection ${CMAKE_CURRENT_LIST_DIR}/bench_connection.cpp

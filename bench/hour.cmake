@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Memory of the window's reading path over a simulated hour (see bench_hour.cpp for the goal).
 # A plain program: the six pages on a manual clock, no monitor needed.
 add_executable(bench_hour ${CMAKE_CURRENT_LIST_DIR}/bench_hour.cpp

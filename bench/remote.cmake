@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The instrument server under load: four scripts taking every reading of the full turbo
 # stream, and the round trip of FETCh? (see bench_remote.cpp for the goals). A plain program:
 # the scripts run in a process of their own so that the program's CPU is its own.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Taking a lost monitor up again (see bench_replug.cpp for the goal). A plain program: it
 # drives the whole application against lumetra-sim, which loses and returns its monitor.
 add_executable(bench_replug ${CMAKE_CURRENT_LIST_DIR}/bench_replug.cpp

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The simulated monitor as a separate process for the benchmarks, so that what a benchmark

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The soak run (see soak.cpp for what passes): the whole program against lumetra-sim at the
 # full turbo rate with acquisitions recording, for minutes or hours. scripts/soak.sh runs it.
 add_executable(soak ${CMAKE_CURRENT_LIST_DIR}/soak.cpp

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Soak: the program's real reading path for a long stretch at the full turbo rate. The
 // simulated monitor, in its own process, streams 5,760 pulses a second with its counting
 // pattern; the program records them in pulse-based acquisitions of every pulse, one after

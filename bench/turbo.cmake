@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # CPU of the whole program at the full turbo rate (see bench_turbo.cpp for the goal). A plain
 # program: it drives the whole application against lumetra-sim.
 add_executable(bench_turbo ${CMAKE_CURRENT_LIST_DIR}/bench_turbo.cpp

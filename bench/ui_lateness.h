@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // How responsive the window stays: a 10 ms timer on the UI thread, and how late each of its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli_options.h"
 
 namespace {
@@ -81,6 +82,7 @@ QString CliUsage() {
         "                          [--pulses N] [--time-stamps] [--force] [--reconnect S]\n"
         "       lumetra-cli convert FILE.acq [-o FILE.csv] [--spreadsheet] [--force]\n"
         "       lumetra-cli doctor\n"
+        "       lumetra-cli --version | --help\n"
         "Any command also takes --transcript.\n"
         "\n"
         "  scan     probe every serial port; the port with a monitor is marked with *\n"

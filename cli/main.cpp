@@ -1,8 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <cstdio>
 
 #include <QCoreApplication>
 
 #include "cli_commands.h"
+#include "lumetra_identity.h"
 #include "port_access.h"
 
 int main(int argc, char** argv) {
@@ -13,6 +15,11 @@ int main(int argc, char** argv) {
     args.removeFirst();
     if (args.contains(QStringLiteral("--help")) || args.contains(QStringLiteral("-h"))) {
         std::fputs(qPrintable(CliUsage()), stdout);
+        std::printf("Report problems at %s\n", lumetra_identity::kBugTracker);
+        return kExitOk;
+    }
+    if (args == QStringList{QStringLiteral("--version")}) {
+        std::printf("lumetra-cli %s\n", lumetra_identity::kVersion);
         return kExitOk;
     }
     CliOptions options;

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # lumetra_add_test(<name> SOURCES <files...> LIBS <targets...>)
 # One GoogleTest executable; every test case becomes a ctest test that runs offscreen.
 find_package(GTest REQUIRED)

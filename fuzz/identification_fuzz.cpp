@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The monitor's answer to "*VER" and what follows it before readings: the bytes go through
 // the framer in text mode and the lines reach MonitorSession as the reader hands them over
 // (no monitor attached: the session's placeholder stands in, so nothing is written).

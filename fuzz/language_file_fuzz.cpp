@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A language file (.lng) from anywhere: ParseLanguageFile on any bytes.
 //
 // Properties:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading texts as the program converts them where a reading enters: ReadingToDouble and
 // ParseReadingText on any text (what a line hands on), in every unit.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Replays a fuzz target's corpus without libFuzzer: every regular file of every folder named
 // on the command line (or a file named there) goes through LLVMFuzzerTestOneInput once, in
 // name order. A failed property aborts, as under the fuzzer. The replay fails when a

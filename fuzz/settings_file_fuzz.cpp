@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A settings file (.lumetra) from anywhere: DecodeSettingsFile on any bytes.
 //
 // Properties:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The monitor's status dump: ParseHex16 and ParseStatusLine on any line, and the monitor
 // object that stores the words and answers the program's questions from them.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The monitor's byte stream as the reader thread cuts it: text lines, turbo samples and the
 // resynchronisation after binary mode, in any chunking, then what the link makes of each
 // unit (ClassifyLine, IsNoConnectorLine, the turbo sample's reading text).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The update server's answer: ParseUpdateAnswer on any body, ParseUpdateVersion and
 // CompareVersions on any texts.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders the application's SVG icon to a square PNG of the given size, for the icon theme's
 // fixed-size folders (hicolor/<N>x<N>/apps), so the desktop shows a sharp icon at every size.
 //

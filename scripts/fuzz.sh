@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the fuzz targets of fuzz/ under libFuzzer with AddressSanitizer and
 # UndefinedBehaviorSanitizer.
 # Usage: bash scripts/fuzz.sh [seconds per target, default 600] [target...]

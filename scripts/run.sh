@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds, and starts PC-LUMETRA. When no meter answers on this
 # machine's serial ports, a simulated monitor is started on a pseudo-terminal and the
 # program is pointed at it, so Connect shows live readings either way.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the project under the sanitizers and runs its tests there:
 #   1. AddressSanitizer + UndefinedBehaviorSanitizer: the whole project, every ctest test;
 #   2. ThreadSanitizer: the link, reader and session tests, the ones that run threads.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs every Debian package that building, testing and running PC-LUMETRA need, and
 # the extra packages named as arguments (scripts that need more, such as fuzz.sh, pass
 # theirs). Idempotent: when everything is present it only checks and returns.
@@ -11,8 +12,9 @@ packages=(
   libqt6network6 libssl3 ca-certificates
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-liberation xvfb xauth
-  # the installation test validates the desktop entry and the AppStream metadata
-  desktop-file-utils appstream
+  # the installation test validates the desktop entry and the AppStream metadata, reads the
+  # manual pages (groff, man) and runs lumetra-cli's bash completion
+  desktop-file-utils appstream groff-base man-db bash-completion
   # a lost monitor's port is watched for through udev's monitor
   libudev-dev
   # a real VISA client talks to the instrument server in the tests

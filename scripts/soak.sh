@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Soak run: the program's real reading path against the simulated monitor's counting pattern
 # at the full turbo rate, with acquisitions recording, for a given time; checks that no
 # reading was lost, that memory stayed flat and that the window never stalled, and ends with

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, configures, builds and runs every test with ctest.
 set -euo pipefail
 cd "$(dirname "$0")/.."

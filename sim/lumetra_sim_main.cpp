@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // lumetra-sim: the simulated monitor as a program, for the demo and for tests that run
 // the program against a port. Prints the port path, serves until SIGINT/SIGTERM.
 #include <climits>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "host/pty_host.h"
+#include "lumetra_identity.h"
 #include "sim_command_line.h"
 
 namespace {
@@ -34,8 +36,14 @@ int main(int argc, char** argv) {
     try {
         line = sim::ParseSimCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     } catch (const sim::CommandLineError& error) {
-        std::fprintf(stderr, "lumetra-sim: %s (see --help)\n", error.what());
+        // One line, as scripts that start the simulator read its failure.
+        std::fprintf(stderr, "lumetra-sim: %s; usage: lumetra-sim [options] (--help lists them)\n",
+                     error.what());
         return 2;
+    }
+    if (line.version) {
+        std::printf("lumetra-sim %s\n", lumetra_identity::kVersion);
+        return 0;
     }
     if (line.help) {
         std::fputs(sim::SimUsage().c_str(), stdout);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "sim_command_line.h"
 
 #include <algorithm>
@@ -135,6 +136,7 @@ SimCommandLine ParseSimCommandLine(const std::vector<std::string>& args) {
         {"--fast", [&] { line.host.paced = false; }},
         {"--verbose", [&] { line.verbose = true; }},
         {"--help", [&] { line.help = true; }},
+        {"--version", [&] { line.version = true; }},
     };
     const std::map<std::string, Setter, std::less<>> valued = {
         {"--head", [&](auto& o, auto& v) { monitor.head = ParseHead(o, v); }},
@@ -266,7 +268,8 @@ std::string SimUsage() {
             "  --fast               do not pace output at the line rate (11,520 bytes/s)\n"
             "  --link PATH          also make PATH a symbolic link to the port\n"
             "  --verbose            log received commands on stderr\n"
-            "  --help               show this text\n";
+            "  --help               show this text\n"
+            "  --version            print the program's version\n";
     return text.str();
 }
 

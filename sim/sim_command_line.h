@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <stdexcept>
@@ -13,6 +14,7 @@ struct SimCommandLine {
     PtyHostOptions host;
     bool verbose = false; // log each received command on stderr
     bool help = false;
+    bool version = false;
 };
 
 // A bad option, missing or malformed value or unknown head; what() is one line.

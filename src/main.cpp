@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // PC-LUMETRA: the composition root. Builds the application object and its main window,
 // runs the event loop, and on the way out leaves the meter stopped and its port closed.
 #include <cstdio>
@@ -13,18 +14,21 @@
 #include "installation_report.h"
 #include "instrument_server_control.h"
 #include "language_manager.h"
+#include "lumetra_identity.h"
 #include "main_frame.h"
 #include "pc_lumetra_app.h"
 #include "port_access.h"
 #include "widget_prompt.h"
+#include "window_options.h"
 #include "window_state.h"
 
 namespace {
 
 void NameTheApplication() {
-    QCoreApplication::setOrganizationName(QStringLiteral("Corvanta"));
+    QCoreApplication::setOrganizationName(QString::fromLatin1(lumetra_identity::kOrganization));
     QCoreApplication::setApplicationName(QStringLiteral("PC-LUMETRA"));
-    QCoreApplication::setApplicationVersion(QStringLiteral("2.00.00"));
+    // The display form (2.00.00), as the About box, the update file and *IDN? give it.
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(lumetra_identity::kDisplayVersion));
 }
 
 constexpr const char* kUsage =
@@ -36,6 +40,11 @@ constexpr const char* kUsage =
     "  --connect        open the window and connect at once, as Auto-Connect does\n"
     "Otherwise the program's window opens, its instrument server on when it was on at the\n"
     "last exit (Qt's own options, such as -platform, are accepted).\n";
+
+void PrintUsage(std::FILE* to) {
+    std::fputs(kUsage, to);
+    std::fprintf(to, "Report problems at %s\n", lumetra_identity::kBugTracker);
+}
 
 // The options that answer without opening a window, so they work without a display.
 // Returns the exit code, or -1 when the window is to be started.
@@ -51,7 +60,7 @@ int RunTextOption(int argc, char** argv) {
     QCoreApplication core(argc, argv);
     NameTheApplication();
     if (version) {
-        std::printf("PC-LUMETRA %s\n", qPrintable(QCoreApplication::applicationVersion()));
+        std::printf("pc-lumetra %s\n", lumetra_identity::kVersion);
         return 0;
     }
     if (where) {
@@ -60,7 +69,7 @@ int RunTextOption(int argc, char** argv) {
         std::fputs(qPrintable(report.text), stdout);
         return report.complete ? 0 : 1;
     }
-    std::fputs(kUsage, stdout);
+    PrintUsage(stdout);
     return 0;
 }
 
@@ -91,16 +100,40 @@ bool HasOption(int argc, char** argv, const char* option) {
     return false;
 }
 
+QStringList ArgumentsAfterName(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     if (const int code = RunTextOption(argc, argv); code >= 0)
         return code;
+    const QStringList arguments = ArgumentsAfterName(argc, argv);
+    if (const QString unknown = FirstUnknownWindowOption(arguments); !unknown.isEmpty()) {
+        std::fprintf(stderr, "pc-lumetra: unknown option '%s'\n", qPrintable(unknown));
+        PrintUsage(stderr);
+        return 2;
+    }
+    // Qt aborts with a core dump when it finds no display: say so in one line instead.
+    const QString missing =
+        MissingDisplay(RequestedPlatform(arguments, qEnvironmentVariable("QT_QPA_PLATFORM")),
+                       qEnvironmentVariable("DISPLAY"), qEnvironmentVariable("WAYLAND_DISPLAY"));
+    if (!missing.isEmpty()) {
+        std::fprintf(stderr,
+                     "pc-lumetra: %s; the window needs a desktop session (or xvfb-run), "
+                     "lumetra-cli works without one\n",
+                     qPrintable(missing));
+        return 1;
+    }
     bool badRemote = false;
     const std::optional<quint16> remote = RemoteOption(argc, argv, badRemote);
     if (badRemote) {
         std::fputs("pc-lumetra: --remote=PORT takes a port from 1 to 65535\n", stderr);
-        std::fputs(kUsage, stderr);
+        PrintUsage(stderr);
         return 2;
     }
     const bool connectAtStart = HasOption(argc, argv, "--connect");
@@ -110,7 +143,7 @@ int main(int argc, char** argv) {
     QApplication qtApp(argc, argv);
     NameTheApplication();
     // Lets the desktop match the window to the menu entry and its icon.
-    QGuiApplication::setDesktopFileName(QStringLiteral("example.corvanta.PCLumetra"));
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(lumetra_identity::kAppId));
     QApplication::setWindowIcon(QIcon::fromTheme(
         QStringLiteral("pc-lumetra"), QIcon(QStringLiteral(":/application/pc-lumetra.svg"))));
 

@@ -1,8 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "about_dialog.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QGridLayout>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -34,6 +37,40 @@ QLabel* PlainLabel(const QString& text, QWidget* parent) {
     label->setTextFormat(Qt::PlainText);
     label->setText(text);
     return label;
+}
+
+// The program's licence and the third-party parts it carries: Qt (linked), the ribbon's
+// icons (built in), the fonts embedded in the user manual's PDF. Short, so that the box
+// still fits a small screen; "Licence texts" has the holders and the notices.
+constexpr char kLicences[] = "PC-LUMETRA: GPL-3.0-or-later. Qt 6: LGPL-3.0-only.\n"
+                             "Icons: Lucide, ISC (a few from Feather: MIT).\n"
+                             "Fonts in the PDF manual: Liberation, GPL-2.0\n"
+                             "with the font exception.";
+
+// What "Licence texts" shows: the program's licence, the holders of the parts, and the
+// icons' notice in full, as their licence asks.
+QString NoticeTexts() {
+    QString text = QStringLiteral(
+        "PC-LUMETRA\n"
+        "This program is free software: you can redistribute it and/or modify it under the "
+        "terms of the GNU General Public License as published by the Free Software Foundation, "
+        "either version 3 of the License, or (at your option) any later version. It is "
+        "distributed in the hope that it will be useful, but WITHOUT ANY WARRANTY; without "
+        "even the implied warranty of MERCHANTABILITY or FITNESS FOR A PARTICULAR PURPOSE. "
+        "The licence's text is in the file LICENSE of the sources, and on Debian systems in "
+        "/usr/share/common-licenses/GPL-3.\n\n"
+        "Qt 6\n"
+        "The Qt Company Ltd. and other contributors, under the GNU Lesser General Public "
+        "License, version 3 (LGPL-3.0-only).\n\n"
+        "Fonts in the PDF manual\n"
+        "Liberation Serif, Sans and Mono, Copyright (C) 2007 Red Hat, Inc., under the GNU "
+        "General Public License, version 2, with the exception that embedding them in a "
+        "document does not by itself put the document under the GPL.\n\n"
+        "Icons (Lucide)\n");
+    QFile notice(QStringLiteral(":/icons/LICENSE"));
+    if (notice.open(QIODevice::ReadOnly))
+        text += QString::fromUtf8(notice.readAll());
+    return text;
 }
 
 } // namespace
@@ -81,6 +118,25 @@ CAboutDlg::CAboutDlg(const Values& values, const CLanguageManager& languages, Us
                     row++, 0, 1, 2);
     layout->addLayout(grid);
 
+    // Below what the box has always shown: the licences, the notices folded away.
+    layout->addWidget(Heading(QStringLiteral("Licences:"), this));
+    m_licences = new QLabel(QString::fromLatin1(kLicences), this);
+    m_licences->setObjectName(QStringLiteral("licences"));
+    // Lines of its own: a wrapping label would squeeze the rows above it.
+    m_licences->setTextFormat(Qt::PlainText);
+    m_licences->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    layout->addWidget(m_licences);
+    m_licenceTexts = new QPlainTextEdit(NoticeTexts(), this);
+    m_licenceTexts->setReadOnly(true);
+    m_licenceTexts->setMinimumHeight(140);
+    m_licenceTexts->setVisible(false);
+    layout->addWidget(m_licenceTexts);
+    m_licenceButton = new QPushButton(QStringLiteral("Licence texts"), this);
+    m_licenceButton->setObjectName(QStringLiteral("licenceTexts"));
+    m_licenceButton->setCheckable(true);
+    m_licenceButton->setAutoDefault(false);
+    connect(m_licenceButton, &QPushButton::toggled, m_licenceTexts, &QWidget::setVisible);
+
     auto* buttons = new QHBoxLayout;
     m_update = new QPushButton(this);
     m_update->setObjectName(QStringLiteral("button1103"));
@@ -88,6 +144,7 @@ CAboutDlg::CAboutDlg(const Values& values, const CLanguageManager& languages, Us
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setDefault(true);
     buttons->addWidget(m_update);
+    buttons->addWidget(m_licenceButton);
     buttons->addStretch(1);
     buttons->addWidget(ok);
     layout->addLayout(buttons);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <array>
@@ -5,17 +6,20 @@
 #include <QString>
 
 #include "colored_dialog.h"
+#include "lumetra_identity.h"
 
 class CLanguageManager;
 class CUpdateCheck;
 class CUpdateDlg;
 class QLabel;
+class QPlainTextEdit;
 class QPushButton;
 class UserPrompt;
 struct UpdateOutcome;
 
 // The About box: the program's version, what is known of the monitor and its head, the
-// service contact, and the "Update" button that asks the maker's server for a newer
+// service contact, the licences of the program and of the parts it carries (with their
+// notices behind "Licence texts"), and the "Update" button that asks the maker's server for a newer
 // version. The check runs in the background: the box stays responsive, the button is
 // disabled until the answer, and closing the box cancels the check.
 class CAboutDlg : public CColoredDialog {
@@ -24,7 +28,8 @@ public:
     static constexpr int kFirstValueId = 1163;
     static constexpr int kValueCount = 11;
     static inline const QString kNotConnected = QStringLiteral("not connected");
-    static inline const QString kVersionText = QStringLiteral("PC-LUMETRA, Version 2.00.00");
+    static inline const QString kVersionText =
+        QStringLiteral("PC-LUMETRA, Version ") + QLatin1String(lumetra_identity::kDisplayVersion);
     // The values in control order: firmware, model name, head name, serial number, range
     // minimum and maximum, multiplier, offset, wavelength, mode, trigger level.
     using Values = std::array<QString, kValueCount>;
@@ -39,6 +44,10 @@ public:
     QPushButton* UpdateButton() const { return m_update; }
     QString ValueText(int controlId) const;
     CUpdateCheck& UpdateCheck() { return *m_check; }
+    // The licences line, and the notices that "Licence texts" shows and hides.
+    QLabel* Licences() const { return m_licences; }
+    QPushButton* LicenceTextsButton() const { return m_licenceButton; }
+    QPlainTextEdit* LicenceTexts() const { return m_licenceTexts; }
     // The update dialog last shown (null before any).
     CUpdateDlg* LastUpdateDialog() const { return m_updateDialog; }
 
@@ -54,6 +63,9 @@ private:
     UserPrompt& m_prompt;
     std::array<QLabel*, kValueCount> m_values{};
     QPushButton* m_update = nullptr;
+    QLabel* m_licences = nullptr;
+    QPushButton* m_licenceButton = nullptr;
+    QPlainTextEdit* m_licenceTexts = nullptr;
     CUpdateCheck* m_check = nullptr;
     CUpdateDlg* m_updateDialog = nullptr;
 };

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The connect and disconnect commands of the application object: scan or ask for the port,
 // open the link, wait for the identification and the status dump, and take everything down
 // again on request or when the link fails.

@@ -1,9 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "pc_lumetra_app.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 #include "about_dialog.h"
 #include "acquisition_control.h"
@@ -306,8 +308,21 @@ void CPC_LUMETRAApp::OnTurbo() {
 
 QStringList CPC_LUMETRAApp::HelpFileLocations() {
     const QString exeDir = QCoreApplication::applicationDirPath();
-    return {QDir(exeDir).absoluteFilePath(QStringLiteral("../share/doc/pc-lumetra/") + kManualName),
-            QDir(exeDir).absoluteFilePath(kManualName)};
+    QStringList locations{QDir::cleanPath(
+        QDir(exeDir).absoluteFilePath(QStringLiteral("../share/pc-lumetra/") + kManualName))};
+    // The system's data folders (XDG_DATA_DIRS): /usr/share/pc-lumetra for the package, also
+    // when the program is started from elsewhere. Never /usr/share/doc, which a system may
+    // leave out (dpkg's path-exclude).
+    const QString userData = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    for (const QString& data :
+         QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation)) {
+        const QString path = QDir::cleanPath(data + QStringLiteral("/pc-lumetra/") + kManualName);
+        if (data != userData && QDir::isAbsolutePath(data) && !locations.contains(path))
+            locations << path;
+    }
+    // The build folder: the manual beside pc-lumetra.
+    locations << QDir(exeDir).absoluteFilePath(kManualName);
+    return locations;
 }
 
 void CPC_LUMETRAApp::OnHelp() {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <functional>
@@ -99,8 +100,9 @@ public:
     // Test and packaging hooks.
     void SetPortCandidates(std::function<QStringList()> candidates);
     void SetUrlOpener(std::function<bool(const QUrl&)> opener);
-    // Where Help looks for the manual, in order: the installed documentation folder, then
-    // beside the executable.
+    // Where Help looks for the manual, in order: <exeDir>/../share/pc-lumetra, then
+    // pc-lumetra in each of the system's data folders (XDG_DATA_DIRS), then beside the
+    // executable (the build folder).
     static QStringList HelpFileLocations();
     // The wait dialog of a running command (null when none), so tests can press Cancel.
     CWaitDialog* ActiveWaitDialog() const { return activeWait_; }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "pc_lumetra_view.h"
 
 #include <initializer_list>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "routed_prompt.h"
 
 RoutedPrompt::Capture::Capture(RoutedPrompt& routed)

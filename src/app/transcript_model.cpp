@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "transcript_model.h"
 
 CTranscriptModel::CTranscriptModel(const Transcript& transcript, QObject* parent)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "language_manager.h"
 
 #include <algorithm>
@@ -28,10 +29,18 @@ QStringList DefaultLanguageFolders(const QString& exeDir) {
             folders.append(QDir::cleanPath(data + QStringLiteral("/lng")));
         }
     }
-    if (!exeDir.isEmpty()) {
+    if (!exeDir.isEmpty())
         folders.append(QDir::cleanPath(exeDir + QStringLiteral("/../share/pc-lumetra/lng")));
-        folders.append(QDir::cleanPath(exeDir + QStringLiteral("/lng")));
+    // The system's data folders (XDG_DATA_DIRS), not the user's own one, which 1. covers.
+    const QString userData = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    for (const QString& data :
+         QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation)) {
+        const QString folder = QDir::cleanPath(data + QStringLiteral("/pc-lumetra/lng"));
+        if (data != userData && QDir::isAbsolutePath(data) && !folders.contains(folder))
+            folders.append(folder);
     }
+    if (!exeDir.isEmpty())
+        folders.append(QDir::cleanPath(exeDir + QStringLiteral("/lng")));
     return folders;
 }
 

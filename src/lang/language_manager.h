@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QHash>
@@ -22,8 +23,11 @@ QString BuiltInText(int stringNumber);
 // 1. the user's data folder: QStandardPaths::AppDataLocation + "/lng" (only when the
 //    application has a name, so that a nameless process never reads a shared folder);
 // 2. the installed share folder: <exeDir>/../share/pc-lumetra/lng;
-// 3. the folder beside the executable: <exeDir>/lng.
-// Never the current working folder. An empty `exeDir` leaves out 2 and 3.
+// 3. the system's data folders, each <dir>/pc-lumetra/lng for <dir> in XDG_DATA_DIRS
+//    (/usr/local/share:/usr/share when unset), so that a file put in
+//    /usr/local/share/pc-lumetra/lng serves every user;
+// 4. the folder beside the executable: <exeDir>/lng.
+// Never the current working folder. An empty `exeDir` leaves out 2 and 4.
 QStringList DefaultLanguageFolders(const QString& exeDir);
 // The same for this process: the executable's folder is QCoreApplication::applicationDirPath(),
 // known only once a QCoreApplication exists (without one, only the user's folder is looked in).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // What the monitor object tells the main window. Each call replaces one of the synchronous

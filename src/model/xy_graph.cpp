@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "xy_graph.h"
 
 CXYGraph::CXYGraph(double spanSeconds, std::size_t exactCapacity, std::size_t bucketsPerSpan)

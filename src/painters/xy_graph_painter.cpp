@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "xy_graph_painter.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // How an acquisition samples the readings of a measure mode: a line every period of time, a

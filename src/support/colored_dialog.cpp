@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "colored_dialog.h"
 
 #include <QPaintEvent>

@@ -1,9 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <optional>
 
 #include <QByteArray>
 #include <QString>
+
+#include "lumetra_identity.h"
 
 // The update file on the maker's server and what it tells this program.
 //
@@ -15,7 +18,7 @@
 
 // This program's code in the update file and its own version.
 inline constexpr char kUpdateProductCode[] = "111111";
-inline constexpr char kUpdateProgramVersion[] = "2.00.00";
+inline constexpr const char* kUpdateProgramVersion = lumetra_identity::kDisplayVersion;
 
 // What the user is told. The version found is not part of the text: the update dialog shows
 // the first line and the link, the caller may show the version beside them.

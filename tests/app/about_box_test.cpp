@@ -1,7 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The About box with the monitor's values and the update check, against a server on this
 // machine.
 #include <gtest/gtest.h>
 
+#include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -115,6 +118,40 @@ TEST(AboutBox, TheUpdateButtonAsksTheServerAndSaysWhatItFound) {
     PumpFor(300);
     EXPECT_TRUE(rig.prompt.messages.isEmpty());
     qunsetenv(kUpdateUrlVariable);
+}
+
+TEST(AboutBox, NamesTheLicencesAndShowsTheIconsNoticeOnDemand) {
+    AppRig rig;
+    rig.app->OnCommand(ID_APP_ABOUT);
+    CAboutDlg* box = rig.app->AboutBox();
+    ASSERT_NE(box, nullptr);
+    const QString licences = box->Licences()->text();
+    for (const char* part : {"GPL-3.0-or-later", "Qt 6", "LGPL-3.0-only", "Lucide", "ISC", "MIT",
+                             "Liberation", "font exception"})
+        EXPECT_TRUE(licences.contains(QLatin1String(part))) << part;
+    // The rows above keep their room: the box fits the screen with the link still shown.
+    box->show();
+    const auto* link = box->findChild<CHyperlinkStatic*>();
+    ASSERT_NE(link, nullptr);
+    EXPECT_GE(link->height(), link->sizeHint().height());
+
+    // The notices are folded away until asked for, then the icons' licence is there whole.
+    EXPECT_FALSE(box->LicenceTexts()->isVisible());
+    box->LicenceTextsButton()->click();
+    EXPECT_TRUE(box->LicenceTexts()->isVisible());
+    const QString texts = box->LicenceTexts()->toPlainText();
+    EXPECT_TRUE(texts.contains(QLatin1String("GNU General Public License")));
+    EXPECT_TRUE(texts.contains(QLatin1String("Red Hat, Inc.")));
+    EXPECT_TRUE(texts.contains(QLatin1String("The Qt Company Ltd.")));
+    EXPECT_TRUE(texts.contains(QLatin1String("Copyright (c) 2026 Lucide Icons and Contributors")));
+    EXPECT_TRUE(
+        texts.contains(QLatin1String("Permission to use, copy, modify, and/or distribute")));
+    EXPECT_TRUE(texts.contains(QLatin1String("Copyright (c) 2013-present Cole Bemis")));
+    box->LicenceTextsButton()->click();
+    EXPECT_FALSE(box->LicenceTexts()->isVisible());
+    // What the box showed before stays as it was.
+    EXPECT_EQ(box->UpdateButton()->text(), QStringLiteral("Update"));
+    EXPECT_EQ(CAboutDlg::kVersionText, QStringLiteral("PC-LUMETRA, Version 2.00.00"));
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The acquisition command (32827) through the real window against the simulated monitor.
 #include <gtest/gtest.h>
 

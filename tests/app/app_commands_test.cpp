@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <algorithm>
 
 #include <gtest/gtest.h>
 
-#include <QSettings>
 #include <QAbstractButton>
 #include <QImage>
+#include <QSettings>
 #include <QTemporaryDir>
 
 #include "app_rig.h"
@@ -160,8 +161,19 @@ TEST(AppShell, HelpOpensTheManualOrSaysWhereItShouldBe) {
         opened << url.toLocalFile();
         return true;
     });
+    // A system data folder of the test's own, so that an installed manual does not count.
+    QTemporaryDir systemData;
+    ASSERT_TRUE(systemData.isValid());
+    qputenv("XDG_DATA_DIRS", systemData.path().toLocal8Bit());
     const QStringList locations = rig.app->HelpFileLocations();
-    ASSERT_EQ(locations.size(), 2);
+    qunsetenv("XDG_DATA_DIRS");
+    const QString exeDir = QCoreApplication::applicationDirPath();
+    const QString manual = QStringLiteral("PC_LUMETRA_V2_User_manual.pdf");
+    ASSERT_EQ(
+        locations,
+        (QStringList{QDir::cleanPath(exeDir + QStringLiteral("/../share/pc-lumetra/") + manual),
+                     systemData.path() + QStringLiteral("/pc-lumetra/") + manual,
+                     exeDir + u'/' + manual}));
     bool present = false;
     for (const QString& path : locations)
         present = present || QFileInfo::exists(path);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The language commands from the File menu, with the shipped language files beside the test.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window and the measurement settings agree with the monitor: the Set Measure page's
 // boxes after a mode change and a new link, Default Settings on every head, the window as a
 // whole after a disconnection, and a script's changes through the instrument server.

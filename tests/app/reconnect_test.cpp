@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A monitor lost and back while the window waits for it: the banner instead of a box, the
 // runs going on in the same file with the gap in their times, the settings sent again, and
 // the ends of a wait without it (another head, the limit, the user).

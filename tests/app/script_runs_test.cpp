@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Scripts through the window's instrument server: the link, the readings, a statistics run
 // and an acquisition, done by the window's own commands and pages. What the window would
 // say in a box comes back in the script's error queue, and no box is left in the window.

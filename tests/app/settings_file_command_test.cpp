@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Save, Load and Default Settings through the real window against the simulated monitor.
 #include <sys/resource.h>
 #include <sys/stat.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Transcript window over a real connection to the simulator: one window, opened from the
 // ribbon and the File menu, showing the exchange; Copy and Save as text. And the ribbon's
 // Instrument Server button, in step with the File menu's entry.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // lumetra-cli finding its monitor: why no port held one, and a monitor without a head.
 #include <gtest/gtest.h>
 

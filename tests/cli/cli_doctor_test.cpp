@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // lumetra-cli doctor: a block for each port (what it is, its owner and mode, who holds it,
 // whether it opens and why not), then who is asking, with an exit code scripts can test.
 // The ports are named in LUMETRA_PORTS; this machine's own ports, if any, follow them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // lumetra-cli --reconnect against the simulator losing its monitor and bringing it back at
 // the same link: the stream and a recording go on across the gap, set up as at the first
 // connection; the wait ends without the monitor (its limit, another head) as a lost link

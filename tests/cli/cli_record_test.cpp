@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // lumetra-cli record: acquisition files from the simulator's power and energy heads and from
 // readings known to the byte; every way a run ends (its pulses, its duration, a signal, a
 // failure) leaves a complete file and says how it ended; what is refused before anything

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // lumetra-cli stats: the statistics of known readings as printed (over range, zero and the
 // over-range mark included), a power and an energy head of the simulator, the report
 // appended to a file, and each way a run ends early.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // lumetra-cli stream against the simulator: over range printed alike in text and turbo, a
 // monitor falling silent mid-stream, and output that is written in blocks into a pipe (and
 // flushed on every way out) but line by line on a terminal.

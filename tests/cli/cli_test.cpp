@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // lumetra-cli as a user runs it: its output, its messages and its exit codes, against the
 // scripted emulator (every byte known) and the simulator. Every run names its port or sets
 // LUMETRA_PORTS, so no test talks to a meter that happens to be plugged in.

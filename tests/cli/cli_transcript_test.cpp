@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // lumetra-cli --transcript: the commands written and the monitor's lines that are no reading
 // on standard error, one plain-text line each, as they happen; the readings stay on
 // standard output alone.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // lumetra-cli against the port of a monitor the window is connected to: the real window,
 // started offscreen and told to connect, holds the simulator's port, and lumetra-cli names
 // it with its process id and says what to do, whether it was given the port or scanned.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The message for a scan that found no monitor: the fixed text first, then why each port
 // that could not be opened was refused, as DescribePortError tells it (its wording, from
 // what the system shows about each port, is tested in tests/link_transport). Permission

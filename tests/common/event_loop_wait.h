@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Waits that keep the event loop running, for tests whose deliveries (the reader's batches,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // A UserPrompt that shows nothing and remembers what it was asked to show. Needs the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the readout shows: texts, range labels, bar edge, layout choice and font sizes.
 #include <gtest/gtest.h>
 

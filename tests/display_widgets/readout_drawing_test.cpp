@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The readout drawn on an image: the pixels its layout names.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading language files: what is taken as a text, what is left to the built-in texts.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Language ids: from locales and from the system's environment, and what each picks.
 #include <cstdio>
 #include <cstdlib>

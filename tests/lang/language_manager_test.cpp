@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The language manager: which file a start and the language commands load, where files are
 // looked for, and how texts fall back to the built-in ones.
 #include <sys/stat.h>
@@ -188,26 +189,37 @@ TEST_F(LanguageFolderTest, BuiltInTextsWithoutAnyFile) {
 TEST_F(LanguageFolderTest, TheFirstFolderWithTheFileWins) {
     QCoreApplication::setOrganizationName(QStringLiteral("Corvanta"));
     QCoreApplication::setApplicationName(QStringLiteral("PC-LUMETRA"));
+    // The system's data folders as a desktop sets them; the second one twice, as happens.
+    const QString systemData = Home(QStringLiteral("local-share"));
+    const QString otherData = Home(QStringLiteral("usr-share"));
+    qputenv("XDG_DATA_DIRS", (systemData + u':' + otherData + u':' + otherData).toLocal8Bit());
     const QString exeDir = Home(QStringLiteral("prefix/bin"));
     const QStringList folders = DefaultLanguageFolders(exeDir);
     const QString user = Home(QStringLiteral("data/Corvanta/PC-LUMETRA/lng"));
     const QString share = Home(QStringLiteral("prefix/share/pc-lumetra/lng"));
+    const QString system = systemData + QStringLiteral("/pc-lumetra/lng");
+    const QString other = otherData + QStringLiteral("/pc-lumetra/lng");
     const QString beside = Home(QStringLiteral("prefix/bin/lng"));
-    ASSERT_EQ(folders, (QStringList{user, share, beside}));
-    EXPECT_EQ(DefaultLanguageFolders(QString()), QStringList{user});
+    ASSERT_EQ(folders, (QStringList{user, share, system, other, beside}));
+    EXPECT_EQ(DefaultLanguageFolders(QString()), (QStringList{user, system, other}));
+    qunsetenv("XDG_DATA_DIRS");
 
     struct Case {
-        bool inUser, inShare, inBeside;
+        bool inUser, inShare, inSystem, inBeside;
         const char* from; // the folder whose file is loaded, or "" for none
     };
     const Case cases[] = {
-        {true, true, true, "user"},  {false, true, true, "share"},  {false, false, true, "beside"},
-        {true, false, true, "user"}, {false, true, false, "share"}, {false, false, false, ""},
+        {true, true, true, true, "user"},      {false, true, true, true, "share"},
+        {false, false, true, true, "system"},  {false, false, false, true, "beside"},
+        {true, false, false, true, "user"},    {false, true, false, false, "share"},
+        {false, false, true, false, "system"}, {false, false, false, false, ""},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.inUser << c.inShare << c.inBeside);
-        const std::tuple<QString, bool, const char*> places[] = {
-            {user, c.inUser, "user"}, {share, c.inShare, "share"}, {beside, c.inBeside, "beside"}};
+        SCOPED_TRACE(testing::Message() << c.inUser << c.inShare << c.inSystem << c.inBeside);
+        const std::tuple<QString, bool, const char*> places[] = {{user, c.inUser, "user"},
+                                                                 {share, c.inShare, "share"},
+                                                                 {system, c.inSystem, "system"},
+                                                                 {beside, c.inBeside, "beside"}};
         for (const auto& [folder, present, label] : places) {
             const QString path = folder + QStringLiteral("/german.lng");
             QFile::remove(path);

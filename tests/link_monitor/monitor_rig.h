@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // A CLumetraMonitor on a pseudo-terminal. What it writes to the port and what it tells the

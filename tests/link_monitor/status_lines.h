@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Status lines as the monitor sends them: ":" + word index (5 hex digits) + signed value

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The measurement settings against the simulated monitor over a real pseudo-terminal: each
 // setting's round trip to what the monitor holds, the refusals by head, the mode change, and
 // the settings sent again on a new link.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Finding the monitor: which ports are tried, in which order, and what the probe of each
 // one finds behind it (nothing, a silent device, the simulated monitor).
 #include <atomic>

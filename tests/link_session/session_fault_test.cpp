@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What goes wrong on a link: a silent monitor, a pulled cable, no head on the monitor, a
 // port another program holds, and closing the link in the middle of a stream.
 #include <cstdint>

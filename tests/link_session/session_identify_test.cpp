@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Identification and status dump: what the session makes of the monitor's answers after
 // OpenLink, against the scripted emulator (every byte known) and against the simulator
 // with each of its heads.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A device on the port that is not the monitor: whatever it sends, the session reports once
 // that it did not identify itself. A port that sends nothing is the reader's time-out to
 // report, and a monitor that identifies itself, or a link closed in time, is never reported.

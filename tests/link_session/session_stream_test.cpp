@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Readings after the start of measuring: a text stream and the turbo sample stream, cut
 // into odd pieces by the emulator, must reach readingReceived whole, complete and in order.
 #include <cstdint>

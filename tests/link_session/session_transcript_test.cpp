@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a session puts into its transcript: every command it writes and every line from the
 // monitor that is no reading, in the order they went and came; never a reading, text or
 // turbo sample. Against the scripted emulator (every byte known) and the simulator.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The transcript on its own: the ring of the latest lines, the plain-text form every reader
 // of it shares (the window, Save as text, lumetra-cli --transcript) and the coalesced notice.
 #include <vector>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Why a port cannot be opened, told from what the system shows: real refusals brought about
 // on pseudo-terminals (a port held by another process, a port this user may not open, a port
 // that is gone), holders found in a folder laid out as /proc, and the wording of each case

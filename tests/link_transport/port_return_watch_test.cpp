@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Watching for a lost monitor's port: the path itself when it is there again, and every
 // serial port of the list that appears meanwhile, each time it appears, but none that was
 // there when the watch began.

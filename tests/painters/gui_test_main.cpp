@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Painters draw text, which needs a QGuiApplication (offscreen in the tests).
 #include <QGuiApplication>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The recorder on real files and its own thread.
 #include <sys/resource.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which kind of acquisition each measure mode records, on each head category: the one rule
 // the window and lumetra-cli share.
 #include <gtest/gtest.h>

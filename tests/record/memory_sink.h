@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // An acquisition sink in memory that can be told to fail, as a full disk would, once it

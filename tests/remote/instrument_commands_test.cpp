@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The instrument commands against the simulated monitor over a real pseudo-terminal: what
 // each command makes the monitor do and what its query answers, the refusals as the error
 // queue reports them, and *IDN?.

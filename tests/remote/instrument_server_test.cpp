@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The instrument server over real loopback sockets: lines in, answers out, in order; the
 // limits on lines, clients and what waits for a client; who may connect; and the kernel's
 // socket table read for the peer's user.

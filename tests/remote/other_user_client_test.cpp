@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The instrument server and a client of another user of this machine, over a real loopback
 // connection: a child of this test drops to another user, connects and asks who the server
 // is. The server closes that connection with nothing said. A child that stays this test's

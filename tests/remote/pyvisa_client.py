@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A real VISA client (Debian's PyVISA with its pure-Python backend) against the program's
 instrument server: the window is started offscreen with --remote on a free port, and the
 client asks who it is, sets a value without a monitor, reads the error queue, and sends a line
@@ -65,6 +66,9 @@ def main():
     simulator = sys.argv[2]
     version = subprocess.run([program, "--version"], capture_output=True, text=True,
                              check=True).stdout.split()[-1]
+    # --version says 2.0.0; *IDN? gives the program's display form of it, 2.00.00.
+    major, minor, patch = (int(part) for part in version.split("."))
+    version = "%d.%02d.%02d" % (major, minor, patch)
     port = free_port()
     with tempfile.TemporaryDirectory() as home:
         link = os.path.join(home, "meter")

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The readings as scripts get them, from the simulated monitor over a real pseudo-terminal
 // and through the loopback server: the latest, the next, and every one of a fast stream.
 #include <cmath>

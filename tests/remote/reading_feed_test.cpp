@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The readings kept for scripts: each client's place in one history, what a lagging client
 // loses and is told, and the text of a value.
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The error queue of one client: order, overflow, and the answer SYSTem:ERRor? gives.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Request lines taken apart, and headers matched against long forms.
 #include <gtest/gtest.h>
 

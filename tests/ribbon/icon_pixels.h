@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Looks at icons by their pixels, so a test can tell a drawn image from an empty one and

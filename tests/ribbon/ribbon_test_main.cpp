@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Widget tests need a QApplication for the whole run; this main replaces gtest_main's.
 #include <QApplication>
 #include <QSettings>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The acquisition pages on a recording host, reached by dialog id with the helpers of the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Builds Set Display pages on a recording host and reaches their controls by dialog id.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The Set Measure page and the measurement settings it shows, against a real CLumetraMonitor

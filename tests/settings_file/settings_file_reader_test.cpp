@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the file picked for Load Settings: regular files only, never more than the cap.
 #include <sys/stat.h>
 #include <unistd.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The model and the pacer together, in simulated time: at 5760 pulses a second an energy
 // head in turbo mode needs the whole line, and the pacer must hand it all of it.
 #include <algorithm>

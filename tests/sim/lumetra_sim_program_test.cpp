@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the built lumetra-sim as a separate process, as the demo and scripted tests do.
 #include <chrono>
 #include <csignal>

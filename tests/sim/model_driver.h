@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Drives a MonitorModel in simulated time and splits what it sends, for the tests of the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The model at the edges: rates up to what the line carries, and due times of "never".
 #include <string>
 #include <vector>

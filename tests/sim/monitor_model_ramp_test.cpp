@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The counting pattern: readings that carry their own number, so a consumer can check
 // the stream for loss by sequence.
 #include <string>

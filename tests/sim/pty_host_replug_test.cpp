@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A monitor that is lost and comes back: the host's Replug() and replug plan, over real
 // pseudo-terminals and a real link, opened as the program opens its port.
 #include <chrono>

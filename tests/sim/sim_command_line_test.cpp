@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // lumetra-sim's options for a monitor that goes and comes back, parsed without starting
 // the program: what each accepted line asks of the host, and the message of each refusal.
 #include <chrono>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Opens the simulator's port the way the program opens a serial port (O_RDWR|O_NOCTTY,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The connection windows: the wait dialog and the connection dialog on the program's dialog
 // background, and the connection dialog's scan over real pseudo-terminals and files.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // lumetra-manual-pdf <manual.md> <out.pdf>: renders the user manual, written in Markdown
 // with its pictures beside it, to an A4 PDF. Ends non-zero and says why when the manual
 // cannot be read, a picture it shows is missing or the PDF cannot be written.

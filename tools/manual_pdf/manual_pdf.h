@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The user manual, written in Markdown (GitHub dialect) with its pictures beside it, laid out

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // lumetra-shots <folder>: photographs the program's window for the manual and the README.
 //
 // The real program runs in this process, its window 1280x800 on the offscreen platform

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The prompt of the photographed program: no message box, no wait and no file dialog is

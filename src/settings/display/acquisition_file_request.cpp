@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "acquisition_file_request.h"
 
 #include "settings_host.h"

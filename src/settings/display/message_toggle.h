@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Decides whether a failed entry shows its message. Each failure flips the toggle and the
