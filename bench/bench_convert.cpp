@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // lumetra-cli convert on a 1 GB acquisition file: the real program, run as the user runs it,
 // on a file the benchmark writes with the recorder's own line format in a temporary folder
 // (deleted after). Two files: time-based without time stamps (the shortest lines, so the

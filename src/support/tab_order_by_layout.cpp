@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tab_order_by_layout.h"
 
 #include <algorithm>

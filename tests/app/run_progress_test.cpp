@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How far a run is and how it ended, as the window says it: the status bar's text and bar,
 // the ribbon button's tooltip, the notice at the end (in the status bar, and on the desktop
 // through the freedesktop notification service on a bus of the test's own), and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's keys pressed through the real window, as a user presses them: the desktop's
 // standard keys, the ribbon's Alt+D (which must outlive the button's label changing), the
 // page keys and Space on the Statistics page; the menus and tooltips that show them, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window between runs and while it is resized: the page takes the room a wider window
 // gives, and size, place, split, page and settings tab come back as they were left, onto a
 // screen even when the screen they were on is gone.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // lumetra-cli stream --csv: the columns of convert's CSV, live. A power head's readings with
 // their arrival time in UTC and the seconds since the start, over range as an empty value
 // marked 1; an energy head's (the simulator's pyroelectric head) numbered by pulse.

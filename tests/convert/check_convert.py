@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """lumetra-cli convert read back by an independent reader, Python's csv module.
 
 The acquisition files are the recorder's own (make_acquisition_files); this script reads

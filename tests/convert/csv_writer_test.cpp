@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The CSV writer's rules: quoting as RFC 4180 has it, numbers that read back to the same
 // double and never carry an exponent, the UTC time of any millisecond, and the spreadsheet
 // flavour of a locale with a decimal comma.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the acquisition files the conversion tests read, with the program's own recorder:
 // every kind of file it makes (time-based and pulse-based, with and without time stamps,
 // with over-range lines, with a statistics report appended). Runs on a manual clock, so the
