@@ -179,7 +179,7 @@ void CSettingsFileCommands::ApplyDisplayAndRunPages(const CSettingsRecord& recor
 }
 
 void CSettingsFileCommands::OnDefaultSettings() {
-    if (RefusedWhileRecording())
+    if (RefusedWhileRecording() || !prompt_.AskYesNo(kConfirmDefaults))
         return;
     session_.Monitor().PauseStream();
     session_.Monitor().ApplyHeadDefaults();

@@ -24,6 +24,10 @@ public:
     static inline const QString kOtherHead = QStringLiteral(
         "The head type is not the same, you can not load settings from a different head. "
         "Please choose a application settings file that match your head");
+    // Default Settings undo what the user set: asked first.
+    static inline const QString kConfirmDefaults = QStringLiteral(
+        "Set the monitor and every page back to their default settings? What is set now is "
+        "lost unless you save it first with Save Settings.");
     static inline const QString kSettingsBusy = QStringLiteral(
         "Settings cannot be loaded or reset while an acquisition or a statistics run is in "
         "progress: the unit of its file would no longer match its lines. Stop it first.");

@@ -142,6 +142,7 @@ TEST(AppShell, VirtualScaleNoticeFollowsTheCorrectionsTheMonitorHolds) {
     EXPECT_EQ(rig.Frame().ScaleRangeText(), virtualScale);
     // Default Settings switch both corrections off on the monitor, and the note with them.
     rig.TakeCommands(0);
+    rig.prompt.yesNoAnswer = true; // the user confirms
     rig.app->OnCommand(ID_RIBBON_DEFAULTSETTINGS);
     const Commands sent = rig.TakeCommands(1);
     EXPECT_NE(std::find(sent.begin(), sent.end(), "*MUL1.000000"), sent.end());

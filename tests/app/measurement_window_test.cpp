@@ -114,6 +114,7 @@ TEST(MeasurementWindow, DefaultSettingsOnEveryHeadLeaveOneAcquisitionTabAndNoVir
         EXPECT_EQ(rig.Frame().ScaleRangeText(),
                   QStringLiteral("* Virtual Scale (Multiplier or Offset ON)"));
 
+        rig.prompt.yesNoAnswer = true; // the user confirms
         rig.app->OnCommand(ID_RIBBON_DEFAULTSETTINGS);
         ASSERT_TRUE(PumpUntil([&] { return rig.app->Session().IsMeasuring(); }));
         EXPECT_EQ(AcquisitionTabs(rig), 1);

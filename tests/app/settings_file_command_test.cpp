@@ -3,6 +3,8 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include <QComboBox>
@@ -316,6 +318,7 @@ TEST(SettingsFileCommand, AWavelengthOutsideTheHeadsLimitsIsRefusedByThePage) {
 TEST(SettingsFileCommand, DefaultSettingsOnAnEnergyHead) {
     AppRig rig(SimOptions("pyro"));
     ASSERT_TRUE(rig.Connect());
+    rig.prompt.yesNoAnswer = true; // the user confirms
     rig.app->OnCommand(ID_RIBBON_DEFAULTSETTINGS);
     ASSERT_TRUE(PumpUntil([&] { return rig.app->Session().IsMeasuring(); }));
     CColoredTabCtrl* tabs = rig.Frame().View()->TabControl();
@@ -327,11 +330,35 @@ TEST(SettingsFileCommand, DefaultSettingsResetThePages) {
     AppRig rig;
     ASSERT_TRUE(rig.Connect());
     SetScopeSpan(rig, 300);
+    rig.prompt.yesNoAnswer = true; // the user confirms
     rig.app->OnCommand(ID_RIBBON_DEFAULTSETTINGS);
     EXPECT_EQ(Captured(rig).scopeSpanSeconds, 60);
     EXPECT_EQ(Captured(rig).acqPerPeriod, 10);
     EXPECT_TRUE(rig.app->Session().IsMeasuring());
     EXPECT_EQ(rig.Frame().View()->TabControl()->count(), 3); // the acquisition tab stays
+}
+
+} // namespace
+
+namespace {
+
+// Default Settings undo what the user set: asked first, and a No changes nothing.
+TEST(SettingsFileCommand, DefaultSettingsAskFirstAndANoChangesNothing) {
+    AppRig rig;
+    ASSERT_TRUE(rig.Connect());
+    SetScopeSpan(rig, 300);
+    ASSERT_TRUE(rig.app->Measurement().SetMultiplier(true, 2.0f).IsAccepted());
+    rig.TakeCommands(0);
+    rig.prompt.yesNoAnswer = false;
+    rig.app->OnCommand(ID_RIBBON_DEFAULTSETTINGS);
+    EXPECT_EQ(rig.prompt.questions, QStringList{CSettingsFileCommands::kConfirmDefaults});
+    PumpFor(300);
+    // Nothing of the defaults reached the monitor (the multiplier back to 1 among them).
+    const std::vector<std::string> sent = rig.host->ReceivedCommands();
+    EXPECT_EQ(std::find(sent.begin(), sent.end(), "*MUL1.000000"), sent.end());
+    EXPECT_TRUE(rig.app->Measurement().State().multiplierOn);
+    EXPECT_EQ(Captured(rig).scopeSpanSeconds, 300);
+    EXPECT_TRUE(rig.app->Session().IsMeasuring());
 }
 
 } // namespace
