@@ -331,10 +331,20 @@ void CPC_LUMETRAApp::OnHelp() {
         const QFileInfo info(path);
         if (!info.exists())
             continue;
-        if (!info.isReadable() || !openUrl_(QUrl::fromLocalFile(path))) {
+        if (!info.isReadable()) {
             prompt_->ShowWarning(QStringLiteral("Could not find the help file : ") + path +
                                  QStringLiteral(" Please look manually to this file location.**"));
+            return;
         }
+        if (openUrl_(QUrl::fromLocalFile(path)))
+            return;
+        // No program opens PDF files here: the same manual as a web page, in the browser.
+        const QFileInfo html(info.dir().filePath(info.completeBaseName() + QStringLiteral(".html")));
+        if (html.isReadable() && openUrl_(QUrl::fromLocalFile(html.filePath())))
+            return;
+        // Neither: where it is, and its folder opened for the user to take it from there.
+        if (prompt_->AskYesNo(kNoManualViewer.arg(QDir::toNativeSeparators(path))))
+            openUrl_(QUrl::fromLocalFile(info.absolutePath()));
         return;
     }
     prompt_->ShowWarning(QStringLiteral("Could not find the help file : ") + locations.last() +

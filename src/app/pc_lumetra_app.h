@@ -33,6 +33,10 @@ class UserPrompt;
 class CPC_LUMETRAApp : public QObject {
     Q_OBJECT
 public:
+    // Help found the manual, but nothing here opens a PDF file or a web page.
+    static inline const QString kNoManualViewer = QStringLiteral(
+        "No program on this computer opens the manual (a PDF file, or the same manual as a web "
+        "page). It is here: %1\nOpen the folder that holds it?");
     // Added to the message of a lost connection when a recording was on.
     static inline const QString kRecordingKept =
         QStringLiteral(" The acquisition file \"%1\" was kept, complete, with %2 samples.");

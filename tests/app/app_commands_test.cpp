@@ -204,3 +204,64 @@ TEST(AppShell, ScreenshotOfTheConnectedWindow) {
 }
 
 } // namespace
+
+namespace {
+
+// Help with the manual installed: the PDF in its viewer; where nothing opens PDF files, the
+// same manual as a web page in the browser; where nothing opens either, where it is, and
+// its folder opened if the user wants.
+TEST(AppShell, HelpOpensTheManualOrTheWebPageOrSaysWhereItIs) {
+    struct Case {
+        const char* what;
+        bool htmlThere;
+        QStringList opens; // the suffixes the desktop opens: "pdf", "html", "" (a folder)
+        bool answer;       // to the question, when it comes
+        QStringList tried; // what Help asked the desktop to open, by suffix
+        bool asked;
+    };
+    const Case cases[] = {
+        {"a PDF viewer", true, {"pdf"}, false, {"pdf"}, false},
+        {"no PDF viewer, a browser", true, {"html", ""}, false, {"pdf", "html"}, false},
+        {"neither, the folder wanted", true, {""}, true, {"pdf", "html", ""}, true},
+        {"neither, the folder not wanted", true, {}, false, {"pdf", "html"}, true},
+        {"no web page beside the PDF", false, {""}, true, {"pdf", ""}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir systemData;
+        ASSERT_TRUE(QDir(systemData.path()).mkpath(QStringLiteral("pc-lumetra")));
+        const QString folder = systemData.filePath(QStringLiteral("pc-lumetra"));
+        const QString pdf = folder + QStringLiteral("/PC_LUMETRA_V2_User_manual.pdf");
+        for (const QString& path :
+             {pdf, c.htmlThere ? folder + QStringLiteral("/PC_LUMETRA_V2_User_manual.html")
+                               : QString()}) {
+            QFile file(path);
+            if (!path.isEmpty())
+                ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        }
+        AppRig rig;
+        QStringList tried;
+        rig.app->SetUrlOpener([&](const QUrl& url) {
+            const QFileInfo target(url.toLocalFile());
+            const QString suffix = target.isDir() ? QString() : target.suffix();
+            tried << suffix;
+            return c.opens.contains(suffix);
+        });
+        rig.prompt.yesNoAnswer = c.answer;
+        const QStringList before = rig.app->HelpFileLocations();
+        if (QFileInfo::exists(before.first()))
+            GTEST_SKIP() << "a manual is installed next to the test program";
+        qputenv("XDG_DATA_DIRS", systemData.path().toLocal8Bit());
+        rig.app->OnCommand(ID_RIBBON_HELP);
+        qunsetenv("XDG_DATA_DIRS");
+        EXPECT_EQ(tried, c.tried);
+        EXPECT_TRUE(rig.prompt.warnings.isEmpty()) << rig.prompt.warnings.join(u'|').toStdString();
+        if (c.asked)
+            EXPECT_EQ(rig.prompt.questions, QStringList{CPC_LUMETRAApp::kNoManualViewer.arg(
+                                                QDir::toNativeSeparators(pdf))});
+        else
+            EXPECT_TRUE(rig.prompt.questions.isEmpty());
+    }
+}
+
+} // namespace
