@@ -20,10 +20,10 @@ class CSettingsFileCommands {
 public:
     static inline const QString kOtherMonitor = QStringLiteral(
         "The monitor type is not the same, you can not load settings from a different "
-        "monitor. Please choose a application settings file that match your monitor");
+        "monitor. Please choose an application settings file that matches your monitor");
     static inline const QString kOtherHead = QStringLiteral(
         "The head type is not the same, you can not load settings from a different head. "
-        "Please choose a application settings file that match your head");
+        "Please choose an application settings file that matches your head");
     // Default Settings undo what the user set: asked first.
     static inline const QString kConfirmDefaults = QStringLiteral(
         "Set the monitor and every page back to their default settings? What is set now is "

@@ -47,7 +47,10 @@ public:
     static constexpr float kTriggerLevelMaximum = 99.9f;
     static constexpr float kDefaultTriggerLevel = 2.0f;
     static inline const QString kNotYetAvailable =
-        QStringLiteral("This functionnality is not yet available");
+        QStringLiteral("This functionality is not yet available");
+    // Why a mode of the head's list cannot be chosen (Moving Average and Average Power), or
+    // empty: the list shows such a mode greyed with the reason, and a change to it is refused.
+    static QString ModeUnavailableReason(int mode);
     static inline const QString kAutoRangeFailed =
         QStringLiteral("Auto set range failed. Please disconnect, connect and try again.");
 

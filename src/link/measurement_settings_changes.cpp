@@ -76,6 +76,11 @@ SettingOutcome MeasurementSettings::SelectRange(int position) {
     return Taken();
 }
 
+QString MeasurementSettings::ModeUnavailableReason(int mode) {
+    using namespace MeasureMode;
+    return mode == MovingAverage || mode == AveragePower ? kNotYetAvailable : QString();
+}
+
 SettingOutcome MeasurementSettings::ChangeMode(int mode) {
     using namespace MeasureMode;
     if (!state_.connected || Monitor().GetMonitorType() == kMonitorTypeNone)
@@ -84,8 +89,8 @@ SettingOutcome MeasurementSettings::ChangeMode(int mode) {
         return SettingOutcome::Accept();
     // Refused before anything changes: the monitor stays in its mode, and so do the unit of
     // every page and the acquisition tab.
-    if (mode == MovingAverage || mode == AveragePower)
-        return SettingOutcome::Refuse(kNotYetAvailable);
+    if (const QString reason = ModeUnavailableReason(mode); !reason.isEmpty())
+        return SettingOutcome::Refuse(reason);
     bool offered = false;
     for (const ModeListEntry& entry : state_.modes)
         offered = offered || entry.mode == mode;

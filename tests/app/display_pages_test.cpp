@@ -248,7 +248,7 @@ TEST(DisplayPages, ARefusedModeChangesNoUnitAndSendsNothing) {
     modes->setCurrentIndex(averagePower); // as the user picks it
     emit modes->activated(averagePower);
     EXPECT_EQ(rig.prompt.messages.value(0),
-              QStringLiteral("This functionnality is not yet available"));
+              QStringLiteral("This functionality is not yet available"));
     EXPECT_EQ(modes->currentData().toInt(), inForce);
     EXPECT_EQ(rig.app->Monitor().GetMeasureMode(), inForce);
     PumpFor(300);

@@ -188,7 +188,7 @@ TEST(MeasurementSettings, ARefusalSendsNothingChangesNothingAndSaysWhy) {
          "Turbo is available in the energy measure modes only."},
         {"a mode not yet available", "pyro",
          [](auto& s) { return s.ChangeMode(MeasureMode::AveragePower); },
-         "This functionnality is not yet available"},
+         "This functionality is not yet available"},
         {"a mode the head has not", "pyro",
          [](auto& s) { return s.ChangeMode(MeasureMode::PowerDbm); },
          "The head does not offer the measure mode Power (dBm)."},

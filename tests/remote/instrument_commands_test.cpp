@@ -223,7 +223,7 @@ TEST(InstrumentCommands, ARefusalSendsNothingAndTheErrorQueueSaysWhy) {
         {"thermal", nullptr, "TURB ON",
          "-221,\"Settings conflict; Turbo is available in the energy measure modes only.\""},
         {"pyro", nullptr, "CONF:MODE APOW",
-         "-221,\"Settings conflict; This functionnality is not yet available\""},
+         "-221,\"Settings conflict; This functionality is not yet available\""},
         {"pyro", nullptr, "CONF:MODE DBM",
          "-221,\"Settings conflict; The head does not offer the measure mode Power (dBm).\""},
         {"thermal", nullptr, "UNIT:DBM ON",

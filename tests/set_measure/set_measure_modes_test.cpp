@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QLabel>
 #include <QPushButton>
+#include <QStandardItemModel>
 
 #include "measure_rig.h"
 
@@ -121,12 +122,18 @@ TEST(SetMeasureModes, TheModeInForceOrAModeNotYetAvailable) {
         MeasureRig rig(HeadStatus(c.category));
         rig.Connect();
         const int inForce = rig.monitor->GetMeasureMode();
+        // Shown greyed with the reason, so that the user does not pick it to be refused.
+        const auto* items = qobject_cast<const QStandardItemModel*>(rig.List("combo1044")->model());
+        ASSERT_NE(items, nullptr);
+        EXPECT_FALSE(items->item(c.position)->isEnabled());
+        EXPECT_EQ(items->item(c.position)->toolTip(),
+                  QStringLiteral("This functionality is not yet available"));
         rig.Choose("combo1044", c.position);
         // Refused before anything changes: nothing goes to the monitor, no page hears of a
         // mode (its readings would be relabelled W or J), no tab is replaced, and the list
         // shows the mode in force again.
         EXPECT_EQ(rig.TakeTimeline(),
-                  QStringList{"message: This functionnality is not yet available"});
+                  QStringList{"message: This functionality is not yet available"});
         EXPECT_EQ(rig.List("combo1044")->currentData().toInt(), inForce);
         EXPECT_EQ(rig.monitor->GetMeasureMode(), inForce);
     }

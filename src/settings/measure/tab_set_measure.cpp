@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QStandardItemModel>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -287,6 +288,17 @@ void CTabSetMeasure::ShowLists() {
         m_modeList->clear();
         for (const ModeListEntry& entry : state.modes)
             m_modeList->addItem(entry.text, entry.mode);
+        // What cannot be chosen is shown greyed, with the reason, rather than refused after.
+        if (auto* items = qobject_cast<QStandardItemModel*>(m_modeList->model())) {
+            for (int i = 0; i < items->rowCount(); ++i) {
+                const QString reason =
+                    MeasurementSettings::ModeUnavailableReason(m_modeList->itemData(i).toInt());
+                if (reason.isEmpty())
+                    continue;
+                items->item(i)->setEnabled(false);
+                items->item(i)->setToolTip(reason);
+            }
+        }
     }
     // A mode the list does not hold leaves it without a selection.
     m_modeList->setCurrentIndex(m_modeList->findData(state.mode));
