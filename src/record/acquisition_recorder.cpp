@@ -259,11 +259,13 @@ bool CAcquisitionRecorder::AddDueSamplesLocked(std::int64_t now) {
         const std::int64_t elapsedMs = nextSample_ * period;
         const std::int64_t dueMs = startMs_ + elapsedMs;
         // While the monitor was away no reading stands for anything, even one taken late
-        // (the recorder's thread held up) that came after the return; after the return, a
-        // reading from before the loss stands for nothing either.
+        // (the recorder's thread held up) that came after the return; after the return, only
+        // a reading that came after it stands for a sample. One that came before it is from
+        // the lost link (its last readings may be handed on after the loss was noticed) or
+        // from the returned monitor before it was set up again.
         const bool inGap = dueMs >= lostAtMs_ && dueMs < backAtMs_;
         const bool fromBeforeLoss =
-            inGap || (reading && dueMs >= lostAtMs_ && reading->arrivalMs < lostAtMs_);
+            inGap || (reading && dueMs >= lostAtMs_ && reading->arrivalMs < backAtMs_);
         // Only a reading the monitor sent within the silence limit before the sample was due
         // is recorded: a monitor that fell silent is no steady signal.
         if (reading && !fromBeforeLoss && dueMs - reading->arrivalMs <= silenceLimitMs_) {

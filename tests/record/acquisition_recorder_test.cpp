@@ -396,6 +396,38 @@ TEST(AcquisitionRecorder, AMonitorLostAndBackLeavesAGapAndNoStaleLine) {
     EXPECT_TRUE(outcome.note.contains(QStringLiteral("lost"))) << outcome.note.toStdString();
 }
 
+// The lost link's last reading handed on after the loss was noticed (it waited in the
+// reader's batch), and the returned monitor's readings before it is set up again: neither
+// stands for a sample after the return; the first reading after it does.
+TEST(AcquisitionRecorder, OnlyAReadingAfterTheReturnStandsForASampleAfterIt) {
+    RecorderFixture f;
+    f.SetTimeRun(10, 6);
+    const std::uint64_t run = f.Start();
+    const std::int64_t start = f.clock.SteadyMs();
+    for (int step = 1; step <= 60; ++step) {
+        f.clock.Advance(100);
+        const std::int64_t now = f.clock.SteadyMs() - start;
+        if (now == 2000)
+            f.recorder.MarkMonitorLost(f.clock.SteadyMs());
+        // 2.1 s: the lost link's last reading, taken up only now. 4.5 s: the returned
+        // monitor in its power-up state, before it is set up again.
+        if (now < 2000 || now == 2100 || now == 4500)
+            f.arrivedAt = f.clock.SteadyMs();
+        if (now == 5000)
+            f.recorder.MarkMonitorBack(f.clock.SteadyMs());
+        if (now >= 5300)
+            f.arrivedAt = f.clock.SteadyMs();
+        if (f.recorder.Pump())
+            break;
+    }
+    f.recorder.Stop(run);
+    const std::string body = f.Body();
+    EXPECT_NE(body.find("1.9\t"), std::string::npos) << body;
+    for (const char* stale : {"5.0\t", "5.1\t", "5.2\t"})
+        EXPECT_EQ(body.find(stale), std::string::npos) << stale << " in " << body;
+    EXPECT_NE(body.find("5.3\t"), std::string::npos) << body;
+}
+
 // The same loss, with the samples of the gap taken only after the return (the recorder's
 // thread held up): the returned monitor's reading stands for no time before it came.
 TEST(AcquisitionRecorder, AReadingAfterTheReturnDoesNotFillTheGapWhenTakenLate) {
