@@ -3,7 +3,6 @@
 
 #include <QPainter>
 
-#include "custom_mem_dc.h"
 #include "value_format.h"
 
 CTabScope::CTabScope(CDisplayPageHost* host, QWidget* parent, Clock& clock)
@@ -13,9 +12,9 @@ CTabScope::CTabScope(CDisplayPageHost* host, QWidget* parent, Clock& clock)
     m_startMs = PageClock().SteadyMs();
 }
 
-PlotRect CTabScope::Plot() const {
+PlotRect CTabScope::Plot(QSize size) const {
     // Room for the statistics labels right of the plot while they are shown.
-    return ChartPlot(m_graph.ShowStatistics() ? kMarginRightStatistics : kChartMarginRight);
+    return ChartPlot(size, m_graph.ShowStatistics() ? kMarginRightStatistics : kChartMarginRight);
 }
 
 void CTabScope::AddReading(const Reading& reading) {
@@ -142,10 +141,8 @@ float CTabScope::ShownValue() const {
     return m_out ? kOverRangeValue : m_lastValue;
 }
 
-void CTabScope::paintEvent(QPaintEvent*) {
-    CCustomMemDC surface(*this);
-    QPainter& painter = surface.Painter();
-    PaintBackgroundAndReadout(painter);
+void CTabScope::PaintPage(QPainter& painter, QSize size) const {
+    PaintBackgroundAndReadout(painter, size);
     SelectChartFont(painter);
-    DrawXYGraph(painter, m_graph, Plot());
+    DrawXYGraph(painter, m_graph, Plot(size));
 }

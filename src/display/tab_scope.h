@@ -38,18 +38,20 @@ public:
     void MarkGap();
 
     const CXYGraph& Graph() const { return m_graph; }
-    PlotRect Plot() const;
+    PlotRect Plot() const { return Plot(size()); }
+    PlotRect Plot(QSize size) const;
     float LastValue() const { return m_lastValue; }
     bool IsOut() const { return m_out; }
     bool IsWaiting() const { return m_waiting; }
     bool InGap() const { return m_gap; }
+
+    void PaintPage(QPainter& painter, QSize size) const override;
 
 protected:
     void OnSecondButton() override { RestartTrace(); }
     // Another unit: a new trace, whose axis follows the new readings.
     void OnChartUnitChanged() override { RestartTrace(); }
     float ShownValue() const override;
-    void paintEvent(QPaintEvent* event) override;
 
 private:
     // v in the page's unit.
