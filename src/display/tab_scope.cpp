@@ -10,6 +10,7 @@ CTabScope::CTabScope(CDisplayPageHost* host, QWidget* parent, Clock& clock)
     setObjectName(QStringLiteral("scopePage"));
     SecondAction()->setObjectName(QStringLiteral("restartTraceAction"));
     m_startMs = PageClock().SteadyMs();
+    m_startEpochMs = PageClock().EpochMs();
 }
 
 PlotRect CTabScope::Plot(QSize size) const {
@@ -40,6 +41,12 @@ void CTabScope::AddValue(float v) {
     m_gap = false;
     const double t = static_cast<double>(PageClock().SteadyMs() - m_startMs) / 1000.0;
     m_graph.AddPoint(t, v);
+    if (m_out)
+        m_overRangeTimes.push_back(t);
+    // What the span no longer holds is no longer marked.
+    const double first = m_graph.Series().FirstTime();
+    while (!m_overRangeTimes.empty() && m_overRangeTimes.front() < first)
+        m_overRangeTimes.pop_front();
     m_readingSinceTick = true;
 }
 
@@ -120,7 +127,9 @@ void CTabScope::StartDisplay() {
 
 void CTabScope::RestartTrace() {
     m_startMs = PageClock().SteadyMs();
+    m_startEpochMs = PageClock().EpochMs();
     m_graph.Clear();
+    m_overRangeTimes.clear();
     // A value of the old trace (perhaps of another unit) is never repeated into the new one.
     m_haveLastValue = false;
     update();

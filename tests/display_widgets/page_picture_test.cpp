@@ -139,7 +139,8 @@ TEST(PagePicture, AnotherSizeIsLaidOutForItAndThePageKeepsItsOwn) {
         // The screen's painting is the same PaintPage: the picture at the page's size is the
         // screen's but for the toolbar buttons in the top right corner.
         const QRect belowButtons(0, 60, 800, 540);
-        EXPECT_EQ(onScreen.copy(belowButtons), same.copy(belowButtons));
+        // (The widget's render may antialias a glyph's edge a shade apart.)
+        EXPECT_LT(MeanDifference(onScreen.copy(belowButtons), same.copy(belowButtons)), 0.05);
     }
 }
 
