@@ -17,6 +17,12 @@ const std::vector<CommandKey>& CommandKeys() {
          "L&oad Settings...",
          {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O)}},
         {ID_RIBBON_DEFAULTSETTINGS, "De&fault Settings", {}},
+        // The page on view. Ctrl+C leaves a focused entry's own copy alone (the entry takes
+        // the key first).
+        {ID_EXPORT_PICTURE, "Export &Picture...", {}},
+        {ID_COPY_PICTURE, "Copy Pi&cture", {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)}},
+        {ID_EXPORT_DATA, "Export Dat&a...", {}},
+        {ID_EDIT_COPY, "Cop&y", {QKeySequence(QKeySequence::Copy)}},
         {ID_APP_ABOUT, "&About", {}},
         {ID_RIBBON_HELP, "&Help", {QKeySequence(QKeySequence::HelpContents)}},
         {ID_TRANSCRIPT, "&Transcript", {}},

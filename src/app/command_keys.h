@@ -18,7 +18,8 @@ struct CommandKey {
     QList<QKeySequence> keys;
 };
 
-// Every ribbon command, in the ribbon's order, with its keys (none for some).
+// Every ribbon command, in the ribbon's order, and the page's export commands, with their
+// keys (none for some).
 const std::vector<CommandKey>& CommandKeys();
 
 // The keys of one command (empty when it has none).

@@ -16,6 +16,7 @@
 #include "instrument_server_control.h"
 #include "language_ids.h"
 #include "main_frame.h"
+#include "page_export.h"
 #include "pc_lumetra_view.h"
 #include "reconnect_control.h"
 #include "port_candidates.h"
@@ -61,6 +62,7 @@ void CPC_LUMETRAApp::InitInstance(bool showWindow) {
     });
     settingsFiles_ = std::make_unique<CSettingsFileCommands>(*frame_, *prompt_, session_,
                                                              measurement_, routing_);
+    pageExport_ = std::make_unique<CPageExport>(*frame_, *prompt_);
     connect(frame_.get(), &CMainFrame::commandTriggered, this, &CPC_LUMETRAApp::OnCommand);
     connect(frame_.get(), &CMainFrame::displaySettingsRequested, this,
             [this](int displayMode) { routing_.ShowDisplaySettings(displayMode); });
@@ -191,6 +193,18 @@ void CPC_LUMETRAApp::OnCommand(int commandId) {
         break;
     case ID_RIBBON_DEFAULTSETTINGS:
         settingsFiles_->OnDefaultSettings();
+        break;
+    case ID_EXPORT_PICTURE:
+        pageExport_->ExportPicture();
+        break;
+    case ID_COPY_PICTURE:
+        pageExport_->CopyPicture();
+        break;
+    case ID_EXPORT_DATA:
+        pageExport_->ExportData();
+        break;
+    case ID_EDIT_COPY:
+        pageExport_->Copy();
         break;
     default:
         break;

@@ -18,6 +18,7 @@
 class CAboutDlg;
 class CConnectionDlg;
 class CMainFrame;
+class CPageExport;
 class CSettingsFileCommands;
 class CTranscriptDlg;
 class CInstrumentServerControl;
@@ -151,6 +152,7 @@ private:
     std::unique_ptr<CMainFrame> frame_;
     std::unique_ptr<CConnectionDlg> connectionDialog_;
     std::unique_ptr<CSettingsFileCommands> settingsFiles_;
+    std::unique_ptr<CPageExport> pageExport_;
     std::unique_ptr<CScriptRuns> scriptRuns_;
     std::unique_ptr<CReconnectControl> reconnect_;
     QString connectedPort_;

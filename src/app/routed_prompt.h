@@ -26,6 +26,12 @@ public:
     QString AskSaveFileName(const SaveFileRequest& request) override {
         return Current().AskSaveFileName(request);
     }
+    SaveFileAnswer AskSaveFile(const SaveFileRequest& request) override {
+        return Current().AskSaveFile(request);
+    }
+    bool AskPictureSize(QSize& size, QSize maximum) override {
+        return Current().AskPictureSize(size, maximum);
+    }
 
     // While one lives, the prompt's messages and questions are its own. Scopes nest: the
     // innermost collects.

@@ -3,10 +3,14 @@
 
 #include <algorithm>
 
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFormLayout>
 #include <QMessageBox>
+#include <QSpinBox>
 #include <QStandardPaths>
 
 #include "save_dialog_rules.h"
@@ -59,6 +63,10 @@ bool WidgetPrompt::AskYesNo(const QString& text) {
 }
 
 QString WidgetPrompt::AskSaveFileName(const SaveFileRequest& request) {
+    return AskSaveFile(request).path;
+}
+
+SaveFileAnswer WidgetPrompt::AskSaveFile(const SaveFileRequest& request) {
     QFileDialog dialog(mainWindow_);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
@@ -70,10 +78,38 @@ QString WidgetPrompt::AskSaveFileName(const SaveFileRequest& request) {
     while (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
         const QString path = dialog.selectedFiles().constFirst();
         if (!IsFileNamePattern(path))
-            return path;
+            // The dialog's filters are the request's in its order (their case widened).
+            return {path, std::max(0, static_cast<int>(dialog.nameFilters().indexOf(
+                                          dialog.selectedNameFilter())))};
         ShowMessage(QStringLiteral("\"%1\" is a pattern, not a file name: type the name of the "
                                    "file to write.")
                         .arg(QFileInfo(path).fileName()));
     }
-    return QString();
+    return {};
+}
+
+bool WidgetPrompt::AskPictureSize(QSize& size, QSize maximum) {
+    QDialog dialog(mainWindow_);
+    dialog.setWindowTitle(QStringLiteral("Picture Size"));
+    auto* layout = new QFormLayout(&dialog);
+    auto* width = new QSpinBox(&dialog);
+    width->setObjectName(QStringLiteral("pictureWidth"));
+    width->setRange(64, maximum.width());
+    width->setValue(size.width());
+    width->setSuffix(QStringLiteral(" px"));
+    auto* height = new QSpinBox(&dialog);
+    height->setObjectName(QStringLiteral("pictureHeight"));
+    height->setRange(48, maximum.height());
+    height->setValue(size.height());
+    height->setSuffix(QStringLiteral(" px"));
+    layout->addRow(QStringLiteral("&Width:"), width);
+    layout->addRow(QStringLiteral("&Height:"), height);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    layout->addRow(buttons);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    size = QSize(width->value(), height->value());
+    return true;
 }

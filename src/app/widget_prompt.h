@@ -16,6 +16,9 @@ public:
     bool AskYesNo(const QString& text) override;
     // Starts in the Documents folder; a pattern ("*.acq") is never handed back as a name.
     QString AskSaveFileName(const SaveFileRequest& request) override;
+    SaveFileAnswer AskSaveFile(const SaveFileRequest& request) override;
+    // Two number boxes, width and height in pixels.
+    bool AskPictureSize(QSize& size, QSize maximum) override;
     QString AskOpenFileName(const SaveFileRequest& request) override;
 
 private:

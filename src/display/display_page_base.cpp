@@ -12,6 +12,7 @@
 #include <QToolButton>
 
 #include "colored_tool_bar.h"
+#include "custom_mem_dc.h"
 #include "reading_parse.h"
 #include "settings_glyph.h"
 #include "value_format.h"
@@ -139,21 +140,40 @@ QString CDisplayPageBase::DigitsText() const {
     return m_connected ? ReadoutText(ShownValue()) : kDisconnected;
 }
 
-void CDisplayPageBase::PaintBackgroundAndReadout(QPainter& painter) const {
-    painter.fillRect(rect(), kBackground);
-    if (width() < kReadoutMinWidth)
+QString CDisplayPageBase::HeldUnitText() const {
+    switch (m_heldUnit) {
+    case ReadingUnit::Watt:
+        return QStringLiteral("W");
+    case ReadingUnit::Joule:
+        return QStringLiteral("J");
+    case ReadingUnit::Dbm:
+        return QStringLiteral("dBm");
+    case ReadingUnit::None:
+        break;
+    }
+    return m_dbm ? QStringLiteral("dBm") : m_chartUnit;
+}
+
+void CDisplayPageBase::paintEvent(QPaintEvent*) {
+    CCustomMemDC surface(*this);
+    PaintPage(surface.Painter(), size());
+}
+
+void CDisplayPageBase::PaintBackgroundAndReadout(QPainter& painter, QSize size) const {
+    painter.fillRect(QRect(QPoint(0, 0), size), kBackground);
+    if (size.width() < kReadoutMinWidth)
         return;
     QFont font(QStringLiteral("Arial"));
     font.setPointSize(22);
     painter.setFont(font);
     painter.setPen(Qt::white);
-    painter.drawText(QRect(0, 0, width(), QFontMetrics(font).height()),
+    painter.drawText(QRect(0, 0, size.width(), QFontMetrics(font, painter.device()).height()),
                      Qt::AlignHCenter | Qt::AlignTop | Qt::TextDontClip, DigitsText());
 }
 
-PlotRect CDisplayPageBase::ChartPlot(int rightMargin) const {
-    return {m_chartMarginLeft, kChartMarginTop, width() - rightMargin,
-            height() - kChartMarginBottom};
+PlotRect CDisplayPageBase::ChartPlot(QSize size, int rightMargin) const {
+    return {m_chartMarginLeft, kChartMarginTop, size.width() - rightMargin,
+            size.height() - kChartMarginBottom};
 }
 
 void CDisplayPageBase::SelectChartFont(QPainter& painter) {

@@ -91,18 +91,25 @@ public:
     // What the line at the top says: the readout of the shown value, or "Disconnected".
     QString DigitsText() const;
 
+    // The page's picture at `size`, without its toolbar buttons: the screen, an exported PNG
+    // or SVG and the report all paint through here, so they show the same thing. The page's
+    // own size is left alone; a size that differs lays the drawing out for that size.
+    virtual void PaintPage(QPainter& painter, QSize size) const = 0;
+    // The unit of the values the page holds ("W", "J", "dBm"), for what is written out.
+    QString HeldUnitText() const;
+
 protected:
     Clock& PageClock() const { return m_clock; }
     void StartRefresh() { m_refreshTimer->start(); }
     void StopRefresh() { m_refreshTimer->stop(); }
     // The value the readout line shows, in display units (the largest float for "Out").
     virtual float ShownValue() const = 0;
-    // Fills the page and writes the readout line (DigitsText) in 22-point Arial, centred at
-    // the top, when the page is wide enough.
-    void PaintBackgroundAndReadout(QPainter& painter) const;
-    // A chart page's plot: the left margin widens for the value labels once a connection
-    // has begun or ended.
-    PlotRect ChartPlot(int rightMargin = kChartMarginRight) const;
+    // Fills a picture of `size` and writes the readout line (DigitsText) in 22-point Arial,
+    // centred at the top, when the picture is wide enough.
+    void PaintBackgroundAndReadout(QPainter& painter, QSize size) const;
+    // A chart page's plot in a picture of `size`: the left margin widens for the value
+    // labels once a connection has begun or ended.
+    PlotRect ChartPlot(QSize size, int rightMargin = kChartMarginRight) const;
     // The 10-point Arial of a chart's labels.
     static void SelectChartFont(QPainter& painter);
     // The second toolbar button.
@@ -115,6 +122,8 @@ protected:
     // the last one taken makes the page start afresh (OnChartUnitChanged).
     void TakeReadingUnit(const Reading& reading);
 
+    // Paints the page through PaintPage at the widget's size.
+    void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;

@@ -4,7 +4,6 @@
 #include <QPainter>
 
 #include "averaging_painter.h"
-#include "custom_mem_dc.h"
 #include "reading_parse.h"
 #include "statistics.h"
 #include "value_format.h"
@@ -16,7 +15,7 @@ CTabAveraging::CTabAveraging(CDisplayPageHost* host, QWidget* parent, Clock& clo
 }
 
 PlotRect CTabAveraging::Plot() const {
-    return ChartPlot();
+    return ChartPlot(size());
 }
 
 void CTabAveraging::AddReading(const Reading& reading) {
@@ -86,10 +85,8 @@ void CTabAveraging::RestartChart() {
     update();
 }
 
-void CTabAveraging::paintEvent(QPaintEvent*) {
-    CCustomMemDC surface(*this);
-    QPainter& painter = surface.Painter();
-    PaintBackgroundAndReadout(painter);
+void CTabAveraging::PaintPage(QPainter& painter, QSize size) const {
+    PaintBackgroundAndReadout(painter, size);
     SelectChartFont(painter);
-    DrawAveragingChart(painter, m_model, Plot(), ChartUnit(), m_recordsSeen);
+    DrawAveragingChart(painter, m_model, ChartPlot(size), ChartUnit(), m_recordsSeen);
 }

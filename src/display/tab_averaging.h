@@ -30,12 +30,13 @@ public:
     PlotRect Plot() const;
     float CurrentValue() const { return m_currentValue; }
 
+    void PaintPage(QPainter& painter, QSize size) const override;
+
 protected:
     void OnSecondButton() override { RestartChart(); }
     // A chart holds one unit: another unit starts a new one.
     void OnChartUnitChanged() override { RestartChart(); }
     float ShownValue() const override { return m_overRange ? kOverRangeValue : m_currentValue; }
-    void paintEvent(QPaintEvent* event) override;
 
 private:
     void AddValue(float v);

@@ -3,7 +3,6 @@
 
 #include <QPainter>
 
-#include "custom_mem_dc.h"
 #include "histogram_painter.h"
 #include "reading_parse.h"
 #include "value_format.h"
@@ -15,7 +14,7 @@ CTabHistogram::CTabHistogram(CDisplayPageHost* host, QWidget* parent, Clock& clo
 }
 
 PlotRect CTabHistogram::Plot() const {
-    return ChartPlot();
+    return ChartPlot(size());
 }
 
 void CTabHistogram::AddReading(const Reading& reading) {
@@ -70,10 +69,8 @@ void CTabHistogram::ResetHistogram() {
     update();
 }
 
-void CTabHistogram::paintEvent(QPaintEvent*) {
-    CCustomMemDC surface(*this);
-    QPainter& painter = surface.Painter();
-    PaintBackgroundAndReadout(painter);
+void CTabHistogram::PaintPage(QPainter& painter, QSize size) const {
+    PaintBackgroundAndReadout(painter, size);
     SelectChartFont(painter);
-    DrawHistogramChart(painter, m_worker.Snapshot(), Plot(), ChartUnit());
+    DrawHistogramChart(painter, m_worker.Snapshot(), ChartPlot(size), ChartUnit());
 }

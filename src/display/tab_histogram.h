@@ -34,12 +34,13 @@ public:
     PlotRect Plot() const;
     float CurrentValue() const { return m_currentValue; }
 
+    void PaintPage(QPainter& painter, QSize size) const override;
+
 protected:
     void OnSecondButton() override { ResetHistogram(); }
     // One unit per histogram: another unit empties it.
     void OnChartUnitChanged() override { ResetHistogram(); }
     float ShownValue() const override { return m_overRange ? kOverRangeValue : m_currentValue; }
-    void paintEvent(QPaintEvent* event) override;
 
 private:
     CHistogramWorker m_worker;

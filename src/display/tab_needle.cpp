@@ -6,7 +6,6 @@
 #include <QPainter>
 #include <QResizeEvent>
 
-#include "custom_mem_dc.h"
 #include "reading_parse.h"
 #include "value_format.h"
 
@@ -119,13 +118,18 @@ float CTabNeedle::ShownValue() const {
     return m_overRange ? kOverRangeValue : m_currentValue;
 }
 
-void CTabNeedle::paintEvent(QPaintEvent*) {
-    CCustomMemDC surface(*this);
-    QPainter& painter = surface.Painter();
-    PaintBackgroundAndReadout(painter);
+void CTabNeedle::PaintPage(QPainter& painter, QSize size) const {
+    PaintBackgroundAndReadout(painter, size);
     QFont font(QStringLiteral("Arial"));
     font.setPointSizeF(12.5);
     painter.setFont(font);
     m_gauge.SetScaleMaximum(ScaleMaximum());
-    m_gauge.Draw(painter);
+    if (size == this->size()) {
+        m_gauge.Draw(painter);
+        return;
+    }
+    // Another size (an exported picture): a copy of the gauge laid out for it.
+    CNeedleGauge gauge = m_gauge;
+    gauge.Layout(size.width(), size.height());
+    gauge.Draw(painter);
 }

@@ -35,16 +35,18 @@ public:
     // The gauge's full scale for the current value and scale.
     float ScaleMaximum() const;
 
+    void PaintPage(QPainter& painter, QSize size) const override;
+
 protected:
     void OnSecondButton() override { ResetMarkers(); }
     // Markers of another unit mean nothing on the new scale.
     void OnChartUnitChanged() override;
     float ShownValue() const override;
-    void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    CNeedleGauge m_gauge;
+    // Mutable: each paint brings the gauge's scale to the current value's before drawing.
+    mutable CNeedleGauge m_gauge;
     float m_currentValue = 0.0f;
     // The auto scale's entry, held against small moves (HoldAutoScale); -1 before a reading.
     int m_autoScaleIndex = -1;

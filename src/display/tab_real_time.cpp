@@ -4,7 +4,6 @@
 #include <QResizeEvent>
 
 #include "colored_tool_bar.h"
-#include "custom_mem_dc.h"
 #include "reading_parse.h"
 
 CTabRealTime::CTabRealTime(CDisplayPageHost* host, QWidget* parent)
@@ -64,9 +63,11 @@ void CTabRealTime::StartDisplay() {
     m_firstReadingPending = true;
 }
 
-void CTabRealTime::paintEvent(QPaintEvent*) {
-    CCustomMemDC surface(*this);
-    m_readout.Draw(surface.Painter());
+void CTabRealTime::PaintPage(QPainter& painter, QSize size) const {
+    // The readout fills the page: a copy laid out for another size draws the same value.
+    CDigitalReadout readout = m_readout;
+    readout.SetRect(0, 0, size.width(), size.height());
+    readout.Draw(painter);
 }
 
 void CTabRealTime::resizeEvent(QResizeEvent* event) {

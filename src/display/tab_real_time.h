@@ -24,9 +24,10 @@ public:
     void SetConnected(bool connected) override;
     void StartDisplay() override;
 
+    void PaintPage(QPainter& painter, QSize size) const override;
+
 protected:
     float ShownValue() const override { return m_readout.Value(); }
-    void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:

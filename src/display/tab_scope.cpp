@@ -3,7 +3,6 @@
 
 #include <QPainter>
 
-#include "custom_mem_dc.h"
 #include "value_format.h"
 
 CTabScope::CTabScope(CDisplayPageHost* host, QWidget* parent, Clock& clock)
@@ -11,11 +10,12 @@ CTabScope::CTabScope(CDisplayPageHost* host, QWidget* parent, Clock& clock)
     setObjectName(QStringLiteral("scopePage"));
     SecondAction()->setObjectName(QStringLiteral("restartTraceAction"));
     m_startMs = PageClock().SteadyMs();
+    m_startEpochMs = PageClock().EpochMs();
 }
 
-PlotRect CTabScope::Plot() const {
+PlotRect CTabScope::Plot(QSize size) const {
     // Room for the statistics labels right of the plot while they are shown.
-    return ChartPlot(m_graph.ShowStatistics() ? kMarginRightStatistics : kChartMarginRight);
+    return ChartPlot(size, m_graph.ShowStatistics() ? kMarginRightStatistics : kChartMarginRight);
 }
 
 void CTabScope::AddReading(const Reading& reading) {
@@ -41,6 +41,12 @@ void CTabScope::AddValue(float v) {
     m_gap = false;
     const double t = static_cast<double>(PageClock().SteadyMs() - m_startMs) / 1000.0;
     m_graph.AddPoint(t, v);
+    if (m_out)
+        m_overRangeTimes.push_back(t);
+    // What the span no longer holds is no longer marked.
+    const double first = m_graph.Series().FirstTime();
+    while (!m_overRangeTimes.empty() && m_overRangeTimes.front() < first)
+        m_overRangeTimes.pop_front();
     m_readingSinceTick = true;
 }
 
@@ -121,7 +127,9 @@ void CTabScope::StartDisplay() {
 
 void CTabScope::RestartTrace() {
     m_startMs = PageClock().SteadyMs();
+    m_startEpochMs = PageClock().EpochMs();
     m_graph.Clear();
+    m_overRangeTimes.clear();
     // A value of the old trace (perhaps of another unit) is never repeated into the new one.
     m_haveLastValue = false;
     update();
@@ -142,10 +150,8 @@ float CTabScope::ShownValue() const {
     return m_out ? kOverRangeValue : m_lastValue;
 }
 
-void CTabScope::paintEvent(QPaintEvent*) {
-    CCustomMemDC surface(*this);
-    QPainter& painter = surface.Painter();
-    PaintBackgroundAndReadout(painter);
+void CTabScope::PaintPage(QPainter& painter, QSize size) const {
+    PaintBackgroundAndReadout(painter, size);
     SelectChartFont(painter);
-    DrawXYGraph(painter, m_graph, Plot());
+    DrawXYGraph(painter, m_graph, Plot(size));
 }

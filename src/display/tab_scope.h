@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <deque>
+
 #include "display_page_base.h"
 #include "xy_graph.h"
 #include "xy_graph_painter.h"
@@ -38,18 +40,25 @@ public:
     void MarkGap();
 
     const CXYGraph& Graph() const { return m_graph; }
-    PlotRect Plot() const;
+    PlotRect Plot() const { return Plot(size()); }
+    PlotRect Plot(QSize size) const;
     float LastValue() const { return m_lastValue; }
     bool IsOut() const { return m_out; }
     bool IsWaiting() const { return m_waiting; }
     bool InGap() const { return m_gap; }
+    // The trace's time 0, in milliseconds since 1970 UTC.
+    std::int64_t StartEpochMs() const { return m_startEpochMs; }
+    // The times of the over-range readings the trace holds (drawn at the top of the graph),
+    // oldest first: what the trace is written out with.
+    const std::deque<double>& OverRangeTimes() const { return m_overRangeTimes; }
+
+    void PaintPage(QPainter& painter, QSize size) const override;
 
 protected:
     void OnSecondButton() override { RestartTrace(); }
     // Another unit: a new trace, whose axis follows the new readings.
     void OnChartUnitChanged() override { RestartTrace(); }
     float ShownValue() const override;
-    void paintEvent(QPaintEvent* event) override;
 
 private:
     // v in the page's unit.
@@ -65,4 +74,6 @@ private:
     bool m_waiting = true; // no reading since construction or the last disconnection
     bool m_readingSinceTick = false;
     std::int64_t m_startMs = 0;
+    std::int64_t m_startEpochMs = 0;
+    std::deque<double> m_overRangeTimes;
 };

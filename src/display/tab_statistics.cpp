@@ -6,7 +6,6 @@
 #include <QPixmap>
 #include <QPolygon>
 
-#include "custom_mem_dc.h"
 #include "reading_parse.h"
 #include "statistics_panel.h"
 #include "value_format.h"
@@ -129,9 +128,7 @@ void CTabStatistics::OnSecondButton() {
         emit startStopRequested();
 }
 
-void CTabStatistics::paintEvent(QPaintEvent*) {
-    CCustomMemDC surface(*this);
-    QPainter& painter = surface.Painter();
-    PaintBackgroundAndReadout(painter);
-    DrawStatisticsPanel(painter, m_statistics, width(), height(), ExtraDigits());
+void CTabStatistics::PaintPage(QPainter& painter, QSize size) const {
+    PaintBackgroundAndReadout(painter, size);
+    DrawStatisticsPanel(painter, m_statistics, size.width(), size.height(), ExtraDigits());
 }

@@ -45,6 +45,7 @@ public:
     QIcon StopIcon() const { return m_stopIcon; }
 
     float CurrentValue() const { return m_currentValue; }
+    void PaintPage(QPainter& painter, QSize size) const override;
 
 signals:
     // The start/stop button was pressed while connected.
@@ -57,7 +58,6 @@ protected:
     // An over-range reading shows "Out", as on the other pages, whatever stands in for it
     // in the run.
     float ShownValue() const override { return m_overRange ? kOverRangeValue : m_currentValue; }
-    void paintEvent(QPaintEvent* event) override;
 
 private:
     void ShowRunIcon();

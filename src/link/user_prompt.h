@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QSize>
 #include <QString>
 
 // A wait that keeps the window responsive and shows progress: `passes` steps of `passMs`
@@ -19,6 +20,12 @@ struct SaveFileRequest {
     QString defaultSuffix; // "acq"
     QString initialName;   // "*.acq"
     QString filter;        // Qt form: "Acq Files (*.ACQ);;All Files (*.*)"
+};
+
+// A file to write and which of the request's filters the user picked (0 for the first).
+struct SaveFileAnswer {
+    QString path; // empty: cancelled
+    int filterIndex = 0;
 };
 
 // Everything the program asks of the user goes through here, so the application shows real
@@ -41,4 +48,12 @@ public:
     virtual QString AskOpenFileName(const SaveFileRequest& /*request*/) { return QString(); }
     // Asks for a file to write; overwriting an existing file is confirmed by the dialog.
     virtual QString AskSaveFileName(const SaveFileRequest& /*request*/) { return QString(); }
+    // The same, with the filter picked (a file's flavour, where the filters offer several).
+    // Prompts that do not tell say the first.
+    virtual SaveFileAnswer AskSaveFile(const SaveFileRequest& request) {
+        return {AskSaveFileName(request), 0};
+    }
+    // The size of a picture to make, `size` offered, at most `maximum`; false when the user
+    // cancelled. Prompts that cannot ask keep what is offered.
+    virtual bool AskPictureSize(QSize& /*size*/, QSize /*maximum*/) { return true; }
 };

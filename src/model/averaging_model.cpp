@@ -5,7 +5,7 @@
 
 CAveragingModel::CAveragingModel(const Clock& clock)
     : clock_(clock), period_(clock), chartStartMs_(clock.SteadyMs()),
-      periodStartMs_(chartStartMs_) {
+      periodStartMs_(chartStartMs_), chartStartEpochMs_(clock.EpochMs()) {
     period_.Start();
 }
 
@@ -15,6 +15,7 @@ void CAveragingModel::SetPeriod(int seconds) {
 
 void CAveragingModel::Restart() {
     chartStartMs_ = periodStartMs_ = clock_.SteadyMs();
+    chartStartEpochMs_ = clock_.EpochMs();
     period_.Reset();
     records_.clear();
 }
@@ -25,8 +26,9 @@ void CAveragingModel::Add(float value) {
     // Closes with the first value more than a whole period after the period began.
     if (now - periodStartMs_ <= std::int64_t{periodSeconds_} * 1000)
         return;
-    periodStartMs_ = now;
     AveragingRecord record;
+    record.start = static_cast<float>(static_cast<double>(periodStartMs_ - chartStartMs_) / 1000.0);
+    periodStartMs_ = now;
     record.time = static_cast<float>(static_cast<double>(now - chartStartMs_) / 1000.0);
     record.minimum = period_.Minimum();
     record.average = static_cast<float>(period_.Average());

@@ -9,7 +9,8 @@
 
 // One closed averaging period.
 struct AveragingRecord {
-    float time = 0.0f; // seconds from the chart's start to the end of the period
+    float start = 0.0f; // seconds from the chart's start to the start of the period
+    float time = 0.0f;  // seconds from the chart's start to the end of the period
     float minimum = 0.0f;
     float average = 0.0f;
     float maximum = 0.0f;
@@ -38,6 +39,8 @@ public:
 
     int RecordCount() const { return static_cast<int>(records_.size()); }
     const AveragingRecord& Record(int i) const { return records_[static_cast<std::size_t>(i)]; }
+    // When the chart started, in milliseconds since 1970 UTC.
+    std::int64_t ChartStartEpochMs() const { return chartStartEpochMs_; }
     float YMin() const { return yMin_; }
     float YMax() const { return yMax_; }
     // The period in progress.
@@ -49,6 +52,7 @@ private:
     CStatistics period_;
     RingBuffer<AveragingRecord> records_;
     std::int64_t chartStartMs_ = 0;
+    std::int64_t chartStartEpochMs_ = 0;
     std::int64_t periodStartMs_ = 0;
     float yMin_ = 0.0f;
     float yMax_ = 1.0f;

@@ -31,7 +31,8 @@ ReadingUnit ReadingUnitOfKind(StatisticsKind kind) {
     return ReadingUnit::Watt;
 }
 
-CStatistics::CStatistics(const Clock& clock) : clock_(clock), startMs_(clock.SteadyMs()) {}
+CStatistics::CStatistics(const Clock& clock)
+    : clock_(clock), startMs_(clock.SteadyMs()), startEpochMs_(clock.EpochMs()) {}
 
 void CStatistics::SetKind(StatisticsKind kind) {
     kind_ = kind;
@@ -62,6 +63,7 @@ void CStatistics::Reset() {
     max_ = kNoMaximum;
     min_ = kNoMinimum;
     startMs_ = clock_.SteadyMs();
+    startEpochMs_ = clock_.EpochMs();
     if (IsPaused())
         pausedAtMs_ = startMs_;
 }

@@ -88,6 +88,8 @@ public:
     // passed), and that rate times the average: watts when the samples are joules.
     double RepetitionRate() const { return rate_; }
     double AveragePower() const { return averagePower_; }
+    // When the run (or the last reset) started, in milliseconds since 1970 UTC.
+    std::int64_t StartEpochMs() const { return startEpochMs_; }
     // Steady milliseconds since the run (or the last reset) started.
     std::int64_t ElapsedMs() const;
 
@@ -109,6 +111,7 @@ private:
     double rate_ = 0.0;
     double averagePower_ = 0.0;
     std::int64_t startMs_ = 0;
+    std::int64_t startEpochMs_ = 0;
     std::int64_t pausedAtMs_ = -1; // while paused: when it began
 };
 

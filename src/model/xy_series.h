@@ -70,6 +70,25 @@ public:
     // trace joins it only once a newer one arrives). Cost: one pass over what is held.
     void Columns(int columns, bool skipNewest, std::vector<SeriesColumn>& out) const;
 
+    // What is held, oldest first, as it is kept: a reading kept exactly, or a bucket of
+    // older readings folded together (its first reading's time, extremes, count and mean).
+    struct HeldSpan {
+        bool exact = true;
+        double t = 0.0; // the reading's time, or a bucket's first reading's
+        float min = 0.0f; // an exact reading: min == max == its value
+        float max = 0.0f;
+        double average = 0.0;
+        std::int64_t count = 1;
+    };
+    template <typename Visit> void ForEachHeld(Visit&& visit) const {
+        for (std::size_t i = 0; i < buckets_.size(); ++i) {
+            const Bucket& b = buckets_[i];
+            visit(HeldSpan{false, b.firstT, b.min, b.max,
+                           b.sum / static_cast<double>(b.count), b.count});
+        }
+        for (std::size_t i = 0; i < exact_.size(); ++i)
+            visit(HeldSpan{true, exact_[i].t, exact_[i].y, exact_[i].y, exact_[i].y, 1});
+    }
     // Bytes held by the series' storage, for the memory bound.
     std::size_t MemoryBytes() const;
     std::size_t ExactCount() const { return exact_.size(); }

@@ -25,6 +25,10 @@ public:
     bool waitsRunToEnd = true; // false: every wait is cancelled by the "user"
     std::vector<SaveFileRequest> saveRequests;
     QString saveFileAnswer; // the path the "user" picks in a save-file dialog; empty: cancel
+    int saveFilterAnswer = 0; // which of the dialog's filters the "user" picks
+    // The size the "user" types in the picture size box; invalid: keeps the one offered.
+    QSize pictureSizeAnswer;
+    bool pictureSizeCancelled = false;
     QString openFileAnswer; // the path the "user" picks in an open-file dialog; empty: cancel
     QStringList questions;  // every yes/no question
     bool yesNoAnswer = false;
@@ -33,7 +37,7 @@ public:
     std::function<void(const QString&)> onEvent;
     // "message: <text>", "wait: <caption> | <text> | <passes> x <ms>",
     // "save file: <suffix> | <initial name> | <filter>", "open file: ..." (the same),
-    // "question: <text>"
+    // "question: <text>", "picture size: <offered w>x<h> up to <w>x<h>"
     QStringList events;
 
     void ShowMessage(const QString& text) override {
@@ -73,6 +77,24 @@ public:
                    .arg(request.defaultSuffix, request.initialName, request.filter));
         saveRequests.push_back(request);
         return saveFileAnswer;
+    }
+
+    SaveFileAnswer AskSaveFile(const SaveFileRequest& request) override {
+        const QString path = AskSaveFileName(request);
+        return {path, saveFilterAnswer};
+    }
+
+    bool AskPictureSize(QSize& size, QSize maximum) override {
+        Record(QStringLiteral("picture size: %1x%2 up to %3x%4")
+                   .arg(size.width())
+                   .arg(size.height())
+                   .arg(maximum.width())
+                   .arg(maximum.height()));
+        if (pictureSizeCancelled)
+            return false;
+        if (pictureSizeAnswer.isValid())
+            size = pictureSizeAnswer;
+        return true;
     }
 
 private:

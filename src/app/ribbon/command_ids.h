@@ -27,6 +27,11 @@ inline constexpr int ID_RIBBON_HELP = 32798;
 inline constexpr int ID_INSTRUMENT_SERVER = 32870; // on or off
 inline constexpr int ID_TRANSCRIPT = 32871;        // the Transcript window
 inline constexpr int ID_RECONNECT_BY_ITSELF = 32872; // wait for a lost monitor, on or off
+// The page on view: its picture to a file or the clipboard, its data as CSV, Copy.
+inline constexpr int ID_EXPORT_PICTURE = 32873;
+inline constexpr int ID_COPY_PICTURE = 32874;
+inline constexpr int ID_EXPORT_DATA = 32875;
+inline constexpr int ID_EDIT_COPY = 32876;
 
 // Commands without a ribbon element.
 inline constexpr int ID_CONNECT = 32819;

@@ -1,0 +1,162 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "page_export.h"
+
+#include <QBuffer>
+#include <QClipboard>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLocale>
+#include <QMimeData>
+#include <QSaveFile>
+
+#include "csv_writer.h"
+#include "main_frame.h"
+#include "outlook_bar.h"
+#include "page_picture.h"
+#include "page_tables.h"
+#include "tab_averaging.h"
+#include "tab_histogram.h"
+#include "tab_needle.h"
+#include "tab_scope.h"
+#include "tab_statistics.h"
+#include "user_prompt.h"
+
+namespace {
+
+QString FileStem(const QString& pageName) {
+    return pageName.toLower().remove(QLatin1Char(' '));
+}
+
+} // namespace
+
+CPageExport::CPageExport(CMainFrame& frame, UserPrompt& prompt) : frame_(frame), prompt_(prompt) {}
+
+CDisplayPageBase* CPageExport::ShownPage() const {
+    COutlookBar* bar = frame_.NavigationBar();
+    if (bar == nullptr || bar->CurrentPage() < 0)
+        return nullptr;
+    return qobject_cast<CDisplayPageBase*>(bar->Page(bar->CurrentPage()));
+}
+
+QString CPageExport::PageName(const CDisplayPageBase& page) const {
+    if (&page == frame_.ScopePage())
+        return QStringLiteral("Scope");
+    if (&page == frame_.NeedlePage())
+        return QStringLiteral("Needle");
+    if (&page == frame_.AveragingPage())
+        return QStringLiteral("Averaging");
+    if (&page == frame_.HistogramPage())
+        return QStringLiteral("Histogram");
+    if (&page == frame_.StatisticsPage())
+        return QStringLiteral("Statistics");
+    return QStringLiteral("Real Time");
+}
+
+bool CPageExport::WriteFile(const QString& path, const QByteArray& bytes) const {
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+        return true;
+    const QString why = file.errorString();
+    file.cancelWriting();
+    prompt_.ShowWarning(kWriteFailed.arg(QFileInfo(path).absoluteFilePath(), why));
+    return false;
+}
+
+void CPageExport::ExportPicture() {
+    const CDisplayPageBase* page = ShownPage();
+    if (page == nullptr)
+        return;
+    const QString name = PageName(*page);
+    SaveFileRequest request;
+    request.defaultSuffix = QStringLiteral("png");
+    request.initialName = FileStem(name) + QStringLiteral(".png");
+    request.filter = QStringLiteral("PNG Image (*.png);;SVG Drawing (*.svg)");
+    const SaveFileAnswer answer = prompt_.AskSaveFile(request);
+    if (answer.path.isEmpty())
+        return;
+    // The name's suffix decides; a name without one takes the filter's.
+    const QString suffix = QFileInfo(answer.path).suffix().toLower();
+    const bool svg =
+        suffix == QLatin1String("svg") || (suffix.isEmpty() && answer.filterIndex == 1);
+    QSize size = page->size();
+    if (!prompt_.AskPictureSize(size, kMaxPictureSize))
+        return;
+    size = BoundedPictureSize(size);
+    QByteArray bytes;
+    if (svg) {
+        bytes = PageSvg(*page, size, QStringLiteral("PC-LUMETRA ") + name);
+    } else {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        if (!PagePicture(*page, size).save(&buffer, "PNG")) {
+            prompt_.ShowWarning(kWriteFailed.arg(QFileInfo(answer.path).absoluteFilePath(),
+                                                 QStringLiteral("the picture could not be made")));
+            return;
+        }
+    }
+    WriteFile(answer.path, bytes);
+}
+
+void CPageExport::CopyPicture() {
+    if (const CDisplayPageBase* page = ShownPage())
+        QGuiApplication::clipboard()->setImage(PagePicture(*page, page->size()));
+}
+
+void CPageExport::Copy() {
+    const CDisplayPageBase* page = ShownPage();
+    if (page == nullptr)
+        return;
+    if (page != frame_.StatisticsPage()) {
+        CopyPicture();
+        return;
+    }
+    // text/plain only: a spreadsheet pastes the tab-separated rows as cells.
+    auto* data = new QMimeData;
+    data->setText(StatisticsTabText(frame_.StatisticsPage()->Statistics()));
+    QGuiApplication::clipboard()->setMimeData(data);
+}
+
+QByteArray CPageExport::DataCsv(const CDisplayPageBase& page, bool spreadsheet) const {
+    CsvWriter csv(spreadsheet ? CsvFormat::Spreadsheet(QLocale()) : CsvFormat::Standard());
+    csv.BeginFile();
+    const QString unit = page.HeldUnitText();
+    if (&page == frame_.ScopePage()) {
+        const CTabScope& scope = *frame_.ScopePage();
+        ScopeTrace trace;
+        trace.series = &scope.Graph().Series();
+        trace.unit = unit;
+        trace.startEpochMs = scope.StartEpochMs();
+        trace.overRangeTimes = scope.OverRangeTimes();
+        WriteScopeTable(csv, trace);
+    } else if (&page == frame_.AveragingPage()) {
+        WriteAveragingTable(csv, frame_.AveragingPage()->Model(), unit);
+    } else if (&page == frame_.HistogramPage()) {
+        WriteHistogramTable(csv, frame_.HistogramPage()->Worker().Snapshot().bins, unit);
+    } else if (&page == frame_.StatisticsPage()) {
+        WriteStatisticsTable(csv, frame_.StatisticsPage()->Statistics());
+    } else {
+        return {};
+    }
+    return QByteArray::fromStdString(csv.Buffer());
+}
+
+void CPageExport::ExportData() {
+    const CDisplayPageBase* page = ShownPage();
+    if (page == nullptr)
+        return;
+    const QString name = PageName(*page);
+    if (DataCsv(*page, false).isEmpty()) {
+        prompt_.ShowMessage(kNoDataTable.arg(name));
+        return;
+    }
+    SaveFileRequest request;
+    request.defaultSuffix = QStringLiteral("csv");
+    request.initialName = FileStem(name) + QStringLiteral(".csv");
+    request.filter = QStringLiteral("CSV (*.csv);;Spreadsheet (this system's locale) (*.csv)");
+    const SaveFileAnswer answer = prompt_.AskSaveFile(request);
+    if (answer.path.isEmpty())
+        return;
+    // Taken after the dialog: what the page holds when the user said where.
+    WriteFile(answer.path, DataCsv(*page, answer.filterIndex == 1));
+}
