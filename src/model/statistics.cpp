@@ -64,6 +64,7 @@ void CStatistics::Reset() {
     min_ = kNoMinimum;
     startMs_ = clock_.SteadyMs();
     startEpochMs_ = clock_.EpochMs();
+    stoppedAtMs_ = -1;
     if (IsPaused())
         pausedAtMs_ = startMs_;
 }
@@ -87,6 +88,10 @@ void CStatistics::Start() {
 }
 
 void CStatistics::Stop() {
+    // The run's time ends with it: a stopped run's results (its report, an export later)
+    // keep the time it ran.
+    if (running_)
+        stoppedAtMs_ = IsPaused() ? pausedAtMs_ : clock_.SteadyMs();
     running_ = false;
     pulses_ = 0;
 }
@@ -157,6 +162,8 @@ double CStatistics::RmsStability() const {
 }
 
 std::int64_t CStatistics::ElapsedMs() const {
+    if (stoppedAtMs_ >= 0)
+        return stoppedAtMs_ - startMs_;
     return (IsPaused() ? pausedAtMs_ : clock_.SteadyMs()) - startMs_;
 }
 

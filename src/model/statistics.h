@@ -113,6 +113,7 @@ private:
     std::int64_t startMs_ = 0;
     std::int64_t startEpochMs_ = 0;
     std::int64_t pausedAtMs_ = -1; // while paused: when it began
+    std::int64_t stoppedAtMs_ = -1; // once stopped: when (the elapsed time ends there)
 };
 
 // The status line of the Statistics page: "Ready" while no run is in progress; during an

@@ -178,3 +178,29 @@ TEST(StatisticsRun, StoppingKeepsTheResultsOnView) {
 }
 
 } // namespace
+
+namespace {
+
+// A stopped run keeps the time it ran, stopped while going or while paused: its report or
+// an export later does not count the time since.
+TEST(StatisticsRun, AStoppedRunKeepsTheTimeItRan) {
+    for (const bool pausedFirst : {false, true}) {
+        SCOPED_TRACE(pausedFirst ? "stopped while paused" : "stopped while going");
+        RunFixture f;
+        f.run.Start(TimeBounded(60), f.engine);
+        f.clock.Advance(3'000);
+        if (pausedFirst) {
+            f.run.Pause(f.engine);
+            f.clock.Advance(1'000);
+        }
+        f.run.Stop(f.engine);
+        f.clock.Advance(20'000);
+        EXPECT_EQ(f.engine.ElapsedMs(), 3'000);
+        // A new run counts from its own start.
+        f.run.Start(TimeBounded(60), f.engine);
+        f.clock.Advance(500);
+        EXPECT_EQ(f.engine.ElapsedMs(), 500);
+    }
+}
+
+} // namespace
