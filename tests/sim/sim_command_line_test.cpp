@@ -59,11 +59,11 @@ TEST(SimCommandLine, ReplugOptionsMakeThePlan) {
 
 TEST(SimCommandLine, ReplugLinkIsWhereTheDeviceComesBack) {
     const sim::SimCommandLine line =
-        sim::ParseSimCommandLine({"--link", "/tmp/meter0", "--replug-after", "1", "--away", "1",
-                                  "--replug-link", "/tmp/meter1"});
-    EXPECT_EQ(line.host.linkPath, "/tmp/meter0");
-    EXPECT_EQ(line.host.returnLinkPath, "/tmp/meter1");
-    EXPECT_TRUE(sim::ParseSimCommandLine({"--link", "/tmp/meter0"}).host.returnLinkPath.empty());
+        sim::ParseSimCommandLine({"--link", "lumetra-port0", "--replug-after", "1", "--away", "1",
+                                  "--replug-link", "lumetra-port1"});
+    EXPECT_EQ(line.host.linkPath, "lumetra-port0");
+    EXPECT_EQ(line.host.returnLinkPath, "lumetra-port1");
+    EXPECT_TRUE(sim::ParseSimCommandLine({"--link", "lumetra-port0"}).host.returnLinkPath.empty());
 }
 
 TEST(SimCommandLine, UnplugAloneIsForGood) {
@@ -96,12 +96,12 @@ TEST(SimCommandLine, ReplugOptionsRefusedWithAClearMessage) {
          "--replug-head: no head profile \"laser\""},
         {{"--replug-after", "1", "--away", "1", "--replug-head", "thermal"},
          "--replug-head must name another head than --head (thermal)"},
-        {{"--replug-link", "/tmp/meter1"}, "--replug-link needs --replug-after"},
-        {{"--replug-after", "1", "--away", "1", "--replug-link", "/tmp/meter1"},
+        {{"--replug-link", "lumetra-port1"}, "--replug-link needs --replug-after"},
+        {{"--replug-after", "1", "--away", "1", "--replug-link", "lumetra-port1"},
          "--replug-link needs --link, the path it is lost at"},
-        {{"--link", "/tmp/meter0", "--replug-after", "1", "--away", "1", "--replug-link",
-          "/tmp/meter0"},
-         "--replug-link must be another path than --link (/tmp/meter0)"},
+        {{"--link", "lumetra-port0", "--replug-after", "1", "--away", "1", "--replug-link",
+          "lumetra-port0"},
+         "--replug-link must be another path than --link (lumetra-port0)"},
         {{"--unplug-after", "1", "--replug-after", "1", "--away", "1"},
          "--unplug-after (gone for good) and --replug-after (back again) exclude each other"},
     };
