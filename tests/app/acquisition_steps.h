@@ -2,6 +2,11 @@
 #pragma once
 
 // The Set Acquisition page set as a user sets it, for the tests that record.
+#include <vector>
+
+#include <QByteArray>
+#include <QFile>
+#include <QList>
 #include <QString>
 
 #include "app_rig.h"
@@ -35,4 +40,26 @@ inline void SetPulseRun(AppRig& rig, int everyNPulses, int pulses, const QString
     record.acqDurationPulses = pulses;
     record.acqEnergyFileName = file;
     page->ApplySettings(record);
+}
+
+// The sample times of an acquisition file, in seconds.
+inline std::vector<double> SampleTimes(const QString& path) {
+    QFile file(path);
+    std::vector<double> times;
+    if (!file.open(QIODevice::ReadOnly))
+        return times;
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    bool body = false;
+    for (const QByteArray& raw : lines) {
+        const QByteArray line = raw.trimmed();
+        if (line.startsWith("____"))
+            body = !body || times.empty();
+        if (!body || line.isEmpty() || !line.contains('\t'))
+            continue;
+        bool ok = false;
+        const double t = line.split('\t').value(0).toDouble(&ok);
+        if (ok)
+            times.push_back(t);
+    }
+    return times;
 }

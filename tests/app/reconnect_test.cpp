@@ -54,28 +54,6 @@ struct ReconnectRig : AppRig {
     bool Streaming() { return app->Session().IsMeasuring() && !Waiting(); }
 };
 
-// The sample times of an acquisition file, in seconds.
-std::vector<double> SampleTimes(const QString& path) {
-    QFile file(path);
-    std::vector<double> times;
-    if (!file.open(QIODevice::ReadOnly))
-        return times;
-    const QList<QByteArray> lines = file.readAll().split('\n');
-    bool body = false;
-    for (const QByteArray& raw : lines) {
-        const QByteArray line = raw.trimmed();
-        if (line.startsWith("____"))
-            body = !body || times.empty();
-        if (!body || line.isEmpty() || !line.contains('\t'))
-            continue;
-        bool ok = false;
-        const double t = line.split('\t').value(0).toDouble(&ok);
-        if (ok)
-            times.push_back(t);
-    }
-    return times;
-}
-
 TEST(Reconnect, ATimeRunGoesOnInTheSameFileWithTheGapInItsTimes) {
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("night.acq"));

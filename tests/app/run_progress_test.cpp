@@ -60,17 +60,6 @@ TEST(RunProgress, Texts) {
     }
 }
 
-int SampleLines(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return -1;
-    int lines = 0;
-    for (const QByteArray& line : file.readAll().split('\n'))
-        if (line.contains('\t'))
-            ++lines;
-    return lines;
-}
-
 TEST(RunProgress, TheStatusBarAndTheButtonFollowARunAndSayHowItEnded) {
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("short.acq"));
@@ -98,7 +87,7 @@ TEST(RunProgress, TheStatusBarAndTheButtonFollowARunAndSayHowItEnded) {
     PumpFor(100);
     EXPECT_EQ(rig.Frame().RunProgressShown(),
               QStringLiteral("The acquisition ended: short.acq is complete, with %1 samples.")
-                  .arg(SampleLines(file)));
+                  .arg(static_cast<int>(SampleTimes(file).size())));
     EXPECT_TRUE(bar->isHidden());
     EXPECT_FALSE(rig.Frame()
                      .Ribbon()
@@ -127,7 +116,7 @@ TEST(RunProgress, ALostConnectionSaysTheFileWasKeptWithItsSamples) {
     rig.host->Unplug();
     ASSERT_TRUE(PumpUntil([&] { return !rig.app->Session().IsLinkOpen(); }));
     ASSERT_FALSE(rig.prompt.warnings.isEmpty());
-    const int lines = SampleLines(file);
+    const int lines = static_cast<int>(SampleTimes(file).size());
     ASSERT_GT(lines, 3);
     EXPECT_EQ(rig.prompt.warnings.last(), ConnectionMessages::kDeviceLost +
                                               CPC_LUMETRAApp::kRecordingKept.arg(file).arg(lines));
