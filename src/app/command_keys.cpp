@@ -3,12 +3,15 @@
 
 #include "command_ids.h"
 
+// The menu's mnemonics are each the only one of their letter in the File menu (with its
+// Connect to a Port, Language, Instrument Server, Transcript, Reconnect by Itself, About,
+// Help and Exit), so that a letter chooses its entry at once.
 const std::vector<CommandKey>& CommandKeys() {
     static const std::vector<CommandKey> keys = {
         // Alt+D is the ribbon button's own key tip, beside F5.
-        {ID_RIBBON_AUTO_CONNECT, "C&onnect or Disconnect", {QKeySequence(Qt::Key_F5)}},
+        {ID_RIBBON_AUTO_CONNECT, "Connect or &Disconnect", {QKeySequence(Qt::Key_F5)}},
         {ID_RIBBON_ZERO, "Set &Zero", {}},
-        {ID_RIBBON_ACQ, "Start or Stop &Acquisition", {}},
+        {ID_RIBBON_ACQ, "Start or Stop Ac&quisition", {}},
         {ID_RIBBON_RUN, "Start or Stop &Statistics", {}},
         {ID_RIBBON_TURBO, "T&urbo", {}},
         {ID_RIBBON_SAVESETTINGS, "Sa&ve Settings...", {QKeySequence(QKeySequence::Save)}},
@@ -20,8 +23,8 @@ const std::vector<CommandKey>& CommandKeys() {
         // The page on view. Ctrl+C leaves a focused entry's own copy alone (the entry takes
         // the key first).
         {ID_EXPORT_PICTURE, "Export &Picture...", {}},
-        {ID_COPY_PICTURE, "Copy Pi&cture", {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)}},
-        {ID_EXPORT_DATA, "Export Dat&a...", {}},
+        {ID_COPY_PICTURE, "Copy Picture to the Clip&board", {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)}},
+        {ID_EXPORT_DATA, "&Export Data...", {}},
         {ID_EDIT_COPY, "Cop&y", {QKeySequence(QKeySequence::Copy)}},
         {ID_APP_ABOUT, "&About", {}},
         {ID_RIBBON_HELP, "&Help", {QKeySequence(QKeySequence::HelpContents)}},

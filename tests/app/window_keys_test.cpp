@@ -9,6 +9,7 @@
 
 #include <QAbstractButton>
 #include <QLineEdit>
+#include <QMap>
 #include <QMenu>
 #include <QTest>
 #include <QUrl>
@@ -139,6 +140,19 @@ TEST(WindowKeys, MenusAndTooltipsShowTheKeysAndEveryRibbonCommandIsInTheFileMenu
                 << ribbon.Button(command.commandId)->toolTip().toStdString();
     }
     EXPECT_TRUE(ribbon.Button(ID_RIBBON_AUTO_CONNECT)->toolTip().contains(QStringLiteral("Alt+D")));
+    // Each letter chooses one entry of the open menu: no two entries share their mnemonic.
+    QMap<QChar, QString> mnemonics;
+    for (const QAction* entry : ribbon.ApplicationMenu()->actions()) {
+        const QString text = entry->text();
+        const qsizetype amp = text.indexOf(QLatin1Char('&'));
+        if (entry->isSeparator() || amp < 0 || amp + 1 >= text.size())
+            continue;
+        const QChar letter = text.at(amp + 1).toLower();
+        EXPECT_FALSE(mnemonics.contains(letter))
+            << text.toStdString() << " and " << mnemonics.value(letter).toStdString();
+        mnemonics.insert(letter, text);
+    }
+    EXPECT_GE(mnemonics.size(), 15);
     // Every ribbon button's command is in the menu.
     for (int id : {ID_RIBBON_AUTO_CONNECT, ID_RIBBON_ZERO, ID_RIBBON_ACQ, ID_RIBBON_RUN,
                    ID_RIBBON_TURBO, ID_RIBBON_SAVESETTINGS, ID_RIBBON_LOADSETTINGS,
