@@ -120,8 +120,8 @@ void WriteStatisticsTable(CsvWriter& csv, const CStatistics& statistics) {
             csv.Empty();
         else if (value.count)
             csv.Integer(static_cast<std::int64_t>(*value.value));
-        else
-            csv.Number(*value.value);
+        else // rounded to single precision, as the page shows them and the report writes them
+            csv.Number(static_cast<float>(*value.value));
         csv.Text(value.unit.toStdString());
         csv.UtcTime(statistics.StartEpochMs());
         csv.Number(elapsed);
@@ -143,7 +143,7 @@ QString StatisticsTabText(const CStatistics& statistics) {
         else if (value.count)
             cells.Integer(static_cast<std::int64_t>(*value.value));
         else
-            cells.Number(*value.value);
+            cells.Number(static_cast<float>(*value.value));
         cells.Text(value.unit.toStdString());
         cells.EndRow();
     }

@@ -224,7 +224,13 @@ TEST(PageExport, EachPagesCsvHoldsWhatThePageHolds) {
         const std::vector<QString>& row = statistics[static_cast<std::size_t>(i) + 1];
         EXPECT_EQ(row[0], values[i].name);
         ASSERT_TRUE(values[i].value.has_value()) << row[0].toStdString();
-        EXPECT_EQ(row[1].toDouble(), *values[i].value) << row[0].toStdString();
+        // Single precision, as the page shows the values: 0.5192, not 0.5192000269889832.
+        EXPECT_EQ(row[1].toFloat(), static_cast<float>(*values[i].value)) << row[0].toStdString();
+        QString digits = row[1];
+        digits.remove(QLatin1Char('-')).remove(QLatin1Char('.'));
+        while (digits.startsWith(QLatin1Char('0')))
+            digits.remove(0, 1);
+        EXPECT_LE(digits.size(), 9) << row[1].toStdString(); // a float's digits at most
         EXPECT_EQ(row[2], values[i].unit);
         EXPECT_EQ(QDateTime::fromString(row[3], Qt::ISODateWithMs).toMSecsSinceEpoch(),
                   run.StartEpochMs());
