@@ -22,6 +22,7 @@ const std::vector<CommandKey>& CommandKeys() {
         {ID_EXPORT_PICTURE, "Export &Picture...", {}},
         {ID_COPY_PICTURE, "Copy Pi&cture", {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)}},
         {ID_EXPORT_DATA, "Export Dat&a...", {}},
+        {ID_EXPORT_REPORT, "Export &Report...", {}},
         {ID_EDIT_COPY, "Cop&y", {QKeySequence(QKeySequence::Copy)}},
         {ID_APP_ABOUT, "&About", {}},
         {ID_RIBBON_HELP, "&Help", {QKeySequence(QKeySequence::HelpContents)}},
