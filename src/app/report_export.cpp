@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "report_export.h"
 
+#include <future>
+
 #include <QDateTime>
 #include <QDir>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QLocale>
 #include <QTimeZone>
+#include <QTimer>
 
 #include "file_digest.h"
 #include "lumetra_identity.h"
@@ -69,6 +73,25 @@ QString DurationText(std::int64_t ms) {
         .arg(seconds / 60 % 60, 2, 10, QLatin1Char('0'))
         .arg(seconds % 60, 2, 10, QLatin1Char('0'))
         .arg(ms % 1000, 3, 10, QLatin1Char('0'));
+}
+
+// A recording of gigabytes takes seconds to read: it is hashed on a thread of its own while
+// the window goes on painting and taking the monitor's lines. The user's input waits, so no
+// command starts on the file meanwhile.
+FileDigest Sha256KeepingTheWindowLive(const QString& path) {
+    std::future<FileDigest> digest = std::async(std::launch::async, Sha256OfFile, path);
+    QEventLoop loop;
+    QTimer poll;
+    poll.setInterval(20);
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (digest.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+            loop.quit();
+    });
+    if (digest.wait_for(std::chrono::milliseconds(50)) != std::future_status::ready) {
+        poll.start();
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+    return digest.get();
 }
 
 } // namespace
@@ -164,7 +187,7 @@ StatisticsPdfContent CReportExport::Content(const QString& acquisitionPath) cons
         ReportSection file{QStringLiteral("Acquisition file"), {}};
         file.rows << ReportRow{QStringLiteral("Name"), QFileInfo(acquisitionPath).fileName()}
                   << ReportRow{QStringLiteral("Folder"), QFileInfo(acquisitionPath).absolutePath()};
-        const FileDigest digest = Sha256OfFile(acquisitionPath);
+        const FileDigest digest = Sha256KeepingTheWindowLive(acquisitionPath);
         file.rows << ReportRow{QStringLiteral("SHA-256"),
                                digest.hex.isEmpty()
                                    ? QStringLiteral("could not be read: %1").arg(digest.error)
