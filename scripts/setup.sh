@@ -23,6 +23,8 @@ packages=(
   tzdata
   # the end of a run is a desktop notice over D-Bus; its test starts a bus of its own
   dbus-daemon
+  # the PDF report's test reads the report's text back
+  poppler-utils
   "$@"
 )
 

@@ -23,8 +23,11 @@ const std::vector<CommandKey>& CommandKeys() {
         // The page on view. Ctrl+C leaves a focused entry's own copy alone (the entry takes
         // the key first).
         {ID_EXPORT_PICTURE, "Export &Picture...", {}},
-        {ID_COPY_PICTURE, "Copy Picture to the Clip&board", {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)}},
+        {ID_COPY_PICTURE,
+         "Copy Picture to the Clip&board",
+         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)}},
         {ID_EXPORT_DATA, "&Export Data...", {}},
+        {ID_EXPORT_REPORT, "Export &Report...", {}},
         {ID_EDIT_COPY, "Cop&y", {QKeySequence(QKeySequence::Copy)}},
         {ID_APP_ABOUT, "&About", {}},
         {ID_RIBBON_HELP, "&Help", {QKeySequence(QKeySequence::HelpContents)}},

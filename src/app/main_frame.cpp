@@ -109,7 +109,7 @@ CMainFrame::CMainFrame(CSettingsHost* settingsHost, MeasurementSettings& measure
     connect(transcriptAction_, &QAction::triggered, this,
             [this] { emit commandTriggered(ID_TRANSCRIPT); });
     // A lost monitor is waited for, and taken up again when it comes back, while this is on.
-    reconnectAction_ = new QAction(QStringLiteral("&Reconnect by Itself"), this);
+    reconnectAction_ = new QAction(QStringLiteral("Reco&nnect by Itself"), this);
     reconnectAction_->setCheckable(true);
     fileMenu->insertAction(fileMenu->actions().value(4), reconnectAction_);
     connect(reconnectAction_, &QAction::triggered, this,

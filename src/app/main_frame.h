@@ -67,6 +67,7 @@ public:
     CTabStatistics* StatisticsPage() const { return statistics_; }
     // The statistics run of the Statistics page (command 32772).
     CStatisticsControl& Statistics() { return *statisticsControl_; }
+    const CStatisticsControl& Statistics() const { return *statisticsControl_; }
     // The acquisition recorder and its command (32827).
     CAcquisitionControl& Acquisition() { return *acquisitionControl_; }
     CMeasurementDispatch& Dispatch() { return dispatch_; }

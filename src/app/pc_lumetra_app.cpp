@@ -19,6 +19,7 @@
 #include "page_export.h"
 #include "pc_lumetra_view.h"
 #include "reconnect_control.h"
+#include "report_export.h"
 #include "port_candidates.h"
 #include "ribbon_bar.h"
 #include "script_runs.h"
@@ -63,6 +64,14 @@ void CPC_LUMETRAApp::InitInstance(bool showWindow) {
     settingsFiles_ = std::make_unique<CSettingsFileCommands>(*frame_, *prompt_, session_,
                                                              measurement_, routing_);
     pageExport_ = std::make_unique<CPageExport>(*frame_, *prompt_);
+    reportExport_ = std::make_unique<CReportExport>(*frame_, *prompt_, session_, measurement_);
+    // Once the acquisition's file is complete, its report appended: the PDF's checksum is
+    // that of the file as it stays.
+    connect(&frame_->Statistics(), &CStatisticsControl::linkedRunEnded, this,
+            [this](const QString& acquisitionPath, bool pdfReportAsked) {
+                if (pdfReportAsked)
+                    reportExport_->WriteBeside(acquisitionPath);
+            });
     connect(frame_.get(), &CMainFrame::commandTriggered, this, &CPC_LUMETRAApp::OnCommand);
     connect(frame_.get(), &CMainFrame::displaySettingsRequested, this,
             [this](int displayMode) { routing_.ShowDisplaySettings(displayMode); });
@@ -205,6 +214,9 @@ void CPC_LUMETRAApp::OnCommand(int commandId) {
         break;
     case ID_EDIT_COPY:
         pageExport_->Copy();
+        break;
+    case ID_EXPORT_REPORT:
+        reportExport_->ExportReport();
         break;
     default:
         break;

@@ -19,6 +19,7 @@ class CAboutDlg;
 class CConnectionDlg;
 class CMainFrame;
 class CPageExport;
+class CReportExport;
 class CSettingsFileCommands;
 class CTranscriptDlg;
 class CInstrumentServerControl;
@@ -70,6 +71,8 @@ public:
     CSettingsRouting& SettingsRouting() { return routing_; }
     CConnectionDlg* ConnectionDialog() const { return connectionDialog_.get(); }
     RoutedPrompt& Prompt() { return routedPrompt_; }
+    // The statistics report as a PDF (after InitInstance).
+    CReportExport& ReportExport() { return *reportExport_; }
     // Waiting for a lost monitor and taking it up again (after InitInstance).
     CReconnectControl& Reconnect() { return *reconnect_; }
     // The port the monitor was connected at (empty while none is).
@@ -153,6 +156,7 @@ private:
     std::unique_ptr<CConnectionDlg> connectionDialog_;
     std::unique_ptr<CSettingsFileCommands> settingsFiles_;
     std::unique_ptr<CPageExport> pageExport_;
+    std::unique_ptr<CReportExport> reportExport_;
     std::unique_ptr<CScriptRuns> scriptRuns_;
     std::unique_ptr<CReconnectControl> reconnect_;
     QString connectedPort_;

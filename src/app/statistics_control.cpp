@@ -133,7 +133,14 @@ void CStatisticsControl::EndLinked() {
     TakeRecordedSamples();
     run_.Stop(page_.Statistics());
     ShowStopped();
-    WriteReportIfAsked();
+    if (!WriteReportIfAsked())
+        return;
+    const StatisticsRunSettings& settings = run_.Settings();
+    const CStatisticsSettingsPage* page =
+        settings.pulseBounded
+            ? static_cast<const CStatisticsSettingsPage*>(view_.EnergyStatisticsPage())
+            : view_.StatisticsPage();
+    emit linkedRunEnded(settings.reportPath, page != nullptr && page->IsWritePdfReportChecked());
 }
 
 void CStatisticsControl::StartRun(const StatisticsRunSettings& settings) {
@@ -196,17 +203,18 @@ void CStatisticsControl::OnCheck(CStatisticsRun::Check check) {
     emit endedByItself(settings.saveToFile ? settings.reportPath : QString());
 }
 
-void CStatisticsControl::WriteReportIfAsked() {
+bool CStatisticsControl::WriteReportIfAsked() {
     const StatisticsRunSettings& settings = run_.Settings();
     if (!settings.saveToFile)
-        return;
+        return true;
     const QString failure = AppendStatisticsReport(settings.reportPath, page_.Statistics());
     if (!failure.isEmpty()) {
         prompt_.ShowWarning(failure + QStringLiteral(" The results are still shown on the "
                                                      "Statistics page."));
-        return;
+        return false;
     }
     emit reportWritten(settings.reportPath);
+    return true;
 }
 
 void CStatisticsControl::OnMeasurementChanged() {

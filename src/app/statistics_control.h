@@ -88,6 +88,10 @@ signals:
     // The run reached its bound and ended; `reportPath` is the file its report goes to, or
     // empty.
     void endedByItself(const QString& reportPath);
+    // A run linked to an acquisition ended and its report went after the file's last line:
+    // the file at `acquisitionPath` is complete. `pdfReportAsked`: the run's statistics
+    // settings page asks for a PDF report beside it.
+    void linkedRunEnded(const QString& acquisitionPath, bool pdfReportAsked);
 
 private:
     CStatisticsSettingsPage* SettingsPage(int mode) const;
@@ -95,7 +99,8 @@ private:
     void StartRun(const StatisticsRunSettings& settings);
     void OnCheck(CStatisticsRun::Check check);
     void ShowStopped();
-    void WriteReportIfAsked();
+    // False when a report was asked for and could not be written (the user was told).
+    bool WriteReportIfAsked();
     void TakeRecordedSamples();
 
     CTabStatistics& page_;

@@ -49,24 +49,6 @@ QList<QByteArray> SampleLines(const QByteArray& file) {
     return lines;
 }
 
-// The power statistics page as a user sets it: a fixed run of `seconds`, its statistics saved
-// (to `file`; an empty one keeps the file name the page shows) or not.
-void SetStatisticsRun(AppRig& rig, int seconds, bool save, const QString& file = QString()) {
-    CTabSetDisplayStats* stats = rig.Frame().View()->StatisticsPage();
-    CSettingsRecord record;
-    stats->CaptureSettings(record);
-    record.statsPowerFixed = true;
-    record.statsPowerContinuous = false;
-    record.statsPowerSave = save;
-    if (!file.isEmpty())
-        record.statsPowerFileName = file;
-    record.statsDays = seconds / 86400;
-    record.statsHours = seconds / 3600 % 24;
-    record.statsMinutes = seconds / 60 % 60;
-    record.statsSeconds = seconds % 60;
-    stats->ApplySettings(record);
-}
-
 TEST(AcquisitionCommand, WithoutAFileNameNothingStartsAndTheTabIsShown) {
     AppRig rig;
     ASSERT_TRUE(rig.Connect());

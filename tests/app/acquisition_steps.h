@@ -14,6 +14,7 @@
 #include "settings_record.h"
 #include "tab_set_acq_energy.h"
 #include "tab_set_acq_power.h"
+#include "tab_set_display_stats.h"
 
 // The power page as a user sets it: N per second, a duration in seconds, the file.
 inline void SetTimeRun(AppRig& rig, int perSecond, int seconds, const QString& file) {
@@ -40,6 +41,24 @@ inline void SetPulseRun(AppRig& rig, int everyNPulses, int pulses, const QString
     record.acqDurationPulses = pulses;
     record.acqEnergyFileName = file;
     page->ApplySettings(record);
+}
+
+// The power statistics page as a user sets it: a fixed run of `seconds`, its statistics saved
+// (to `file`; an empty one keeps the file name the page shows) or not.
+inline void SetStatisticsRun(AppRig& rig, int seconds, bool save, const QString& file = QString()) {
+    CTabSetDisplayStats* stats = rig.Frame().View()->StatisticsPage();
+    CSettingsRecord record;
+    stats->CaptureSettings(record);
+    record.statsPowerFixed = true;
+    record.statsPowerContinuous = false;
+    record.statsPowerSave = save;
+    if (!file.isEmpty())
+        record.statsPowerFileName = file;
+    record.statsDays = seconds / 86400;
+    record.statsHours = seconds / 3600 % 24;
+    record.statsMinutes = seconds / 60 % 60;
+    record.statsSeconds = seconds % 60;
+    stats->ApplySettings(record);
 }
 
 // The sample times of an acquisition file, in seconds.

@@ -32,6 +32,8 @@ inline constexpr int ID_EXPORT_PICTURE = 32873;
 inline constexpr int ID_COPY_PICTURE = 32874;
 inline constexpr int ID_EXPORT_DATA = 32875;
 inline constexpr int ID_EDIT_COPY = 32876;
+// The statistics report as a PDF.
+inline constexpr int ID_EXPORT_REPORT = 32877;
 
 // Commands without a ribbon element.
 inline constexpr int ID_CONNECT = 32819;

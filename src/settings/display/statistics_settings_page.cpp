@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSettings>
 #include <QVBoxLayout>
 
 #include "acquisition_file_request.h"
@@ -26,8 +27,8 @@ QCheckBox* AddLabelledBox(QHBoxLayout* row, int id, const QString& text, QWidget
 
 CStatisticsSettingsPage::CStatisticsSettingsPage(CSettingsHost* host, int digitsGroupId,
                                                  int groupId, int continuousId, int fixedId,
-                                                 QWidget* parent)
-    : CSetDisplayPage(host, digitsGroupId, parent) {
+                                                 const QString& pdfReportKey, QWidget* parent)
+    : CSetDisplayPage(host, digitsGroupId, parent), m_pdfReportKey(pdfReportKey) {
     CColoredGroupBox* group = AddGroup(groupId, QStringLiteral("Statistics Settings"));
     m_group = group;
     auto* rows = new QVBoxLayout(group);
@@ -56,6 +57,16 @@ CStatisticsSettingsPage::CStatisticsSettingsPage(CSettingsHost* host, int digits
     const FileNameRow fileRow = AddFileNameRow(rows, kFileNameId, kBrowseId, group);
     m_fileName = fileRow.edit;
 
+    auto* pdfRow = new QHBoxLayout;
+    m_writePdfReport =
+        AddLabelledBox(pdfRow, kWritePdfReportId,
+                       QStringLiteral("Write a PDF report beside the acquisition file"), group);
+    pdfRow->addStretch(1);
+    rows->addLayout(pdfRow);
+    m_writePdfReport->setChecked(QSettings().value(m_pdfReportKey, false).toBool());
+    connect(m_writePdfReport, &QCheckBox::clicked, this,
+            [this](bool checked) { QSettings().setValue(m_pdfReportKey, checked); });
+
     connect(m_continuous, &QCheckBox::clicked, this, &CStatisticsSettingsPage::OnContinuousClicked);
     connect(m_fixed, &QCheckBox::clicked, this, &CStatisticsSettingsPage::OnFixedClicked);
     connect(m_saveStatistics, &QCheckBox::clicked, this,
@@ -73,6 +84,14 @@ bool CStatisticsSettingsPage::IsFixedChecked() const {
 
 bool CStatisticsSettingsPage::IsSaveStatisticsChecked() const {
     return m_saveStatistics->isChecked();
+}
+
+bool CStatisticsSettingsPage::IsWritePdfReportChecked() const {
+    return m_writePdfReport->isChecked();
+}
+
+void CStatisticsSettingsPage::SetWritePdfReport(bool on) {
+    m_writePdfReport->setChecked(on);
 }
 
 QString CStatisticsSettingsPage::FileNameText() const {

@@ -11,17 +11,24 @@ class QLineEdit;
 // What the two statistics pages share: the run boxes Continuous, Fixed and "Save statistics
 // to the acquisition file:", the file name with its "..." dialog, and the synchronisation
 // flag for the duration they share with an acquisition page. The pages add the duration
-// entries themselves.
+// entries themselves. Below them, "Write a PDF report beside the acquisition file": the
+// settings file has no field for it (its layout is fixed), so it is kept in the program's
+// settings, each page under its own key, and a settings file leaves it as it is.
 class CStatisticsSettingsPage : public CSetDisplayPage {
     Q_OBJECT
 public:
     static constexpr int kSaveStatisticsId = 1115;
     static constexpr int kFileNameId = 1125;
     static constexpr int kBrowseId = 1086;
+    static constexpr int kWritePdfReportId = 1300;
 
     bool IsContinuousChecked() const;
     bool IsFixedChecked() const;
     bool IsSaveStatisticsChecked() const;
+    // A run linked to an acquisition writes a PDF report beside its file when it ends.
+    bool IsWritePdfReportChecked() const;
+    // Sets the box without keeping it in the program's settings (a user's click keeps it).
+    void SetWritePdfReport(bool on);
     // A run restarts at each bound unless "Fixed" is checked.
     bool IsContinuousRun() const { return !IsFixedChecked(); }
 
@@ -36,8 +43,9 @@ public:
     bool IsSynchronisationSuppressed() const { return m_synchronisationSuppressed; }
 
 protected:
+    // `pdfReportKey`: where the program's settings keep the PDF report box of this page.
     CStatisticsSettingsPage(CSettingsHost* host, int digitsGroupId, int groupId, int continuousId,
-                            int fixedId, QWidget* parent);
+                            int fixedId, const QString& pdfReportKey, QWidget* parent);
 
     QWidget* Group() const { return m_group; }
     // Filled by the page with its duration entries and their labels.
@@ -78,6 +86,8 @@ private:
     QCheckBox* m_fixed = nullptr;
     QCheckBox* m_saveStatistics = nullptr;
     QLineEdit* m_fileName = nullptr;
+    QCheckBox* m_writePdfReport = nullptr;
+    QString m_pdfReportKey;
     MessageToggle m_durationToggle;
     bool m_synchronisationSuppressed = false;
 };

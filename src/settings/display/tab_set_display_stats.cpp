@@ -8,7 +8,8 @@
 #include "settings_record.h"
 
 CTabSetDisplayStats::CTabSetDisplayStats(CSettingsHost* host, QWidget* parent)
-    : CStatisticsSettingsPage(host, kDigitsGroupId, kGroupId, kContinuousId, kFixedId, parent),
+    : CStatisticsSettingsPage(host, kDigitsGroupId, kGroupId, kContinuousId, kFixedId,
+                              QStringLiteral("Statistics/PowerPdfReport"), parent),
       m_duration(Host(), kDurationIds, DurationRow(), Group()) {
     for (int index = 0; index < 4; ++index)
         CheckOnLeave(m_duration.Edit(index), [this, index] { CheckDuration(index); });

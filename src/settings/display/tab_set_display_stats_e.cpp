@@ -16,7 +16,8 @@ const QString kDefaultPulses = QStringLiteral("10000");
 } // namespace
 
 CTabSetDisplayStatsE::CTabSetDisplayStatsE(CSettingsHost* host, QWidget* parent)
-    : CStatisticsSettingsPage(host, kDigitsGroupId, kGroupId, kContinuousId, kFixedId, parent) {
+    : CStatisticsSettingsPage(host, kDigitsGroupId, kGroupId, kContinuousId, kFixedId,
+                              QStringLiteral("Statistics/EnergyPdfReport"), parent) {
     m_pulses = MakeValueEdit(kPulsesId, Group());
     DurationRow()->addWidget(m_pulses);
     DurationRow()->addWidget(MakeLabel(QStringLiteral("Pulse(s)"), Group()));
