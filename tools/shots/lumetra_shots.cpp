@@ -19,6 +19,7 @@
 #include <QComboBox>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QMenu>
 #include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
@@ -32,6 +33,8 @@
 #include "host/pty_host.h"
 #include "main_frame.h"
 #include "outlook_bar.h"
+#include "page_picture.h"
+#include "ribbon_bar.h"
 #include "pc_lumetra_app.h"
 #include "pc_lumetra_view.h"
 #include "shot_camera.h"
@@ -232,6 +235,16 @@ void CheckPowerDisplays(CMainFrame& frame, ShotCamera& camera) {
                         .arg(frame.StatisticsPage()->Statistics().SampleCount()));
 }
 
+// The File menu open, as Alt+F opens it: every ribbon command, the exports among them.
+void PhotographFileMenu(CMainFrame& frame, ShotCamera& camera) {
+    QMenu* menu = frame.Ribbon()->ApplicationMenu();
+    menu->popup(frame.mapToGlobal(QPoint(0, 24)));
+    PumpFor(kSettleMs);
+    camera.Take(*menu, QStringLiteral("file-menu.png"));
+    menu->hide();
+    PumpFor(200);
+}
+
 int Run(const QString& folder) {
     ShotCamera camera(folder);
     ShotPrompt prompt;
@@ -294,6 +307,12 @@ int Run(const QString& folder) {
             shots.Window(QStringLiteral("settings-acquisition.png"));
         shots.ShowTab(CPC_LUMETRA_View::kSetMeasure);
 
+        // Getting data out: the File menu's export entries, and the Scope as File > Export
+        // Picture writes it (laid out for the size asked, without the page's buttons).
+        PhotographFileMenu(frame, camera);
+        camera.Save(PagePicture(*frame.ScopePage(), QSize(900, 420)),
+                    QStringLiteral("export-scope.png"));
+
         PhotographAboutBox(*app, camera);
         app->OnCommand(ID_RIBBON_RUN); // the statistics run ends
         shots.Disconnect();
@@ -336,6 +355,8 @@ int Run(const QString& folder) {
         QStringLiteral("about-box.png"),
         QStringLiteral("page-real-time-energy.png"),
         QStringLiteral("settings-acquisition-energy.png"),
+        QStringLiteral("file-menu.png"),
+        QStringLiteral("export-scope.png"),
     };
     for (const QString& name : wanted) {
         if (!camera.Saved().contains(name))
