@@ -549,6 +549,10 @@ TEST(PortAccessGone, APortThatIsNotThereSaysWhyItMayHaveGone) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(Text(c.path));
+        // Tests side by side open pseudo-terminals all the time: the closed one's number may
+        // have been given to another meanwhile, and its path is then a port that exists.
+        if ((c.path == closedPty || c.path == danglingLink) && QFileInfo::exists(closedPty))
+            continue;
         SerialPort port;
         ASSERT_FALSE(port.Open(c.path));
         ASSERT_EQ(port.LastError(), PortError::NotFound) << Text(port.LastErrorText());
@@ -557,6 +561,8 @@ TEST(PortAccessGone, APortThatIsNotThereSaysWhyItMayHaveGone) {
         EXPECT_TRUE(message.startsWith(c.start)) << Text(message);
         EXPECT_TRUE(message.contains(c.rest)) << Text(message);
     }
+    if (QFileInfo::exists(closedPty))
+        return; // the number was given to another pseudo-terminal (above)
     const PortAccessFacts facts = GatherPortAccessFacts(danglingLink);
     EXPECT_FALSE(facts.exists);
     EXPECT_TRUE(facts.isSymlink);
