@@ -92,9 +92,11 @@ int main(int argc, char** argv) {
     scope.StartDisplay();
     const long long given = FillSpan(scope, clock);
     const CXYSeries& series = scope.Graph().Series();
-    std::printf("scope span %u s: %lld readings given, %lld held, %.0f s to %.0f s\n", kSpanSeconds,
-                given, static_cast<long long>(scope.Graph().PointCount()), series.FirstTime(),
-                series.LastTime());
+    std::printf("scope span %u s: %lld readings given, %lld held (%zu exactly, the rest in %zu "
+                "buckets of the span's %zu), %.0f s to %.0f s\n",
+                kSpanSeconds, given, static_cast<long long>(scope.Graph().PointCount()),
+                series.ExactCount(), series.BucketCount(), CXYSeries::kDefaultBucketsPerSpan,
+                series.FirstTime(), series.LastTime());
 
     double fastest = 1e300;
     double slowest = 0.0;
