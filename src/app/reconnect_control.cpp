@@ -65,7 +65,6 @@ bool CReconnectControl::TakeOver(const QString& port) {
     trying_.clear();
     lastFailed_.clear();
     newPorts_.clear();
-    rejected_.clear();
     openFailures_.clear();
     lostAt_ = QDateTime::currentDateTime();
     waited_.start();
@@ -102,7 +101,6 @@ void CReconnectControl::TryNext() {
         if (next != port_ && ++openFailures_[next] >= kNewPortOpenTries) {
             // Another program holds it, or it is not ours to open: left alone.
             newPorts_.removeAll(next);
-            rejected_.insert(next);
         }
         retry_.start(kRetryMs);
         return;
@@ -116,7 +114,6 @@ void CReconnectControl::OnPortAdded(const QString& path) {
     if (state_ == State::Idle || path == port_ || newPorts_.contains(path))
         return;
     // Gone and there again: another device may be behind the name now.
-    rejected_.remove(path);
     openFailures_.remove(path);
     newPorts_ << path;
     TryNext();
@@ -124,7 +121,7 @@ void CReconnectControl::OnPortAdded(const QString& path) {
 
 void CReconnectControl::RejectTried() {
     session_.CloseLink();
-    rejected_.insert(trying_);
+    // Out of the turn: tried again only if it goes and comes back (portAdded).
     newPorts_.removeAll(trying_);
     trying_.clear();
     state_ = State::Waiting;
@@ -191,7 +188,6 @@ void CReconnectControl::FinishResume() {
     port_ = trying_;
     trying_.clear();
     newPorts_.clear();
-    rejected_.clear();
     watch_.Stop();
     retry_.stop();
     tick_.stop();
@@ -219,7 +215,6 @@ void CReconnectControl::End(const QString& message) {
     state_ = State::Idle;
     trying_.clear();
     newPorts_.clear();
-    rejected_.clear();
     watch_.Stop();
     retry_.stop();
     tick_.stop();

@@ -7,7 +7,6 @@
 #include <QElapsedTimer>
 #include <QHash>
 #include <QObject>
-#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
@@ -103,7 +102,8 @@ private:
     // next new port.
     void TryNext();
     void OnPortAdded(const QString& path);
-    // The port being tried is not the monitor: closed, never tried again in this wait.
+    // The port being tried is not the monitor: closed, and not tried again unless it goes and
+    // comes back.
     void RejectTried();
     bool TryingNewPort() const { return !trying_.isEmpty() && trying_ != port_; }
     void Tick();
@@ -118,10 +118,9 @@ private:
     QTimer tick_;
     State state_ = State::Idle;
     QString port_;
-    QString trying_;         // the port whose link is open while Resuming or Restoring
-    QString lastFailed_;     // the port whose open or return failed last
-    QStringList newPorts_;   // ports that appeared during the wait, to be tried in turn
-    QSet<QString> rejected_; // new ports that answered with another monitor, or not at all
+    QString trying_;                   // the port whose link is open while Resuming or Restoring
+    QString lastFailed_;               // the port whose open or return failed last
+    QStringList newPorts_;             // ports that appeared during the wait, to be tried in turn
     QHash<QString, int> openFailures_; // new ports that did not open yet, and how often
     QString model_;
     QString serial_;

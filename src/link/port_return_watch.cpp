@@ -23,10 +23,7 @@ struct PortReturnWatch::Udev {
 };
 
 PortReturnWatch::PortReturnWatch(QObject* parent) : QObject(parent) {
-    connect(&folders_, &QFileSystemWatcher::directoryChanged, this, [this] {
-        WatchFolders();
-        Check();
-    });
+    connect(&folders_, &QFileSystemWatcher::directoryChanged, this, &PortReturnWatch::OnChange);
 }
 
 PortReturnWatch::~PortReturnWatch() {
@@ -38,10 +35,20 @@ void PortReturnWatch::Watch(const QString& path, Candidates candidates) {
     path_ = path;
     candidates_ = std::move(candidates);
     // What is there already is not new: another meter, a port that was probed before.
-    known_ = ExistingCandidates();
+    known_ = ExistingCandidates(CandidateList());
     StartUdev();
-    WatchFolders();
-    Check();
+    OnChange();
+}
+
+QStringList PortReturnWatch::CandidateList() const {
+    return candidates_ ? candidates_() : QStringList();
+}
+
+void PortReturnWatch::OnChange() {
+    // The list once an event: making it may open the on-board ports to ask what they are.
+    const QStringList candidates = CandidateList();
+    WatchFolders(candidates);
+    Check(candidates);
 }
 
 void PortReturnWatch::Stop() {
@@ -64,12 +71,12 @@ QString NearestExistingFolder(const QString& path) {
 
 } // namespace
 
-void PortReturnWatch::WatchFolders() {
+void PortReturnWatch::WatchFolders(const QStringList& candidates) {
     if (path_.isEmpty())
         return;
     QStringList wanted{NearestExistingFolder(path_)};
     if (candidates_) {
-        for (const QString& candidate : candidates_())
+        for (const QString& candidate : candidates)
             wanted << NearestExistingFolder(candidate);
         // New device nodes (ttyUSB1, rfcomm0) appear here, not yet in the list.
         if (QFileInfo(QStringLiteral("/dev")).isDir())
@@ -86,17 +93,15 @@ void PortReturnWatch::WatchFolders() {
     folders_.addPaths(wanted);
 }
 
-QSet<QString> PortReturnWatch::ExistingCandidates() const {
+QSet<QString> PortReturnWatch::ExistingCandidates(const QStringList& candidates) const {
     QSet<QString> existing;
-    if (!candidates_)
-        return existing;
-    for (const QString& candidate : candidates_())
+    for (const QString& candidate : candidates)
         if (candidate != path_ && QFileInfo::exists(candidate))
             existing.insert(candidate);
     return existing;
 }
 
-void PortReturnWatch::Check() {
+void PortReturnWatch::Check(const QStringList& candidates) {
     if (path_.isEmpty())
         return;
     // exists() follows a link: a by-id name or a pseudo-terminal's link counts once what it
@@ -106,9 +111,9 @@ void PortReturnWatch::Check() {
     // A receiver may have stopped the watch meanwhile (the monitor taken up again).
     if (path_.isEmpty() || !candidates_)
         return;
-    const QSet<QString> now = ExistingCandidates();
+    const QSet<QString> now = ExistingCandidates(candidates);
     QStringList added;
-    for (const QString& candidate : candidates_())
+    for (const QString& candidate : candidates)
         if (now.contains(candidate) && !known_.contains(candidate))
             added << candidate;
     // Gone since the last check: a return under that name later is new again.
@@ -158,8 +163,7 @@ void PortReturnWatch::OnUdevEvent() {
         udev_device_unref(device);
         if (added) {
             // The by-id name may come a moment after the node: the folder watch sees it then.
-            WatchFolders();
-            Check();
+            OnChange();
         }
     }
 #endif

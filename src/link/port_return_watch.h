@@ -51,10 +51,13 @@ private:
     void OnUdevEvent();
     // Watches the nearest existing folder on the way to the path and to each candidate (again
     // after each change: a folder made since, /dev/serial/by-id, is watched from then on).
-    void WatchFolders();
-    void Check();
+    void WatchFolders(const QStringList& candidates);
+    void Check(const QStringList& candidates);
+    // A folder or device changed: the candidates listed once, then both of the above.
+    void OnChange();
+    QStringList CandidateList() const;
     // The candidates that exist now, the watched path left out.
-    QSet<QString> ExistingCandidates() const;
+    QSet<QString> ExistingCandidates(const QStringList& candidates) const;
 
     QString path_;
     Candidates candidates_;

@@ -26,6 +26,19 @@ std::int64_t EpochMsAt(std::int64_t startEpochMs, double seconds) {
     return startEpochMs + std::llround(seconds * 1000.0);
 }
 
+// A value's name, value and unit: empty where the run has none, a count whole, anything else
+// rounded to single precision, as the page shows it and the report writes it.
+void WriteStatisticsValue(CsvWriter& cells, const StatisticsValue& value) {
+    cells.Text(value.name.toStdString());
+    if (!value.value)
+        cells.Empty();
+    else if (value.count)
+        cells.Integer(static_cast<std::int64_t>(*value.value));
+    else
+        cells.Number(static_cast<float>(*value.value));
+    cells.Text(value.unit.toStdString());
+}
+
 } // namespace
 
 void WriteScopeTable(CsvWriter& csv, const ScopeTrace& trace) {
@@ -115,14 +128,7 @@ void WriteStatisticsTable(CsvWriter& csv, const CStatistics& statistics) {
                  QStringLiteral("run_start_utc"), QStringLiteral("run_elapsed_s")});
     const double elapsed = static_cast<double>(statistics.ElapsedMs()) / 1000.0;
     for (const StatisticsValue& value : StatisticsValues(statistics)) {
-        csv.Text(value.name.toStdString());
-        if (!value.value)
-            csv.Empty();
-        else if (value.count)
-            csv.Integer(static_cast<std::int64_t>(*value.value));
-        else // rounded to single precision, as the page shows them and the report writes them
-            csv.Number(static_cast<float>(*value.value));
-        csv.Text(value.unit.toStdString());
+        WriteStatisticsValue(csv, value);
         csv.UtcTime(statistics.StartEpochMs());
         csv.Number(elapsed);
         csv.EndRow();
@@ -137,14 +143,7 @@ QString StatisticsTabText(const CStatistics& statistics) {
     cells.Text("unit");
     cells.EndRow();
     for (const StatisticsValue& value : StatisticsValues(statistics)) {
-        cells.Text(value.name.toStdString());
-        if (!value.value)
-            cells.Empty();
-        else if (value.count)
-            cells.Integer(static_cast<std::int64_t>(*value.value));
-        else
-            cells.Number(static_cast<float>(*value.value));
-        cells.Text(value.unit.toStdString());
+        WriteStatisticsValue(cells, value);
         cells.EndRow();
     }
     return QString::fromStdString(cells.Buffer());
