@@ -8,6 +8,9 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-serialport-dev qt6-svg-dev libgl-dev
+  # lrelease builds the translations, lupdate checks them; Qt's own texts (the buttons of
+  # its boxes) in German and French
+  qt6-l10n-tools qt6-translations-l10n
   # QtNetwork's TLS backend loads OpenSSL; https needs the certificate authorities too
   libqt6network6 libssl3 ca-certificates
   libgtest-dev libgmock-dev googletest libbenchmark-dev

@@ -14,6 +14,7 @@
 #include "routed_prompt.h"
 #include "settings_routing.h"
 #include "transcript.h"
+#include "translations.h"
 
 class CAboutDlg;
 class CConnectionDlg;
@@ -91,6 +92,8 @@ public:
     void OnAcquisition();
     // The language of the texts that follow it (commands 32830, 32833, 32831).
     CLanguageManager& Languages() { return languages_; }
+    // The window's translations (German, French); follow the language of Languages().
+    CTranslations& Translations() { return translations_; }
     // The About box last opened (null before the first About command).
     CAboutDlg* AboutBox() const { return aboutBox_.get(); }
     void OnLanguageCommand(int commandId);
@@ -165,6 +168,7 @@ private:
     std::function<bool(const QUrl&)> openUrl_;
     CWaitDialog* activeWait_ = nullptr;
     CLanguageManager languages_;
+    CTranslations translations_;
     std::unique_ptr<CAboutDlg> aboutBox_;
     std::unique_ptr<CTranscriptDlg> transcriptWindow_;
     bool connectedAutomatically_ = false;
