@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPen>
 
+#include "axis_labels.h"
 #include "scale_table.h"
 
 namespace {
@@ -242,11 +243,22 @@ QString CNeedleGauge::LabelText(int k) const {
         return {};
     const float step = (m_scaleMaximum - m_scaleMinimum) / 10.0f;
     const float labelValue = m_scaleMaximum - static_cast<float>(k) * step;
-    QString text = QString::asprintf("%.1f", labelValue / Divisor());
-    // The left end comes out as a tiny negative number when the step is rounded.
-    if (text == QStringLiteral("-0.0"))
-        text = QStringLiteral("0.0");
-    return text;
+    // The labels are in the unit text's prefix; the axis format picks the decimals from the
+    // step between two labels and writes a value next to zero as "0".
+    const double divisor = Divisor();
+    AxisFormat format = ChooseAxisFormat(m_scaleMinimum / divisor, m_scaleMaximum / divisor,
+                                         step / divisor, QString());
+    format.factor = 1.0;
+    format.prefix.clear();
+    format.out = false;
+    return format.Text(labelValue / divisor).trimmed();
+}
+
+QRect CNeedleGauge::UnitRect(const QFontMetrics& metrics) const {
+    constexpr int kGap = 4;
+    const int labelTop = OuterPoint(50).y() - kLabelRise;
+    const int height = metrics.height();
+    return QRect(0, std::max(labelTop - kGap - height, 0), m_textRect.width(), height);
 }
 
 QString CNeedleGauge::MarkerText(float value, bool out) const {
@@ -287,7 +299,8 @@ void CNeedleGauge::Draw(QPainter& painter) const {
                         kTextHalfWidth);
         painter.drawText(box, Qt::AlignHCenter | Qt::AlignTop | Qt::TextDontClip, LabelText(k));
     }
-    painter.drawText(m_textRect, Qt::AlignHCenter | Qt::AlignTop | Qt::TextDontClip, UnitText());
+    painter.drawText(UnitRect(painter.fontMetrics()), Qt::AlignHCenter | Qt::AlignTop | Qt::TextDontClip,
+                     UnitText());
 
     QFont markerFont(QStringLiteral("Arial"));
     markerFont.setStyleHint(QFont::SansSerif);

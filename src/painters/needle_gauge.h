@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QPoint>
 #include <QPolygon>
+#include <QFontMetrics>
 #include <QRect>
 #include <QString>
 
@@ -70,6 +71,9 @@ public:
     QPoint InnerPoint(int i) const;
     QPoint OuterPoint(int i) const;
     QRect TextRect() const;
+    // Where the prefix and unit are written: centred above the arc's middle label, outside
+    // every place the needle can reach (the needle's tip ends at the ticks' outer ends).
+    QRect UnitRect(const QFontMetrics& metrics) const;
     int Radius() const { return m_radius; }
     int MediumInset() const { return m_mediumInset; }
     int MinorInset() const { return m_minorInset; }
@@ -88,7 +92,9 @@ public:
     // Prefix and unit of the labels and marker texts ("mW"), and the factor of that prefix.
     QString UnitText() const;
     double Divisor() const;
-    QString LabelText(int k) const; // label k = 0 (scale maximum, right) .. 10 (left)
+    // Label k = 0 (scale maximum, right) .. 10 (left), in the unit's prefix with the fewest
+    // decimals that tell two labels apart, as every axis is labelled ("3.0", "2.7", ..., "0").
+    QString LabelText(int k) const;
     QString MinimumText() const;    // "12.3 mW" as drawn under the left end
     QString MaximumText() const;    // "45.6 mW" or "Out mW" as drawn under the right end
 

@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QRegion>
 
 #include <gtest/gtest.h>
 
@@ -279,7 +280,7 @@ TEST(NeedleGaugeLabels, TextsPerPrefix) {
          },
          "W",
          1.0,
-         {"3.0", "2.7", "2.4", "2.1", "1.8", "1.5", "1.2", "0.9", "0.6", "0.3", "0.0"}},
+         {"3.0", "2.7", "2.4", "2.1", "1.8", "1.5", "1.2", "0.9", "0.6", "0.3", "0"}},
         {"automatic 3 mW",
          [](CNeedleGauge& g) {
              g.Update(2.5e-3f);
@@ -287,7 +288,7 @@ TEST(NeedleGaugeLabels, TextsPerPrefix) {
          },
          "mW",
          1e-3,
-         {"3.0", "2.7", "2.4", "2.1", "1.8", "1.5", "1.2", "0.9", "0.6", "0.3", "0.0"}},
+         {"3.0", "2.7", "2.4", "2.1", "1.8", "1.5", "1.2", "0.9", "0.6", "0.3", "0"}},
         {"automatic 100 mJ",
          [](CNeedleGauge& g) {
              g.SetUnit("J");
@@ -296,7 +297,7 @@ TEST(NeedleGaugeLabels, TextsPerPrefix) {
          },
          "mJ",
          1e-3,
-         {"100.0", "90.0", "80.0", "70.0", "60.0", "50.0", "40.0", "30.0", "20.0", "10.0", "0.0"}},
+         {"100", "90", "80", "70", "60", "50", "40", "30", "20", "10", "0"}},
         {"fixed 1 uW keeps its prefix above its range",
          [](CNeedleGauge& g) {
              g.SetFixedScale(12);
@@ -305,7 +306,7 @@ TEST(NeedleGaugeLabels, TextsPerPrefix) {
          },
          "\u00b5W",
          1e-6,
-         {"1.0", "0.9", "0.8", "0.7", "0.6", "0.5", "0.4", "0.3", "0.2", "0.1", "0.0"}},
+         {"1.0", "0.9", "0.8", "0.7", "0.6", "0.5", "0.4", "0.3", "0.2", "0.1", "0"}},
         {"fixed 30 mW and a negative reading beyond it",
          [](CNeedleGauge& g) {
              g.SetFixedScale(21);
@@ -314,7 +315,7 @@ TEST(NeedleGaugeLabels, TextsPerPrefix) {
          },
          "mW",
          1e-3,
-         {"30.0", "27.0", "24.0", "21.0", "18.0", "15.0", "12.0", "9.0", "6.0", "3.0", "0.0"}},
+         {"30", "27", "24", "21", "18", "15", "12", "9", "6", "3", "0"}},
         {"automatic 300 W",
          [](CNeedleGauge& g) {
              g.Update(250.0f);
@@ -322,8 +323,7 @@ TEST(NeedleGaugeLabels, TextsPerPrefix) {
          },
          "W",
          1.0,
-         {"300.0", "270.0", "240.0", "210.0", "180.0", "150.0", "120.0", "90.0", "60.0", "30.0",
-          "0.0"}},
+         {"300", "270", "240", "210", "180", "150", "120", "90", "60", "30", "0"}},
         {"automatic 3 kW",
          [](CNeedleGauge& g) {
              g.Update(2500.0f);
@@ -331,7 +331,7 @@ TEST(NeedleGaugeLabels, TextsPerPrefix) {
          },
          "kW",
          1e3,
-         {"3.0", "2.7", "2.4", "2.1", "1.8", "1.5", "1.2", "0.9", "0.6", "0.3", "0.0"}},
+         {"3.0", "2.7", "2.4", "2.1", "1.8", "1.5", "1.2", "0.9", "0.6", "0.3", "0"}},
         {"dBm with a small automatic reading: no prefix",
          [](CNeedleGauge& g) {
              g.SetDbm(true);
@@ -341,7 +341,7 @@ TEST(NeedleGaugeLabels, TextsPerPrefix) {
          },
          "dBm",
          1.0,
-         {"10.0", "9.0", "8.0", "7.0", "6.0", "5.0", "4.0", "3.0", "2.0", "1.0", "0.0"}},
+         {"10", "9", "8", "7", "6", "5", "4", "3", "2", "1", "0"}},
         {"dBm on a fixed milli scale: no prefix",
          [](CNeedleGauge& g) {
              g.SetDbm(true);
@@ -352,7 +352,7 @@ TEST(NeedleGaugeLabels, TextsPerPrefix) {
          },
          "dBm",
          1.0,
-         {"100.0", "90.0", "80.0", "70.0", "60.0", "50.0", "40.0", "30.0", "20.0", "10.0", "0.0"}},
+         {"100", "90", "80", "70", "60", "50", "40", "30", "20", "10", "0"}},
         // 5.9 - 10 x 0.59 rounds to a tiny negative number in single precision.
         {"left end rounded below zero",
          [](CNeedleGauge& g) {
@@ -361,7 +361,7 @@ TEST(NeedleGaugeLabels, TextsPerPrefix) {
          },
          "W",
          1.0,
-         {"5.9", "5.3", "4.7", "4.1", "3.5", "2.9", "2.4", "1.8", "1.2", "0.6", "0.0"}},
+         {"5.9", "5.3", "4.7", "4.1", "3.5", "2.9", "2.4", "1.8", "1.2", "0.6", "0"}},
         {"over range in automatic scale uses the scale maximum",
          [](CNeedleGauge& g) {
              g.Update(2e-3f);
@@ -370,7 +370,7 @@ TEST(NeedleGaugeLabels, TextsPerPrefix) {
          },
          "mW",
          1e-3,
-         {"3.0", "2.7", "2.4", "2.1", "1.8", "1.5", "1.2", "0.9", "0.6", "0.3", "0.0"}},
+         {"3.0", "2.7", "2.4", "2.1", "1.8", "1.5", "1.2", "0.9", "0.6", "0.3", "0"}},
         {"no unit (mode 6)",
          [](CNeedleGauge& g) {
              g.SetUnit("");
@@ -379,7 +379,7 @@ TEST(NeedleGaugeLabels, TextsPerPrefix) {
          },
          "m",
          1e-3,
-         {"3.0", "2.7", "2.4", "2.1", "1.8", "1.5", "1.2", "0.9", "0.6", "0.3", "0.0"}},
+         {"3.0", "2.7", "2.4", "2.1", "1.8", "1.5", "1.2", "0.9", "0.6", "0.3", "0"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -707,11 +707,33 @@ TEST_F(NeedleGaugeDraw, TicksLabelsAndUnitInWhite) {
     // Inside the arc, below the ticks: background.
     EXPECT_EQ(PixelAt(image, QPoint(320, 240)), kBackground);
 
-    // Label 5 ("0.5") sits above tick 50, the unit below the arc at the top of the text area.
+    // Label 5 ("0.5") sits above tick 50, the unit above it.
     const QPoint top = gauge.OuterPoint(50);
     EXPECT_GT(CountPixels(image, QRect(top.x() - 30, top.y() - 20, 60, 20), kWhite), 5);
-    const QRect unit(gauge.TextRect().center().x() - 30, gauge.TextRect().top(), 60, 20);
+    const QRect unitRect = gauge.UnitRect(QFontMetrics(LabelFont()));
+    const QRect unit(unitRect.center().x() - 30, unitRect.top(), 60, unitRect.height());
     EXPECT_GT(CountPixels(image, unit, kWhite), 5);
+    EXPECT_LT(unitRect.bottom(), top.y() - 20);
+}
+
+// The needle never crosses the unit's text, nor the labels: at every angle from end to end,
+// at the sizes a page takes.
+TEST(NeedleGaugeLayout, TheNeedleNeverCrossesTheUnit) {
+    const QFontMetrics metrics(LabelFont());
+    for (const QSize size : {QSize(640, 480), QSize(320, 240), QSize(1280, 900), QSize(500, 700)}) {
+        CNeedleGauge gauge;
+        gauge.Layout(size.width(), size.height());
+        const QRect unit = gauge.UnitRect(metrics);
+        const QRect text = metrics.boundingRect(unit, Qt::AlignHCenter | Qt::AlignTop,
+                                                QStringLiteral("µW"));
+        ASSERT_GE(text.top(), 0) << size.width();
+        for (int step = 0; step <= 100; ++step) {
+            const float theta = 2.3562f - 1.5708f * static_cast<float>(step) / 100.0f;
+            const QRegion needle(gauge.NeedlePolygonAtAngle(theta));
+            EXPECT_FALSE(needle.intersects(text))
+                << size.width() << "x" << size.height() << " at step " << step;
+        }
+    }
 }
 
 TEST_F(NeedleGaugeDraw, LeavesThePainterAsItFoundIt) {
