@@ -122,8 +122,9 @@ SettingsFileContent ReadSettingsFile(const QString& path, qint64 maxBytes) {
         return Unreadable(QCoreApplication::translate("SettingsFile", "it is a folder"));
     if (!info.isFile())
         return Unreadable(
-            info.exists() ? QCoreApplication::translate("SettingsFile", "it is not a regular file")
-                          : QStringLiteral("No such file or directory"));
+            info.exists()
+                ? QCoreApplication::translate("SettingsFile", "it is not a regular file")
+                : QCoreApplication::translate("SettingsFile", "No such file or directory"));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return Unreadable(file.errorString());
