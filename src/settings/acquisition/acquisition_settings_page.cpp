@@ -2,6 +2,7 @@
 #include "acquisition_settings_page.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -88,31 +89,53 @@ CAcquisitionSettingsPage::CAcquisitionSettingsPage(CSettingsHost* host, int grou
     // QScrollArea makes its widget opaque; the page background must show through.
     m_content->setAutoFillBackground(false);
 
-    CColoredGroupBox* group = MakeGroupBox(groupId, QStringLiteral("Acquisition"), m_content);
+    CColoredGroupBox* group = MakeGroupBox(groupId, QString(), m_content);
     group->SetIcon(RoleIcon(QStringLiteral("group-file")));
     m_group = group;
     column->addWidget(group);
     column->addStretch(1); // the group stays at the top of a tall page
 
     auto* rows = new QVBoxLayout(group);
-    rows->addWidget(MakeLabel(
-        QStringLiteral("Enter your acquisition parameters below and select your file name:"),
-        group));
+    m_introduction = MakeLabel(QString(), group);
+    rows->addWidget(m_introduction);
     m_parameterRows = new QVBoxLayout;
     rows->addLayout(m_parameterRows);
 
-    const FileNameRow fileRow = AddFileNameRow(rows, fileNameId, kBrowseId, group);
-    m_fileName = fileRow.edit;
+    m_fileRow = AddFileNameRow(rows, fileNameId, kBrowseId, group);
+    m_fileName = m_fileRow.edit;
 
     auto* stampRow = new QHBoxLayout;
-    QLabel* stampLabel = MakeLabel(QStringLiteral("Time Stamp:"), group);
-    m_timeStamp = MakeCheckBox(timeStampId, stampLabel, group);
-    stampRow->addWidget(stampLabel);
+    m_timeStampLabel = MakeLabel(QString(), group);
+    m_timeStamp = MakeCheckBox(timeStampId, m_timeStampLabel, group);
+    stampRow->addWidget(m_timeStampLabel);
     stampRow->addWidget(m_timeStamp);
     stampRow->addStretch(1);
     rows->addLayout(stampRow);
 
-    connect(fileRow.browse, &QPushButton::clicked, this, [this] { ChooseAcquisitionFile(Host()); });
+    connect(m_fileRow.browse, &QPushButton::clicked, this,
+            [this] { ChooseAcquisitionFile(Host()); });
+    RetranslateUi();
+}
+
+void CAcquisitionSettingsPage::RetranslateUi() {
+    m_group->SetTitle(tr("Acquisition"));
+    m_introduction->setText(
+        tr("Enter your acquisition parameters below and select your file name:"));
+    RetranslateFileNameRow(m_fileRow);
+    SetCaption(m_timeStampLabel, tr("Time Stamp:"));
+}
+
+void CAcquisitionSettingsPage::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        RetranslateUi();
+        if (m_initialised)
+            FitContent();
+    }
+    CColoredDialog::changeEvent(event);
+}
+
+QWidget* CAcquisitionSettingsPage::Group() const {
+    return m_group;
 }
 
 CAcquisitionSettingsPage::~CAcquisitionSettingsPage() {
@@ -174,6 +197,12 @@ void CAcquisitionSettingsPage::CheckOnLeave(QLineEdit* edit, std::function<void(
 }
 
 void CAcquisitionSettingsPage::FinishInitialisation() {
+    FitContent();
+    m_initialised = true;
+}
+
+void CAcquisitionSettingsPage::FitContent() {
+    m_content->setMinimumSize(0, 0);
     m_content->setMinimumSize(m_content->sizeHint());
 }
 

@@ -9,8 +9,10 @@
 
 #include "colored_dialog.h"
 #include "leave_checks.h"
+#include "page_controls.h"
 
 class QCheckBox;
+class QLabel;
 class QLineEdit;
 class QVBoxLayout;
 class CSettingsHost;
@@ -49,7 +51,7 @@ protected:
 
     CSettingsHost& Host() const { return *m_host; }
     UserPrompt& Prompt() const;
-    QWidget* Group() const { return m_group; }
+    QWidget* Group() const;
     // The page's own rows, between the introduction and the file name.
     QVBoxLayout* ParameterRows() const { return m_parameterRows; }
 
@@ -77,11 +79,23 @@ protected:
 
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // A language change: each page sets its own texts again, then hands the event on to this
+    // base, which sets the group's texts and fits the page's extent to them. Values, the
+    // checked boxes and typed text stay as they are.
+    void changeEvent(QEvent* event) override;
 
 private:
+    void RetranslateUi();
+    // The page's full extent for scrolling: what its content needs with the texts it shows.
+    void FitContent();
+
     CSettingsHost* m_host;
     QWidget* m_content = nullptr;
-    QWidget* m_group = nullptr;
+    CColoredGroupBox* m_group = nullptr;
+    QLabel* m_introduction = nullptr;
+    QLabel* m_timeStampLabel = nullptr;
+    FileNameRow m_fileRow{};
+    bool m_initialised = false;
     QVBoxLayout* m_parameterRows = nullptr;
     QLineEdit* m_fileName = nullptr;
     QCheckBox* m_timeStamp = nullptr;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -44,32 +45,48 @@ CTabSetAcqEnergy::CTabSetAcqEnergy(CSettingsHost* host, QWidget* parent)
     QWidget* group = Group();
 
     auto* rateRow = new QHBoxLayout;
-    QLabel* rateLabel = MakeLabel(QStringLiteral("Sample Rate :"), group);
+    m_rateLabel = MakeLabel(QString(), group);
     m_pulsesPerSample = MakeValueEdit(kPulsesPerSampleId, group);
-    rateLabel->setBuddy(m_pulsesPerSample);
-    rateRow->addWidget(rateLabel);
+    m_rateLabel->setBuddy(m_pulsesPerSample);
+    rateRow->addWidget(m_rateLabel);
     rateRow->addWidget(MakeLabel(QStringLiteral("1 /"), group));
     rateRow->addWidget(m_pulsesPerSample);
-    rateRow->addWidget(MakeLabel(QStringLiteral("Pulse(s)"), group));
+    m_rateUnit = MakeLabel(QString(), group);
+    rateRow->addWidget(m_rateUnit);
     rateRow->addStretch(1);
     ParameterRows()->addLayout(rateRow);
 
     auto* durationRow = new QHBoxLayout;
-    QLabel* durationLabel = MakeLabel(QStringLiteral("Duration: "), group);
+    m_durationLabel = MakeLabel(QString(), group);
     m_pulseDuration = MakeValueEdit(kPulseDurationId, group);
-    durationLabel->setBuddy(m_pulseDuration);
-    durationRow->addWidget(durationLabel);
+    m_durationLabel->setBuddy(m_pulseDuration);
+    durationRow->addWidget(m_durationLabel);
     durationRow->addWidget(m_pulseDuration);
-    durationRow->addWidget(MakeLabel(QStringLiteral("Pulse(s)"), group));
+    m_durationUnit = MakeLabel(QString(), group);
+    durationRow->addWidget(m_durationUnit);
     durationRow->addStretch(1);
     ParameterRows()->addLayout(durationRow);
 
+    RetranslateUi();
     // The initial values are the defaults; nothing is handed to the application yet.
     m_pulsesPerSample->setText(kDefaultPulsesPerSample);
     m_pulseDuration->setText(kDefaultPulseDuration);
     CheckOnChange(m_pulsesPerSample, [this] { CheckPulsesPerSample(); });
     CheckOnChange(m_pulseDuration, [this] { CheckPulseDuration(); });
     FinishInitialisation();
+}
+
+void CTabSetAcqEnergy::RetranslateUi() {
+    m_rateLabel->setText(tr("Sample Rate :"));
+    m_rateUnit->setText(tr("Pulse(s)"));
+    m_durationLabel->setText(tr("Duration: "));
+    m_durationUnit->setText(tr("Pulse(s)"));
+}
+
+void CTabSetAcqEnergy::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        RetranslateUi();
+    CAcquisitionSettingsPage::changeEvent(event);
 }
 
 QString CTabSetAcqEnergy::PulsesPerSampleText() const {
@@ -87,7 +104,7 @@ void CTabSetAcqEnergy::SetPulsesTextSilently(const QString& pulses) {
 
 void CTabSetAcqEnergy::CheckPulsesPerSample() {
     if (OutOfRange(ReadLeadingInt(m_pulsesPerSample->text()))) {
-        Prompt().ShowMessage(QStringLiteral("The maximum for pulses is 1 000 000"));
+        Prompt().ShowMessage(tr("The maximum for pulses is 1 000 000"));
         m_pulsesPerSample->setText(QString::number(kMaxPulses));
     }
 }
@@ -96,7 +113,7 @@ void CTabSetAcqEnergy::CheckPulseDuration() {
     const int value = ReadLeadingInt(m_pulseDuration->text());
     if (OutOfRange(value)) {
         // Too few pulses end up at the maximum too.
-        Prompt().ShowMessage(QStringLiteral("The maximum for pulse duration is 1 000 000"));
+        Prompt().ShowMessage(tr("The maximum for pulse duration is 1 000 000"));
         m_pulseDuration->setText(QString::number(kMaxPulses));
     }
     if (!IsSynchronisationSuppressed())

@@ -31,10 +31,18 @@ public:
     void CaptureSettings(CSettingsRecord& record) const override;
     void ApplySettings(const CSettingsRecord& record) override;
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void RetranslateUi();
     void CheckPulsesPerSample();
     void CheckPulseDuration();
 
     QLineEdit* m_pulsesPerSample = nullptr;
     QLineEdit* m_pulseDuration = nullptr;
+    QLabel* m_rateLabel = nullptr;
+    QLabel* m_rateUnit = nullptr;
+    QLabel* m_durationLabel = nullptr;
+    QLabel* m_durationUnit = nullptr;
 };

@@ -2,6 +2,7 @@
 #include "tab_set_acq_power.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,7 +15,9 @@
 #include "user_prompt.h"
 
 namespace {
-constexpr std::array<const char*, 4> kUnitTexts = {"Second", "Minute", "Hour", "Day"};
+constexpr std::array<const char*, 4> kUnitTexts = {
+    QT_TRANSLATE_NOOP("CTabSetAcqPower", "Second"), QT_TRANSLATE_NOOP("CTabSetAcqPower", "Minute"),
+    QT_TRANSLATE_NOOP("CTabSetAcqPower", "Hour"), QT_TRANSLATE_NOOP("CTabSetAcqPower", "Day")};
 constexpr int kSecond = 0, kMinute = 1, kHour = 2, kDay = 3;
 const QString kDefaultRate = QStringLiteral("10");
 } // namespace
@@ -24,14 +27,15 @@ CTabSetAcqPower::CTabSetAcqPower(CSettingsHost* host, QWidget* parent)
     QWidget* group = Group();
 
     auto* rateRow = new QHBoxLayout;
-    QLabel* rateLabel = MakeLabel(QStringLiteral("Sample Rate :"), group);
+    m_rateLabel = MakeLabel(QString(), group);
     m_rate = MakeValueEdit(kRateId, group);
-    rateLabel->setBuddy(m_rate);
-    rateRow->addWidget(rateLabel);
+    m_rateLabel->setBuddy(m_rate);
+    rateRow->addWidget(m_rateLabel);
     rateRow->addWidget(m_rate);
-    rateRow->addWidget(MakeLabel(QStringLiteral("Measurement(s) each"), group));
+    m_rateUnit = MakeLabel(QString(), group);
+    rateRow->addWidget(m_rateUnit);
     for (std::size_t i = 0; i < m_units.size(); ++i) {
-        m_units[i] = new QCheckBox(QString::fromLatin1(kUnitTexts[i]), group);
+        m_units[i] = new QCheckBox(group);
         m_units[i]->setObjectName(QStringLiteral("check%1").arg(kUnitIds[i]));
         rateRow->addWidget(m_units[i]);
         const int unit = static_cast<int>(i);
@@ -44,19 +48,21 @@ CTabSetAcqPower::CTabSetAcqPower(CSettingsHost* host, QWidget* parent)
     auto* info = new QLabel(group);
     info->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(16, 16));
     noteRow->addWidget(info);
-    noteRow->addWidget(
-        MakeLabel(QStringLiteral("Enter the # of measurements per period of time."), group));
+    m_note = MakeLabel(QString(), group);
+    noteRow->addWidget(m_note);
     noteRow->addStretch(1);
     ParameterRows()->addLayout(noteRow);
 
     auto* durationRow = new QHBoxLayout;
-    durationRow->addWidget(MakeLabel(QStringLiteral("Duration: "), group));
+    m_durationLabel = MakeLabel(QString(), group);
+    durationRow->addWidget(m_durationLabel);
     m_duration.emplace(Host(), kDurationIds, durationRow, group);
     durationRow->addStretch(1);
     ParameterRows()->addLayout(durationRow);
     for (int index = 0; index < 4; ++index)
         CheckOnLeave(m_duration->Edit(index), [this, index] { CheckDuration(index); });
 
+    RetranslateUi();
     // The initial values are the defaults; nothing is handed to the application yet.
     m_rate->setText(kDefaultRate);
     SetUnit(kSecond);
@@ -64,6 +70,22 @@ CTabSetAcqPower::CTabSetAcqPower(CSettingsHost* host, QWidget* parent)
         {QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("0")});
     CheckOnChange(m_rate, [this] { CheckRate(); });
     FinishInitialisation();
+}
+
+void CTabSetAcqPower::RetranslateUi() {
+    m_rateLabel->setText(tr("Sample Rate :"));
+    m_rateUnit->setText(tr("Measurement(s) each"));
+    for (std::size_t i = 0; i < m_units.size(); ++i)
+        m_units[i]->setText(tr(kUnitTexts[i]));
+    m_note->setText(tr("Enter the # of measurements per period of time."));
+    m_durationLabel->setText(tr("Duration: "));
+    m_duration->RetranslateUi();
+}
+
+void CTabSetAcqPower::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        RetranslateUi();
+    CAcquisitionSettingsPage::changeEvent(event);
 }
 
 QString CTabSetAcqPower::RateText() const {
@@ -108,18 +130,18 @@ void CTabSetAcqPower::CheckRate() {
     QString message;
     QString bound;
     if ((unit == kSecond && n > kRateMaxima[kSecond]) || n < 1) {
-        message = QStringLiteral("The value for seconds must be between 1 and 10");
+        message = tr("The value for seconds must be between 1 and 10");
         bound = n < 1 ? QStringLiteral("1") : QStringLiteral("10");
     } else if (unit == kMinute && n > kRateMaxima[kMinute]) {
-        message = QStringLiteral("The value for minutes must be between 1 and 600");
+        message = tr("The value for minutes must be between 1 and 600");
         bound = QStringLiteral("600");
     } else if (unit == kHour && n > kRateMaxima[kHour]) {
-        message = QStringLiteral("The value for hours must be between 1 and 36000");
+        message = tr("The value for hours must be between 1 and 36000");
         bound = QStringLiteral("36000");
     } else if (unit == kDay && n > kRateMaxima[kDay]) {
         // The message and the bound written have long said 846000 while 864000 passes; both
         // are kept as users know them.
-        message = QStringLiteral("The value for days must be between 1 and 846000");
+        message = tr("The value for days must be between 1 and 846000");
         bound = QStringLiteral("846000");
     } else {
         return;

@@ -45,7 +45,11 @@ public:
     void CaptureSettings(CSettingsRecord& record) const override;
     void ApplySettings(const CSettingsRecord& record) override;
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void RetranslateUi();
     // Checks `unit` and clears the other three.
     void SetUnit(int unit);
     void ChooseUnit(int unit);
@@ -56,4 +60,8 @@ private:
     QLineEdit* m_rate = nullptr;
     std::array<QCheckBox*, 4> m_units{};
     std::optional<CDurationEntries> m_duration;
+    QLabel* m_rateLabel = nullptr;
+    QLabel* m_rateUnit = nullptr;
+    QLabel* m_note = nullptr;
+    QLabel* m_durationLabel = nullptr;
 };

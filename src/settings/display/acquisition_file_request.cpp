@@ -1,13 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "acquisition_file_request.h"
 
+#include <QCoreApplication>
+
 #include "settings_host.h"
 
 SaveFileRequest AcquisitionFileRequest() {
     SaveFileRequest request;
     request.defaultSuffix = QStringLiteral("acq");
     request.initialName = QStringLiteral("*.acq");
-    request.filter = QStringLiteral("Acq Files (*.ACQ);;All Files (*.*)");
+    // The dialog shows the filters' names; the patterns stay as they are.
+    request.filter = QCoreApplication::translate("AcquisitionFileRequest", "Acq Files (*.ACQ)") +
+                     QStringLiteral(";;") +
+                     QCoreApplication::translate("AcquisitionFileRequest", "All Files (*.*)");
     return request;
 }
 

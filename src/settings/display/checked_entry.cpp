@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "checked_entry.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 
 #include "leading_int.h"
@@ -20,7 +21,9 @@ std::optional<int> CCheckedEntry::Check(UserPrompt& prompt) {
     // toggle.
     if (m_toggle.NextShows())
         prompt.ShowMessage(
-            QStringLiteral("Please enter a value between %1 and %2").arg(m_minimum).arg(m_maximum));
+            QCoreApplication::translate("CCheckedEntry", "Please enter a value between %1 and %2")
+                .arg(m_minimum)
+                .arg(m_maximum));
     m_edit->setText(QString::number(m_current));
     return std::nullopt;
 }

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,8 +14,17 @@
 #include "user_prompt.h"
 
 namespace {
-constexpr std::array<const char*, 4> kUnitLabels = {"Day(s)", "Hour(s)", "Minute(s)", "Second(s)"};
-constexpr std::array<const char*, 4> kUnitNames = {"days", "hours", "minutes", "seconds"};
+constexpr std::array<const char*, 4> kUnitLabels = {
+    QT_TRANSLATE_NOOP("CDurationEntries", "Day(s)"),
+    QT_TRANSLATE_NOOP("CDurationEntries", "Hour(s)"),
+    QT_TRANSLATE_NOOP("CDurationEntries", "Minute(s)"),
+    QT_TRANSLATE_NOOP("CDurationEntries", "Second(s)")};
+// One whole sentence for each entry, so that each language words it as it needs.
+constexpr std::array<const char*, 4> kMaximumMessages = {
+    QT_TRANSLATE_NOOP("CDurationEntries", "Maximum value for days is %1"),
+    QT_TRANSLATE_NOOP("CDurationEntries", "Maximum value for hours is %1"),
+    QT_TRANSLATE_NOOP("CDurationEntries", "Maximum value for minutes is %1"),
+    QT_TRANSLATE_NOOP("CDurationEntries", "Maximum value for seconds is %1")};
 constexpr std::size_t kSecondsIndex = 3;
 } // namespace
 
@@ -28,9 +38,16 @@ CDurationEntries::CDurationEntries(CSettingsHost& host, const std::array<int, kC
         m_edits[i]->setFixedWidth(
             m_edits[i]->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 12);
         row->addWidget(m_edits[i]);
-        row->addWidget(MakeLabel(QString::fromLatin1(kUnitLabels[i]), parent));
+        m_units[i] = MakeLabel(QString(), parent);
+        row->addWidget(m_units[i]);
         row->addSpacing(6);
     }
+    RetranslateUi();
+}
+
+void CDurationEntries::RetranslateUi() {
+    for (std::size_t i = 0; i < kCount; ++i)
+        m_units[i]->setText(QCoreApplication::translate("CDurationEntries", kUnitLabels[i]));
 }
 
 CDurationTexts CDurationEntries::Texts() const {
@@ -59,9 +76,9 @@ void CDurationEntries::Check(int index, bool handOver) {
         // The message comes before the text is replaced: a check that runs again while the
         // box is up (the box took the focus) still sees the refused text and stays quiet.
         if (m_toggle.NextShows())
-            m_host.Prompt().ShowMessage(QStringLiteral("Maximum value for %1 is %2")
-                                            .arg(QLatin1String(kUnitNames[i]))
-                                            .arg(kMaxima[i]));
+            m_host.Prompt().ShowMessage(
+                QCoreApplication::translate("CDurationEntries", kMaximumMessages[i])
+                    .arg(kMaxima[i]));
         m_edits[i]->setText(QString::number(kMaxima[i]));
     }
     KeepSomeTime();

@@ -9,6 +9,7 @@
 #include "message_toggle.h"
 
 class QHBoxLayout;
+class QLabel;
 class QLineEdit;
 class QWidget;
 class CSettingsHost;
@@ -59,10 +60,15 @@ public:
     // a message, then the rule against no time at all. Nothing is handed over.
     void Clamp();
 
+    // Sets the unit labels in the language in use; the page that holds the entries calls it
+    // when it is built and on a language change.
+    void RetranslateUi();
+
 private:
     void KeepSomeTime();
 
     CSettingsHost& m_host;
     std::array<QLineEdit*, kCount> m_edits{};
+    std::array<QLabel*, kCount> m_units{};
     MessageToggle m_toggle;
 };

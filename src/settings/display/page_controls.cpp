@@ -4,6 +4,7 @@
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QColor>
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
@@ -47,9 +48,16 @@ QLabel* MakeLabel(const QString& text, QWidget* parent) {
     return new QLabel(text, parent);
 }
 
+void SetCaption(QLabel* label, const QString& text) {
+    label->setText(text);
+    if (auto* box = qobject_cast<QCheckBox*>(label->buddy()))
+        box->setAccessibleName(text);
+}
+
 FileNameRow AddFileNameRow(QBoxLayout* rows, int editId, int browseId, QWidget* parent) {
     auto* row = new QHBoxLayout;
-    row->addWidget(MakeLabel(QStringLiteral("File Name:"), parent));
+    QLabel* label = MakeLabel(QString(), parent);
+    row->addWidget(label);
     auto* edit = new QLineEdit(parent);
     edit->setObjectName(QStringLiteral("edit%1").arg(editId));
     edit->setReadOnly(true);
@@ -58,5 +66,9 @@ FileNameRow AddFileNameRow(QBoxLayout* rows, int editId, int browseId, QWidget* 
     browse->setFixedWidth(browse->fontMetrics().horizontalAdvance(browse->text()) + 24);
     row->addWidget(browse);
     rows->addLayout(row);
-    return {edit, browse};
+    return {label, edit, browse};
+}
+
+void RetranslateFileNameRow(const FileNameRow& row) {
+    row.label->setText(QCoreApplication::translate("FileNameRow", "File Name:"));
 }

@@ -24,12 +24,16 @@ QCheckBox* MakeCheckBox(int id, QLabel* label, QWidget* parent);
 // A push button that never acts as a dialog default button: Enter belongs to the entries.
 QPushButton* MakePushButton(int id, const QString& text, QWidget* parent);
 QLabel* MakeLabel(const QString& text, QWidget* parent);
+// Sets a label's text; the check box it names (MakeCheckBox) takes the text as its name.
+void SetCaption(QLabel* label, const QString& text);
 
 // The file name of the statistics and acquisition pages: "File Name:", a read-only entry
 // (the "..." dialog is the only way to change the name) and the "..." button, added to
-// `rows` as one row.
+// `rows` as one row. The page sets the label's text with RetranslateFileNameRow.
 struct FileNameRow {
+    QLabel* label;
     QLineEdit* edit;
     QPushButton* browse;
 };
 FileNameRow AddFileNameRow(QBoxLayout* rows, int editId, int browseId, QWidget* parent);
+void RetranslateFileNameRow(const FileNameRow& row);

@@ -35,6 +35,7 @@ CSetDisplayPage::CSetDisplayPage(CSettingsHost* host, int digitsGroupId, QWidget
     m_content->setAutoFillBackground(false);
 
     BuildDigitsGroup(digitsGroupId);
+    RetranslateUi();
 }
 
 CSetDisplayPage::~CSetDisplayPage() {
@@ -45,7 +46,8 @@ CSetDisplayPage::~CSetDisplayPage() {
 }
 
 void CSetDisplayPage::BuildDigitsGroup(int digitsGroupId) {
-    CColoredGroupBox* group = AddGroup(digitsGroupId, QStringLiteral("Set Number of Digits"));
+    CColoredGroupBox* group = AddGroup(digitsGroupId);
+    m_digitsGroup = group;
     group->SetIcon(RoleIcon(QStringLiteral("group-digits")));
     auto* layout = new QVBoxLayout(group);
 
@@ -59,9 +61,9 @@ void CSetDisplayPage::BuildDigitsGroup(int digitsGroupId) {
         choices->addWidget(picture);
     }
     choices->addSpacing(20);
-    QPushButton* byDefault = MakePushButton(kDefaultButtonId, QStringLiteral("Default"), group);
-    connect(byDefault, &QPushButton::clicked, this, [this] { ChooseDigits(0); });
-    choices->addWidget(byDefault);
+    m_defaultDigits = MakePushButton(kDefaultButtonId, QString(), group);
+    connect(m_defaultDigits, &QPushButton::clicked, this, [this] { ChooseDigits(0); });
+    choices->addWidget(m_defaultDigits);
     choices->addStretch(1);
     layout->addLayout(choices);
 
@@ -70,20 +72,34 @@ void CSetDisplayPage::BuildDigitsGroup(int digitsGroupId) {
     auto* info = new QLabel(group);
     info->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(16, 16));
     note->addWidget(info);
-    note->addWidget(MakeLabel(
-        QStringLiteral(
-            "The default settings lets the device choose the best resolution for the range"),
-        group));
+    m_digitsNote = MakeLabel(QString(), group);
+    note->addWidget(m_digitsNote);
     note->addStretch(1);
     layout->addLayout(note);
+}
+
+void CSetDisplayPage::RetranslateUi() {
+    m_digitsGroup->SetTitle(tr("Set Number of Digits"));
+    m_defaultDigits->setText(tr("Default"));
+    m_digitsNote->setText(
+        tr("The default settings lets the device choose the best resolution for the range"));
+}
+
+void CSetDisplayPage::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        RetranslateUi();
+        if (m_initialised)
+            FitContent();
+    }
+    CColoredDialog::changeEvent(event);
 }
 
 UserPrompt& CSetDisplayPage::Prompt() const {
     return m_host->Prompt();
 }
 
-CColoredGroupBox* CSetDisplayPage::AddGroup(int id, const QString& title) {
-    CColoredGroupBox* group = MakeGroupBox(id, title, m_content);
+CColoredGroupBox* CSetDisplayPage::AddGroup(int id) {
+    CColoredGroupBox* group = MakeGroupBox(id, QString(), m_content);
     m_groups->insertWidget(m_groups->count() - 1, group); // before the closing stretch
     return group;
 }
@@ -93,9 +109,14 @@ void CSetDisplayPage::CheckOnLeave(QLineEdit* edit, std::function<void()> check)
 }
 
 void CSetDisplayPage::FinishInitialisation() {
-    m_content->setMinimumSize(m_content->sizeHint());
+    FitContent();
     m_initialised = true;
     ShowPictures();
+}
+
+void CSetDisplayPage::FitContent() {
+    m_content->setMinimumSize(0, 0);
+    m_content->setMinimumSize(m_content->sizeHint());
 }
 
 void CSetDisplayPage::SetDigits(int choice) {

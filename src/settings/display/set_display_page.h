@@ -9,7 +9,9 @@
 #include "colored_dialog.h"
 #include "leave_checks.h"
 
+class QLabel;
 class QLineEdit;
+class QPushButton;
 class QVBoxLayout;
 class CColoredGroupBox;
 class CPictureButton;
@@ -48,8 +50,9 @@ public:
 protected:
     CSettingsHost& Host() const { return *m_host; }
     UserPrompt& Prompt() const;
-    // The page's own group, below the digits group.
-    CColoredGroupBox* AddGroup(int id, const QString& title);
+    // The page's own group, below the digits group; its title is set by the page's
+    // RetranslateUi.
+    CColoredGroupBox* AddGroup(int id);
     // Runs `check` when the entry loses the focus (also by Tab) and when Enter is pressed
     // in it.
     void CheckOnLeave(QLineEdit* edit, std::function<void()> check);
@@ -59,9 +62,16 @@ protected:
 
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // A language change: each page sets its own texts again, then hands the event on to its
+    // base, down to this one, which sets the digits group's texts and fits the page's extent
+    // to them. Values and choices stay as they are.
+    void changeEvent(QEvent* event) override;
 
 private:
     void BuildDigitsGroup(int digitsGroupId);
+    void RetranslateUi();
+    // The page's full extent for scrolling: what its content needs with the texts it shows.
+    void FitContent();
     // A click on a picture or "Default": the application hands the choice to every page.
     void ChooseDigits(int choice);
     void ShowPictures();
@@ -70,6 +80,9 @@ private:
     QWidget* m_content = nullptr;
     QVBoxLayout* m_groups = nullptr;
     std::array<CPictureButton*, 3> m_pictures{};
+    CColoredGroupBox* m_digitsGroup = nullptr;
+    QPushButton* m_defaultDigits = nullptr;
+    QLabel* m_digitsNote = nullptr;
     CLeaveChecks m_leaveChecks;
     int m_digits = 0;
     bool m_initialised = false;

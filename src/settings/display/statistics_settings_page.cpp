@@ -2,6 +2,7 @@
 #include "statistics_settings_page.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,8 +17,8 @@
 
 namespace {
 // Adds "label [box]" to a row; the label names the box.
-QCheckBox* AddLabelledBox(QHBoxLayout* row, int id, const QString& text, QWidget* parent) {
-    QLabel* label = MakeLabel(text, parent);
+QCheckBox* AddLabelledBox(QHBoxLayout* row, int id, QLabel*& label, QWidget* parent) {
+    label = MakeLabel(QString(), parent);
     QCheckBox* box = MakeCheckBox(id, label, parent);
     row->addWidget(label);
     row->addWidget(box);
@@ -29,38 +30,35 @@ CStatisticsSettingsPage::CStatisticsSettingsPage(CSettingsHost* host, int digits
                                                  int groupId, int continuousId, int fixedId,
                                                  const QString& pdfReportKey, QWidget* parent)
     : CSetDisplayPage(host, digitsGroupId, parent), m_pdfReportKey(pdfReportKey) {
-    CColoredGroupBox* group = AddGroup(groupId, QStringLiteral("Statistics Settings"));
+    CColoredGroupBox* group = AddGroup(groupId);
     m_group = group;
     auto* rows = new QVBoxLayout(group);
 
     auto* modeRow = new QHBoxLayout;
-    modeRow->addWidget(MakeLabel(QStringLiteral("Duration:"), group));
+    m_durationLabel = MakeLabel(QString(), group);
+    modeRow->addWidget(m_durationLabel);
     modeRow->addSpacing(10);
-    m_continuous = AddLabelledBox(modeRow, continuousId, QStringLiteral("Continuous"), group);
+    m_continuous = AddLabelledBox(modeRow, continuousId, m_continuousLabel, group);
     modeRow->addSpacing(20);
-    m_fixed = AddLabelledBox(modeRow, fixedId, QStringLiteral("Fixed"), group);
+    m_fixed = AddLabelledBox(modeRow, fixedId, m_fixedLabel, group);
     modeRow->addStretch(1);
     rows->addLayout(modeRow);
 
-    rows->addWidget(
-        MakeLabel(QStringLiteral("Enter the total duration of the acquisition:"), group));
+    m_durationPrompt = MakeLabel(QString(), group);
+    rows->addWidget(m_durationPrompt);
     m_durationRow = new QHBoxLayout;
     rows->addLayout(m_durationRow);
 
     auto* saveRow = new QHBoxLayout;
-    m_saveStatistics =
-        AddLabelledBox(saveRow, kSaveStatisticsId,
-                       QStringLiteral("Save statistics to the acquisition file:"), group);
+    m_saveStatistics = AddLabelledBox(saveRow, kSaveStatisticsId, m_saveStatisticsLabel, group);
     saveRow->addStretch(1);
     rows->addLayout(saveRow);
 
-    const FileNameRow fileRow = AddFileNameRow(rows, kFileNameId, kBrowseId, group);
-    m_fileName = fileRow.edit;
+    m_fileRow = AddFileNameRow(rows, kFileNameId, kBrowseId, group);
+    m_fileName = m_fileRow.edit;
 
     auto* pdfRow = new QHBoxLayout;
-    m_writePdfReport =
-        AddLabelledBox(pdfRow, kWritePdfReportId,
-                       QStringLiteral("Write a PDF report beside the acquisition file"), group);
+    m_writePdfReport = AddLabelledBox(pdfRow, kWritePdfReportId, m_writePdfReportLabel, group);
     pdfRow->addStretch(1);
     rows->addLayout(pdfRow);
     m_writePdfReport->setChecked(QSettings().value(m_pdfReportKey, false).toBool());
@@ -71,7 +69,30 @@ CStatisticsSettingsPage::CStatisticsSettingsPage(CSettingsHost* host, int digits
     connect(m_fixed, &QCheckBox::clicked, this, &CStatisticsSettingsPage::OnFixedClicked);
     connect(m_saveStatistics, &QCheckBox::clicked, this,
             &CStatisticsSettingsPage::OnSaveStatisticsClicked);
-    connect(fileRow.browse, &QPushButton::clicked, this, &CStatisticsSettingsPage::ChooseFileName);
+    connect(m_fileRow.browse, &QPushButton::clicked, this,
+            &CStatisticsSettingsPage::ChooseFileName);
+    RetranslateUi();
+}
+
+void CStatisticsSettingsPage::RetranslateUi() {
+    m_group->SetTitle(tr("Statistics Settings"));
+    m_durationLabel->setText(tr("Duration:"));
+    SetCaption(m_continuousLabel, tr("Continuous"));
+    SetCaption(m_fixedLabel, tr("Fixed"));
+    m_durationPrompt->setText(tr("Enter the total duration of the acquisition:"));
+    SetCaption(m_saveStatisticsLabel, tr("Save statistics to the acquisition file:"));
+    RetranslateFileNameRow(m_fileRow);
+    SetCaption(m_writePdfReportLabel, tr("Write a PDF report beside the acquisition file"));
+}
+
+void CStatisticsSettingsPage::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        RetranslateUi();
+    CSetDisplayPage::changeEvent(event);
+}
+
+QWidget* CStatisticsSettingsPage::Group() const {
+    return m_group;
 }
 
 bool CStatisticsSettingsPage::IsContinuousChecked() const {

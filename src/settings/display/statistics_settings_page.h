@@ -2,10 +2,12 @@
 #pragma once
 
 #include "message_toggle.h"
+#include "page_controls.h"
 #include "set_display_page.h"
 
 class QCheckBox;
 class QHBoxLayout;
+class QLabel;
 class QLineEdit;
 
 // What the two statistics pages share: the run boxes Continuous, Fixed and "Save statistics
@@ -47,12 +49,14 @@ protected:
     CStatisticsSettingsPage(CSettingsHost* host, int digitsGroupId, int groupId, int continuousId,
                             int fixedId, const QString& pdfReportKey, QWidget* parent);
 
-    QWidget* Group() const { return m_group; }
+    QWidget* Group() const;
     // Filled by the page with its duration entries and their labels.
     QHBoxLayout* DurationRow() const { return m_durationRow; }
     // One toggle for the duration entries a page checks itself; CDurationEntries keeps its
     // own for its four.
     MessageToggle& DurationToggle() { return m_durationToggle; }
+
+    void changeEvent(QEvent* event) override;
 
     // The boxes set directly, as the defaults and a settings file do: no box logic runs.
     void SetContinuousAndFixed(bool continuous, bool fixed);
@@ -75,12 +79,20 @@ protected:
     };
 
 private:
+    void RetranslateUi();
     void OnContinuousClicked(bool checked);
     void OnFixedClicked(bool checked);
     void OnSaveStatisticsClicked(bool checked);
     void ChooseFileName();
 
-    QWidget* m_group = nullptr;
+    CColoredGroupBox* m_group = nullptr;
+    QLabel* m_durationLabel = nullptr;
+    QLabel* m_continuousLabel = nullptr;
+    QLabel* m_fixedLabel = nullptr;
+    QLabel* m_durationPrompt = nullptr;
+    QLabel* m_saveStatisticsLabel = nullptr;
+    QLabel* m_writePdfReportLabel = nullptr;
+    FileNameRow m_fileRow{};
     QHBoxLayout* m_durationRow = nullptr;
     QCheckBox* m_continuous = nullptr;
     QCheckBox* m_fixed = nullptr;

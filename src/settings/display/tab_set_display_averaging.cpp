@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tab_set_display_averaging.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,18 +15,34 @@
 CTabSetDisplayAveraging::CTabSetDisplayAveraging(CSettingsHost* host, QWidget* parent)
     : CSetDisplayPage(host, kDigitsGroupId, parent),
       m_period(MakeValueEdit(kPeriodId, nullptr), kMinPeriod, kMaxPeriod, kDefaultPeriod) {
-    CColoredGroupBox* group = AddGroup(kGroupId, QStringLiteral("Averaging Settings"));
+    CColoredGroupBox* group = AddGroup(kGroupId);
+    m_group = group;
     auto* grid = new QGridLayout(group);
-    grid->addWidget(MakeLabel(QStringLiteral("Averaging period:"), group), 0, 0);
+    m_periodLabel = MakeLabel(QString(), group);
+    m_periodUnit = MakeLabel(QString(), group);
+    grid->addWidget(m_periodLabel, 0, 0);
     grid->addWidget(m_period.Edit(), 0, 1);
-    grid->addWidget(MakeLabel(QStringLiteral("Second(s)"), group), 0, 2);
+    grid->addWidget(m_periodUnit, 0, 2);
     grid->setColumnStretch(3, 1);
 
     CheckOnLeave(m_period.Edit(), [this] { CheckPeriod(); });
 
+    RetranslateUi();
     SetDigits(0);
     SetPeriodText(kDefaultPeriod);
     FinishInitialisation();
+}
+
+void CTabSetDisplayAveraging::RetranslateUi() {
+    m_group->SetTitle(tr("Averaging Settings"));
+    m_periodLabel->setText(tr("Averaging period:"));
+    m_periodUnit->setText(tr("Second(s)"));
+}
+
+void CTabSetDisplayAveraging::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        RetranslateUi();
+    CSetDisplayPage::changeEvent(event);
 }
 
 void CTabSetDisplayAveraging::CheckPeriod() {

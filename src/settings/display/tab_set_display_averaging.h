@@ -4,6 +4,9 @@
 #include "checked_entry.h"
 #include "set_display_page.h"
 
+class QLabel;
+class CColoredGroupBox;
+
 // Set Display page of the Averaging display: digit choice and the averaging period.
 class CTabSetDisplayAveraging final : public CSetDisplayPage {
     Q_OBJECT
@@ -24,9 +27,16 @@ public:
     void CaptureSettings(CSettingsRecord& record) const override;
     void ApplySettings(const CSettingsRecord& record) override;
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void RetranslateUi();
     void CheckPeriod();
     void SetPeriodText(int seconds);
 
     CCheckedEntry m_period;
+    CColoredGroupBox* m_group = nullptr;
+    QLabel* m_periodLabel = nullptr;
+    QLabel* m_periodUnit = nullptr;
 };

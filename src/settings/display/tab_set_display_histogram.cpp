@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tab_set_display_histogram.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,22 +22,40 @@ CTabSetDisplayHistogram::CTabSetDisplayHistogram(CSettingsHost* host, QWidget* p
     : CSetDisplayPage(host, kDigitsGroupId, parent),
       m_bars(MakeValueEdit(kBarsId, nullptr), kMinBars, kMaxBars, kBarsBeforeFirstCheck),
       m_period(MakeValueEdit(kPeriodId, nullptr), kMinPeriod, kMaxPeriod, kPeriodBeforeFirstCheck) {
-    CColoredGroupBox* group = AddGroup(kGroupId, QStringLiteral("Histogram Settings"));
+    CColoredGroupBox* group = AddGroup(kGroupId);
+    m_group = group;
     auto* grid = new QGridLayout(group);
-    grid->addWidget(MakeLabel(QStringLiteral("Bars"), group), 0, 0);
+    m_barsLabel = MakeLabel(QString(), group);
+    m_periodLabel = MakeLabel(QString(), group);
+    m_periodUnit = MakeLabel(QString(), group);
+    grid->addWidget(m_barsLabel, 0, 0);
     grid->addWidget(m_bars.Edit(), 0, 1);
-    grid->addWidget(MakeLabel(QStringLiteral("Period"), group), 1, 0);
+    grid->addWidget(m_periodLabel, 1, 0);
     grid->addWidget(m_period.Edit(), 1, 1);
-    grid->addWidget(MakeLabel(QStringLiteral("Samples"), group), 1, 2);
+    grid->addWidget(m_periodUnit, 1, 2);
     grid->setColumnStretch(3, 1);
 
     CheckOnLeave(m_bars.Edit(), [this] { CheckBars(); });
     CheckOnLeave(m_period.Edit(), [this] { CheckPeriod(); });
 
+    RetranslateUi();
     SetDigits(0);
     SetBarsText(kDefaultBars);
     SetPeriodText(kDefaultPeriod);
     FinishInitialisation();
+}
+
+void CTabSetDisplayHistogram::RetranslateUi() {
+    m_group->SetTitle(tr("Histogram Settings"));
+    m_barsLabel->setText(tr("Bars"));
+    m_periodLabel->setText(tr("Period"));
+    m_periodUnit->setText(tr("Samples"));
+}
+
+void CTabSetDisplayHistogram::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        RetranslateUi();
+    CSetDisplayPage::changeEvent(event);
 }
 
 void CTabSetDisplayHistogram::CheckBars() {

@@ -4,6 +4,9 @@
 #include "checked_entry.h"
 #include "set_display_page.h"
 
+class QLabel;
+class CColoredGroupBox;
+
 // Set Display page of the Histogram display: digit choice, the number of bars and the
 // number of samples the histogram covers.
 class CTabSetDisplayHistogram final : public CSetDisplayPage {
@@ -30,7 +33,11 @@ public:
     void CaptureSettings(CSettingsRecord& record) const override;
     void ApplySettings(const CSettingsRecord& record) override;
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void RetranslateUi();
     void CheckBars();
     void CheckPeriod();
     void SetBarsText(int bars);
@@ -38,4 +45,8 @@ private:
 
     CCheckedEntry m_bars;
     CCheckedEntry m_period;
+    CColoredGroupBox* m_group = nullptr;
+    QLabel* m_barsLabel = nullptr;
+    QLabel* m_periodLabel = nullptr;
+    QLabel* m_periodUnit = nullptr;
 };

@@ -2,6 +2,7 @@
 #include "tab_set_display_needle.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 
@@ -12,15 +13,16 @@
 
 CTabSetDisplayNeedle::CTabSetDisplayNeedle(CSettingsHost* host, QWidget* parent)
     : CSetDisplayPage(host, kDigitsGroupId, parent) {
-    CColoredGroupBox* group = AddGroup(kGroupId, QStringLiteral("Needle Settings"));
+    CColoredGroupBox* group = AddGroup(kGroupId);
+    m_group = group;
     auto* grid = new QGridLayout(group);
-    QLabel* minimumLabel = MakeLabel(QStringLiteral("Show Minimum:"), group);
-    QLabel* maximumLabel = MakeLabel(QStringLiteral("Show Maximum:"), group);
-    m_showMinimum = MakeCheckBox(kShowMinimumId, minimumLabel, group);
-    m_showMaximum = MakeCheckBox(kShowMaximumId, maximumLabel, group);
-    grid->addWidget(minimumLabel, 0, 0);
+    m_minimumLabel = MakeLabel(QString(), group);
+    m_maximumLabel = MakeLabel(QString(), group);
+    m_showMinimum = MakeCheckBox(kShowMinimumId, m_minimumLabel, group);
+    m_showMaximum = MakeCheckBox(kShowMaximumId, m_maximumLabel, group);
+    grid->addWidget(m_minimumLabel, 0, 0);
     grid->addWidget(m_showMinimum, 0, 1);
-    grid->addWidget(maximumLabel, 1, 0);
+    grid->addWidget(m_maximumLabel, 1, 0);
     grid->addWidget(m_showMaximum, 1, 1);
     grid->setColumnStretch(2, 1);
 
@@ -29,8 +31,21 @@ CTabSetDisplayNeedle::CTabSetDisplayNeedle(CSettingsHost* host, QWidget* parent)
     connect(m_showMaximum, &QCheckBox::clicked, this,
             [this](bool checked) { Host().OnNeedleShowMaximum(checked); });
 
+    RetranslateUi();
     ResetDefaults();
     FinishInitialisation();
+}
+
+void CTabSetDisplayNeedle::RetranslateUi() {
+    m_group->SetTitle(tr("Needle Settings"));
+    SetCaption(m_minimumLabel, tr("Show Minimum:"));
+    SetCaption(m_maximumLabel, tr("Show Maximum:"));
+}
+
+void CTabSetDisplayNeedle::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        RetranslateUi();
+    CSetDisplayPage::changeEvent(event);
 }
 
 bool CTabSetDisplayNeedle::ShowsMinimum() const {

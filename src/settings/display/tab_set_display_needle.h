@@ -4,6 +4,8 @@
 #include "set_display_page.h"
 
 class QCheckBox;
+class QLabel;
+class CColoredGroupBox;
 
 // Set Display page of the Needle display: digit choice, and whether the needle dial marks
 // the minimum and the maximum seen.
@@ -24,7 +26,15 @@ public:
     void CaptureSettings(CSettingsRecord& record) const override;
     void ApplySettings(const CSettingsRecord& record) override;
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void RetranslateUi();
+
     QCheckBox* m_showMinimum = nullptr;
     QCheckBox* m_showMaximum = nullptr;
+    CColoredGroupBox* m_group = nullptr;
+    QLabel* m_minimumLabel = nullptr;
+    QLabel* m_maximumLabel = nullptr;
 };

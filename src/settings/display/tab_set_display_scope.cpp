@@ -2,6 +2,7 @@
 #include "tab_set_display_scope.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,16 +16,21 @@
 CTabSetDisplayScope::CTabSetDisplayScope(CSettingsHost* host, QWidget* parent)
     : CSetDisplayPage(host, kDigitsGroupId, parent),
       m_span(MakeValueEdit(kSpanId, nullptr), kMinSpan, kMaxSpan, kDefaultSpan) {
-    CColoredGroupBox* group = AddGroup(kGroupId, QStringLiteral("Scope Settings"));
+    CColoredGroupBox* group = AddGroup(kGroupId);
+    m_group = group;
     auto* grid = new QGridLayout(group);
-    grid->addWidget(MakeLabel(QStringLiteral("X-Axis"), group), 0, 0);
+    m_spanLabel = MakeLabel(QString(), group);
+    m_spanUnit = MakeLabel(QString(), group);
+    m_yAxisLabel = MakeLabel(QString(), group);
+    m_yAxisValue = MakeLabel(QString(), group);
+    grid->addWidget(m_spanLabel, 0, 0);
     grid->addWidget(m_span.Edit(), 0, 1);
-    grid->addWidget(MakeLabel(QStringLiteral("Second(s)"), group), 0, 2);
-    grid->addWidget(MakeLabel(QStringLiteral("Y-Axis"), group), 1, 0);
-    grid->addWidget(MakeLabel(QStringLiteral("Same as range"), group), 1, 1, 1, 2);
-    QLabel* statsLabel = MakeLabel(QStringLiteral("Display Stats"), group);
-    m_showStatistics = MakeCheckBox(kShowStatisticsId, statsLabel, group);
-    grid->addWidget(statsLabel, 2, 0);
+    grid->addWidget(m_spanUnit, 0, 2);
+    grid->addWidget(m_yAxisLabel, 1, 0);
+    grid->addWidget(m_yAxisValue, 1, 1, 1, 2);
+    m_statsLabel = MakeLabel(QString(), group);
+    m_showStatistics = MakeCheckBox(kShowStatisticsId, m_statsLabel, group);
+    grid->addWidget(m_statsLabel, 2, 0);
     grid->addWidget(m_showStatistics, 2, 1);
     grid->setColumnStretch(3, 1);
 
@@ -32,8 +38,24 @@ CTabSetDisplayScope::CTabSetDisplayScope(CSettingsHost* host, QWidget* parent)
     connect(m_showStatistics, &QCheckBox::clicked, this,
             [this](bool checked) { Host().OnScopeShowStatistics(checked); });
 
+    RetranslateUi();
     ResetDefaults();
     FinishInitialisation();
+}
+
+void CTabSetDisplayScope::RetranslateUi() {
+    m_group->SetTitle(tr("Scope Settings"));
+    m_spanLabel->setText(tr("X-Axis"));
+    m_spanUnit->setText(tr("Second(s)"));
+    m_yAxisLabel->setText(tr("Y-Axis"));
+    m_yAxisValue->setText(tr("Same as range"));
+    SetCaption(m_statsLabel, tr("Display Stats"));
+}
+
+void CTabSetDisplayScope::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        RetranslateUi();
+    CSetDisplayPage::changeEvent(event);
 }
 
 bool CTabSetDisplayScope::ShowsStatistics() const {

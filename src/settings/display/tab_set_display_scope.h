@@ -5,6 +5,8 @@
 #include "set_display_page.h"
 
 class QCheckBox;
+class QLabel;
+class CColoredGroupBox;
 
 // Set Display page of the Scope display: digit choice, the time span of the X axis and
 // whether the scope shows its statistics.
@@ -29,9 +31,19 @@ public:
     void CaptureSettings(CSettingsRecord& record) const override;
     void ApplySettings(const CSettingsRecord& record) override;
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void RetranslateUi();
     void CheckSpan();
 
     CCheckedEntry m_span;
     QCheckBox* m_showStatistics = nullptr;
+    CColoredGroupBox* m_group = nullptr;
+    QLabel* m_spanLabel = nullptr;
+    QLabel* m_spanUnit = nullptr;
+    QLabel* m_yAxisLabel = nullptr;
+    QLabel* m_yAxisValue = nullptr;
+    QLabel* m_statsLabel = nullptr;
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tab_set_display_stats.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLineEdit>
 
@@ -21,6 +22,12 @@ CTabSetDisplayStats::CTabSetDisplayStats(CSettingsHost* host, QWidget* parent)
     m_duration.SetTexts(
         {QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("0")});
     FinishInitialisation();
+}
+
+void CTabSetDisplayStats::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        m_duration.RetranslateUi();
+    CStatisticsSettingsPage::changeEvent(event);
 }
 
 void CTabSetDisplayStats::SetDurationTexts(const QString& days, const QString& hours,

@@ -36,6 +36,9 @@ public:
     void CaptureSettings(CSettingsRecord& record) const override;
     void ApplySettings(const CSettingsRecord& record) override;
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     // The check of one entry (0 days to 3 seconds) when it is left.
     void CheckDuration(int index);

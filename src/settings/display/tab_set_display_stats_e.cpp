@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tab_set_display_stats_e.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,15 +21,27 @@ CTabSetDisplayStatsE::CTabSetDisplayStatsE(CSettingsHost* host, QWidget* parent)
                               QStringLiteral("Statistics/EnergyPdfReport"), parent) {
     m_pulses = MakeValueEdit(kPulsesId, Group());
     DurationRow()->addWidget(m_pulses);
-    DurationRow()->addWidget(MakeLabel(QStringLiteral("Pulse(s)"), Group()));
+    m_pulsesUnit = MakeLabel(QString(), Group());
+    DurationRow()->addWidget(m_pulsesUnit);
     DurationRow()->addStretch(1);
     CheckOnLeave(m_pulses, [this] { CheckPulses(); });
+    RetranslateUi();
 
     SetDigits(0);
     SetContinuousAndFixed(true, false);
     SetSaveStatistics(false);
     m_pulses->setText(kDefaultPulses);
     FinishInitialisation();
+}
+
+void CTabSetDisplayStatsE::RetranslateUi() {
+    m_pulsesUnit->setText(tr("Pulse(s)"));
+}
+
+void CTabSetDisplayStatsE::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        RetranslateUi();
+    CStatisticsSettingsPage::changeEvent(event);
 }
 
 void CTabSetDisplayStatsE::SetPulsesTextSilently(const QString& pulses) {
@@ -48,8 +61,7 @@ void CTabSetDisplayStatsE::CheckPulses() {
     const int pulses = PulseLimit();
     if (pulses < kMinPulses || pulses > kMaxPulses) {
         if (DurationToggle().NextShows())
-            Prompt().ShowMessage(
-                QStringLiteral("Please enter a value between 1 and 1000000 pulses."));
+            Prompt().ShowMessage(tr("Please enter a value between 1 and 1000000 pulses."));
         // Too few pulses end up at the maximum too, as on the energy acquisition page.
         m_pulses->setText(QString::number(kMaxPulses));
     }

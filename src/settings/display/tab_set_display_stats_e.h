@@ -3,6 +3,8 @@
 
 #include "statistics_settings_page.h"
 
+class QLabel;
+
 // Set Display page of the Statistics display in the energy modes: digit choice and the
 // settings of a pulse-bounded statistics run. The pulse count is the same as the energy
 // acquisition page's; the application keeps the two in step (SetPulsesText).
@@ -30,9 +32,14 @@ public:
     void CaptureSettings(CSettingsRecord& record) const override;
     void ApplySettings(const CSettingsRecord& record) override;
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void RetranslateUi();
     // The check of the pulse entry when it is left.
     void CheckPulses();
 
     QLineEdit* m_pulses = nullptr;
+    QLabel* m_pulsesUnit = nullptr;
 };

@@ -7,10 +7,17 @@
 #include <cstdint>
 #include <cstring>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
 namespace {
+
+// What is wrong with a file is said to the user in the language in use; a field is named by
+// its words (marked where the field is read), in the same context.
+QString Said(const char* text) {
+    return QCoreApplication::translate("SettingsFile", text);
+}
 
 // ---- writing ----
 
@@ -48,7 +55,7 @@ public:
         if (!Ok())
             return 0;
         if (bytes_.size() - at_ < size) {
-            Fail(QStringLiteral("it ends before %1").arg(QLatin1String(field)));
+            Fail(QCoreApplication::translate("SettingsFile", "it ends before %1").arg(Said(field)));
             return 0;
         }
         std::uint32_t value = 0;
@@ -62,13 +69,16 @@ public:
     bool Flag(const char* field) {
         const int value = Int(field);
         if (value != 0 && value != 1)
-            Fail(QStringLiteral("%1 is %2, not 0 or 1").arg(QLatin1String(field)).arg(value));
+            Fail(QCoreApplication::translate("SettingsFile", "%1 is %2, not 0 or 1")
+                     .arg(Said(field))
+                     .arg(value));
         return value == 1;
     }
     float Float(const char* field) {
         const float value = std::bit_cast<float>(UInt(4, field));
         if (Ok() && !std::isfinite(value))
-            Fail(QStringLiteral("%1 is not a number").arg(QLatin1String(field)));
+            Fail(
+                QCoreApplication::translate("SettingsFile", "%1 is not a number").arg(Said(field)));
         return value;
     }
 
@@ -101,12 +111,14 @@ public:
         if (!Ok())
             return QString();
         if (length > static_cast<std::uint32_t>(kMaxSettingsStringLength)) {
-            Fail(QStringLiteral("%1 claims %2 characters").arg(QLatin1String(field)).arg(length));
+            Fail(QCoreApplication::translate("SettingsFile", "%1 claims %2 characters")
+                     .arg(Said(field))
+                     .arg(length));
             return QString();
         }
         const qsizetype size = static_cast<qsizetype>(length) * (wide ? 2 : 1);
         if (bytes_.size() - at_ < size) {
-            Fail(QStringLiteral("%1 is cut short").arg(QLatin1String(field)));
+            Fail(QCoreApplication::translate("SettingsFile", "%1 is cut short").arg(Said(field)));
             return QString();
         }
         const char* data = bytes_.constData() + at_;
@@ -129,8 +141,8 @@ private:
 
 void CheckRange(Reader& reader, int value, int minimum, int maximum, const char* field) {
     if (value < minimum || value > maximum)
-        reader.Fail(QStringLiteral("%1 is %2, outside %3 to %4")
-                        .arg(QLatin1String(field))
+        reader.Fail(QCoreApplication::translate("SettingsFile", "%1 is %2, outside %3 to %4")
+                        .arg(Said(field))
                         .arg(value)
                         .arg(minimum)
                         .arg(maximum));
@@ -145,25 +157,38 @@ void RaiseNegativeDurations(CSettingsRecord& r) {
 }
 
 void Validate(Reader& reader, const CSettingsRecord& r) {
-    CheckRange(reader, r.digits, 0, 3, "the digit choice");
-    CheckRange(reader, r.statsDays, 0, 365, "the statistics days");
-    CheckRange(reader, r.statsHours, 0, 23, "the statistics hours");
-    CheckRange(reader, r.statsMinutes, 0, 59, "the statistics minutes");
-    CheckRange(reader, r.statsSeconds, 0, 59, "the statistics seconds");
-    CheckRange(reader, r.acqDays, 0, 365, "the acquisition days");
-    CheckRange(reader, r.acqHours, 0, 23, "the acquisition hours");
-    CheckRange(reader, r.acqMinutes, 0, 59, "the acquisition minutes");
-    CheckRange(reader, r.acqSeconds, 0, 59, "the acquisition seconds");
+    CheckRange(reader, r.digits, 0, 3, QT_TRANSLATE_NOOP("SettingsFile", "the digit choice"));
+    CheckRange(reader, r.statsDays, 0, 365,
+               QT_TRANSLATE_NOOP("SettingsFile", "the statistics days"));
+    CheckRange(reader, r.statsHours, 0, 23,
+               QT_TRANSLATE_NOOP("SettingsFile", "the statistics hours"));
+    CheckRange(reader, r.statsMinutes, 0, 59,
+               QT_TRANSLATE_NOOP("SettingsFile", "the statistics minutes"));
+    CheckRange(reader, r.statsSeconds, 0, 59,
+               QT_TRANSLATE_NOOP("SettingsFile", "the statistics seconds"));
+    CheckRange(reader, r.acqDays, 0, 365,
+               QT_TRANSLATE_NOOP("SettingsFile", "the acquisition days"));
+    CheckRange(reader, r.acqHours, 0, 23,
+               QT_TRANSLATE_NOOP("SettingsFile", "the acquisition hours"));
+    CheckRange(reader, r.acqMinutes, 0, 59,
+               QT_TRANSLATE_NOOP("SettingsFile", "the acquisition minutes"));
+    CheckRange(reader, r.acqSeconds, 0, 59,
+               QT_TRANSLATE_NOOP("SettingsFile", "the acquisition seconds"));
     const int units =
         int(r.acqPerSecond) + int(r.acqPerMinute) + int(r.acqPerHour) + int(r.acqPerDay);
     if (units != 1)
-        reader.Fail(
-            QStringLiteral("%1 of the acquisition's rate units are set, not one").arg(units));
+        reader.Fail(QCoreApplication::translate(
+                        "SettingsFile", "%1 of the acquisition's rate units are set, not one")
+                        .arg(units));
     constexpr int kMax = 2147483647;
-    CheckRange(reader, r.acqPerPeriod, 1, kMax, "the acquisition's samples per period");
-    CheckRange(reader, r.acqEveryNPulses, 1, kMax, "the acquisition's pulses per sample");
-    CheckRange(reader, r.acqDurationPulses, 1, kMax, "the acquisition's pulses");
-    CheckRange(reader, r.statsPulses, 1, kMax, "the statistics pulses");
+    CheckRange(reader, r.acqPerPeriod, 1, kMax,
+               QT_TRANSLATE_NOOP("SettingsFile", "the acquisition's samples per period"));
+    CheckRange(reader, r.acqEveryNPulses, 1, kMax,
+               QT_TRANSLATE_NOOP("SettingsFile", "the acquisition's pulses per sample"));
+    CheckRange(reader, r.acqDurationPulses, 1, kMax,
+               QT_TRANSLATE_NOOP("SettingsFile", "the acquisition's pulses"));
+    CheckRange(reader, r.statsPulses, 1, kMax,
+               QT_TRANSLATE_NOOP("SettingsFile", "the statistics pulses"));
 }
 
 bool KeepsPath(const QString& path) {
@@ -254,57 +279,68 @@ QByteArray EncodeSettingsFile(const CSettingsRecord& r) {
 SettingsFileDecoding DecodeSettingsFile(const QByteArray& bytes) {
     Reader in(bytes);
     CSettingsRecord r;
-    r.monitorType = in.Int("the monitor type");
-    r.measureMode = in.Int("the measure mode");
-    r.headCategory = in.Int("the head category");
-    r.wavelength = in.Int("the wavelength");
-    r.rangePosition = in.Int("the range");
-    r.modePosition = in.Int("the mode");
-    r.movingAveragePeriod = in.Int("the moving-average period");
-    r.anticipation = in.Flag("the anticipation flag");
-    r.attenuator = in.Flag("the attenuator flag");
-    r.multiplierOn = in.Flag("the multiplier flag");
-    r.multiplier = in.Float("the multiplier");
-    r.offsetOn = in.Flag("the offset flag");
-    r.offset = in.Float("the offset");
-    r.triggerLevel = in.Float("the trigger level");
-    r.externalTrigger = in.Flag("the external trigger flag");
-    r.digits = in.Int("the digit choice");
-    r.scopeSpanSeconds = in.Int("the scope span");
-    r.scopeShowStatistics = in.Flag("the scope statistics flag");
-    r.needleShowMinimum = in.Flag("the needle minimum flag");
-    r.needleShowMaximum = in.Flag("the needle maximum flag");
-    r.averagingPeriod = in.Int("the averaging period");
-    r.statsPowerContinuous = in.Flag("the power statistics continuous flag");
-    r.statsPowerFixed = in.Flag("the power statistics fixed flag");
-    r.statsDays = in.Int("the statistics days");
-    r.statsHours = in.Int("the statistics hours");
-    r.statsMinutes = in.Int("the statistics minutes");
-    r.statsSeconds = in.Int("the statistics seconds");
-    r.statsPowerSave = in.Flag("the power statistics save flag");
-    r.statsPowerFileName = in.String("the power statistics file name");
-    r.statsEnergyContinuous = in.Flag("the energy statistics continuous flag");
-    r.statsEnergyFixed = in.Flag("the energy statistics fixed flag");
-    r.statsPulses = in.Int("the statistics pulses");
-    r.statsEnergySave = in.Flag("the energy statistics save flag");
-    r.statsEnergyFileName = in.String("the energy statistics file name");
-    r.histogramBars = in.Int("the histogram bars");
-    r.histogramPeriod = in.Int("the histogram period");
-    r.acqPerPeriod = in.Int("the acquisition's samples per period");
-    r.acqPerSecond = in.Flag("the per-second flag");
-    r.acqPerMinute = in.Flag("the per-minute flag");
-    r.acqPerHour = in.Flag("the per-hour flag");
-    r.acqPerDay = in.Flag("the per-day flag");
-    r.acqDays = in.Int("the acquisition days");
-    r.acqHours = in.Int("the acquisition hours");
-    r.acqMinutes = in.Int("the acquisition minutes");
-    r.acqSeconds = in.Int("the acquisition seconds");
-    r.acqPowerFileName = in.String("the power acquisition file name");
-    r.acqPowerTimeStamp = in.Flag("the power time stamp flag");
-    r.acqEveryNPulses = in.Int("the acquisition's pulses per sample");
-    r.acqDurationPulses = in.Int("the acquisition's pulses");
-    r.acqEnergyFileName = in.String("the energy acquisition file name");
-    r.acqEnergyTimeStamp = in.Flag("the energy time stamp flag");
+    r.monitorType = in.Int(QT_TRANSLATE_NOOP("SettingsFile", "the monitor type"));
+    r.measureMode = in.Int(QT_TRANSLATE_NOOP("SettingsFile", "the measure mode"));
+    r.headCategory = in.Int(QT_TRANSLATE_NOOP("SettingsFile", "the head category"));
+    r.wavelength = in.Int(QT_TRANSLATE_NOOP("SettingsFile", "the wavelength"));
+    r.rangePosition = in.Int(QT_TRANSLATE_NOOP("SettingsFile", "the range"));
+    r.modePosition = in.Int(QT_TRANSLATE_NOOP("SettingsFile", "the mode"));
+    r.movingAveragePeriod = in.Int(QT_TRANSLATE_NOOP("SettingsFile", "the moving-average period"));
+    r.anticipation = in.Flag(QT_TRANSLATE_NOOP("SettingsFile", "the anticipation flag"));
+    r.attenuator = in.Flag(QT_TRANSLATE_NOOP("SettingsFile", "the attenuator flag"));
+    r.multiplierOn = in.Flag(QT_TRANSLATE_NOOP("SettingsFile", "the multiplier flag"));
+    r.multiplier = in.Float(QT_TRANSLATE_NOOP("SettingsFile", "the multiplier"));
+    r.offsetOn = in.Flag(QT_TRANSLATE_NOOP("SettingsFile", "the offset flag"));
+    r.offset = in.Float(QT_TRANSLATE_NOOP("SettingsFile", "the offset"));
+    r.triggerLevel = in.Float(QT_TRANSLATE_NOOP("SettingsFile", "the trigger level"));
+    r.externalTrigger = in.Flag(QT_TRANSLATE_NOOP("SettingsFile", "the external trigger flag"));
+    r.digits = in.Int(QT_TRANSLATE_NOOP("SettingsFile", "the digit choice"));
+    r.scopeSpanSeconds = in.Int(QT_TRANSLATE_NOOP("SettingsFile", "the scope span"));
+    r.scopeShowStatistics = in.Flag(QT_TRANSLATE_NOOP("SettingsFile", "the scope statistics flag"));
+    r.needleShowMinimum = in.Flag(QT_TRANSLATE_NOOP("SettingsFile", "the needle minimum flag"));
+    r.needleShowMaximum = in.Flag(QT_TRANSLATE_NOOP("SettingsFile", "the needle maximum flag"));
+    r.averagingPeriod = in.Int(QT_TRANSLATE_NOOP("SettingsFile", "the averaging period"));
+    r.statsPowerContinuous =
+        in.Flag(QT_TRANSLATE_NOOP("SettingsFile", "the power statistics continuous flag"));
+    r.statsPowerFixed =
+        in.Flag(QT_TRANSLATE_NOOP("SettingsFile", "the power statistics fixed flag"));
+    r.statsDays = in.Int(QT_TRANSLATE_NOOP("SettingsFile", "the statistics days"));
+    r.statsHours = in.Int(QT_TRANSLATE_NOOP("SettingsFile", "the statistics hours"));
+    r.statsMinutes = in.Int(QT_TRANSLATE_NOOP("SettingsFile", "the statistics minutes"));
+    r.statsSeconds = in.Int(QT_TRANSLATE_NOOP("SettingsFile", "the statistics seconds"));
+    r.statsPowerSave = in.Flag(QT_TRANSLATE_NOOP("SettingsFile", "the power statistics save flag"));
+    r.statsPowerFileName =
+        in.String(QT_TRANSLATE_NOOP("SettingsFile", "the power statistics file name"));
+    r.statsEnergyContinuous =
+        in.Flag(QT_TRANSLATE_NOOP("SettingsFile", "the energy statistics continuous flag"));
+    r.statsEnergyFixed =
+        in.Flag(QT_TRANSLATE_NOOP("SettingsFile", "the energy statistics fixed flag"));
+    r.statsPulses = in.Int(QT_TRANSLATE_NOOP("SettingsFile", "the statistics pulses"));
+    r.statsEnergySave =
+        in.Flag(QT_TRANSLATE_NOOP("SettingsFile", "the energy statistics save flag"));
+    r.statsEnergyFileName =
+        in.String(QT_TRANSLATE_NOOP("SettingsFile", "the energy statistics file name"));
+    r.histogramBars = in.Int(QT_TRANSLATE_NOOP("SettingsFile", "the histogram bars"));
+    r.histogramPeriod = in.Int(QT_TRANSLATE_NOOP("SettingsFile", "the histogram period"));
+    r.acqPerPeriod =
+        in.Int(QT_TRANSLATE_NOOP("SettingsFile", "the acquisition's samples per period"));
+    r.acqPerSecond = in.Flag(QT_TRANSLATE_NOOP("SettingsFile", "the per-second flag"));
+    r.acqPerMinute = in.Flag(QT_TRANSLATE_NOOP("SettingsFile", "the per-minute flag"));
+    r.acqPerHour = in.Flag(QT_TRANSLATE_NOOP("SettingsFile", "the per-hour flag"));
+    r.acqPerDay = in.Flag(QT_TRANSLATE_NOOP("SettingsFile", "the per-day flag"));
+    r.acqDays = in.Int(QT_TRANSLATE_NOOP("SettingsFile", "the acquisition days"));
+    r.acqHours = in.Int(QT_TRANSLATE_NOOP("SettingsFile", "the acquisition hours"));
+    r.acqMinutes = in.Int(QT_TRANSLATE_NOOP("SettingsFile", "the acquisition minutes"));
+    r.acqSeconds = in.Int(QT_TRANSLATE_NOOP("SettingsFile", "the acquisition seconds"));
+    r.acqPowerFileName =
+        in.String(QT_TRANSLATE_NOOP("SettingsFile", "the power acquisition file name"));
+    r.acqPowerTimeStamp = in.Flag(QT_TRANSLATE_NOOP("SettingsFile", "the power time stamp flag"));
+    r.acqEveryNPulses =
+        in.Int(QT_TRANSLATE_NOOP("SettingsFile", "the acquisition's pulses per sample"));
+    r.acqDurationPulses = in.Int(QT_TRANSLATE_NOOP("SettingsFile", "the acquisition's pulses"));
+    r.acqEnergyFileName =
+        in.String(QT_TRANSLATE_NOOP("SettingsFile", "the energy acquisition file name"));
+    r.acqEnergyTimeStamp = in.Flag(QT_TRANSLATE_NOOP("SettingsFile", "the energy time stamp flag"));
     RaiseNegativeDurations(r);
     if (in.Ok())
         Validate(in, r);

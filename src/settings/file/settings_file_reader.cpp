@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -26,7 +27,7 @@ SettingsFileContent Unreadable(const QString& problem) {
 SettingsFileContent TooLarge() {
     SettingsFileContent content;
     content.status = SettingsFileContent::Status::TooLarge;
-    content.problem = QStringLiteral("it is far too large");
+    content.problem = QCoreApplication::translate("SettingsFile", "it is far too large");
     return content;
 }
 
@@ -41,14 +42,15 @@ QString NotRegular(mode_t mode) {
     if (S_ISREG(mode))
         return QString();
     if (S_ISDIR(mode))
-        return QStringLiteral("it is a folder");
+        return QCoreApplication::translate("SettingsFile", "it is a folder");
     if (S_ISFIFO(mode))
-        return QStringLiteral("it is not a regular file but a named pipe");
+        return QCoreApplication::translate("SettingsFile",
+                                           "it is not a regular file but a named pipe");
     if (S_ISCHR(mode) || S_ISBLK(mode))
-        return QStringLiteral("it is not a regular file but a device");
+        return QCoreApplication::translate("SettingsFile", "it is not a regular file but a device");
     if (S_ISSOCK(mode))
-        return QStringLiteral("it is not a regular file but a socket");
-    return QStringLiteral("it is not a regular file");
+        return QCoreApplication::translate("SettingsFile", "it is not a regular file but a socket");
+    return QCoreApplication::translate("SettingsFile", "it is not a regular file");
 }
 
 class Descriptor {
@@ -117,10 +119,12 @@ SettingsFileContent ReadSettingsFile(const QString& path, qint64 maxBytes) {
 #else
     const QFileInfo info(path);
     if (info.isDir())
-        return Unreadable(QStringLiteral("it is a folder"));
+        return Unreadable(QCoreApplication::translate("SettingsFile", "it is a folder"));
     if (!info.isFile())
-        return Unreadable(info.exists() ? QStringLiteral("it is not a regular file")
-                                        : QStringLiteral("No such file or directory"));
+        return Unreadable(
+            info.exists()
+                ? QCoreApplication::translate("SettingsFile", "it is not a regular file")
+                : QCoreApplication::translate("SettingsFile", "No such file or directory"));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return Unreadable(file.errorString());

@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include "colored_group_box.h"
+#include "measure_shown_texts.h"
 #include "page_scroll_area.h"
 #include "ribbon_images.h"
 
@@ -77,11 +78,11 @@ CTabSetMeasure::CTabSetMeasure(MeasurementSettings& settings, UserPrompt& prompt
     BuildControls();
     connect(&m_settings, &MeasurementSettings::changed, this, &CTabSetMeasure::Show);
     Show();
+    RetranslateUi();
 }
 
-CColoredGroupBox* CTabSetMeasure::MakeGroup(const QString& id, const QString& title,
-                                            const QString& icon) {
-    auto* group = new CColoredGroupBox(title);
+CColoredGroupBox* CTabSetMeasure::MakeGroup(const QString& id, const QString& icon) {
+    auto* group = new CColoredGroupBox(QString());
     group->setObjectName(id);
     group->SetIcon(RoleIcon(icon));
     group->SetCaptionColor(kGroupCaptionColor);
@@ -90,57 +91,56 @@ CColoredGroupBox* CTabSetMeasure::MakeGroup(const QString& id, const QString& ti
 }
 
 void CTabSetMeasure::BuildControls() {
-    auto* content = new QWidget;
-    content->setObjectName(QStringLiteral("pageContent"));
-    auto* column = new QVBoxLayout(content);
+    // The texts are set by RetranslateUi, but label 1104's, which the language file gives.
+    m_content = new QWidget;
+    m_content->setObjectName(QStringLiteral("pageContent"));
+    auto* column = new QVBoxLayout(m_content);
 
-    m_wavelengthGroup = MakeGroup(QStringLiteral("group1035"), QStringLiteral("Wavelength"),
-                                  QStringLiteral("group-wavelength"));
+    m_wavelengthGroup = MakeGroup(QStringLiteral("group1035"), QStringLiteral("group-wavelength"));
     m_wavelengthLabel = MakeLabel(QStringLiteral("Enter Wavelength:"), QStringLiteral("label1104"));
     m_wavelengthEdit = MakeEdit(QStringLiteral("edit1038"), true);
     auto* wavelengthLayout = new QVBoxLayout(m_wavelengthGroup);
     wavelengthLayout->addLayout(
         Row({m_wavelengthLabel, m_wavelengthEdit, MakeLabel(QStringLiteral("nm"))}));
 
-    auto* rangeGroup = MakeGroup(QStringLiteral("group1041"), QStringLiteral("Range"),
-                                 QStringLiteral("group-range"));
+    m_rangeGroup = MakeGroup(QStringLiteral("group1041"), QStringLiteral("group-range"));
     m_rangeList = MakeList(QStringLiteral("combo1042"));
-    auto* rangeLayout = new QVBoxLayout(rangeGroup);
-    rangeLayout->addWidget(
-        MakeLabel(QStringLiteral("Choose a range from the list or select \"Auto\":")));
+    m_rangePrompt = MakeLabel(QString());
+    auto* rangeLayout = new QVBoxLayout(m_rangeGroup);
+    rangeLayout->addWidget(m_rangePrompt);
     rangeLayout->addLayout(Row({m_rangeList}));
 
-    auto* modeGroup = MakeGroup(QStringLiteral("group1043"), QStringLiteral("Measure Mode"),
-                                QStringLiteral("group-mode"));
+    m_modeGroup = MakeGroup(QStringLiteral("group1043"), QStringLiteral("group-mode"));
     m_modeList = MakeList(QStringLiteral("combo1044"));
-    m_movingAverageLabel =
-        MakeLabel(QStringLiteral("Set Moving Average"), QStringLiteral("label1117"));
+    m_movingAverageLabel = MakeLabel(QString(), QStringLiteral("label1117"));
     m_movingAverageLabel->setEnabled(false);
     m_movingAverageEdit = MakeEdit(QStringLiteral("edit1039"), true);
     m_movingAverageEdit->setEnabled(false);
-    m_periodUnitLabel = MakeLabel(QStringLiteral("Second(s)"), QStringLiteral("label1062"));
-    m_anticipation = MakeCheckBox(QStringLiteral("Anticipation"), QStringLiteral("check1045"));
+    m_periodUnitLabel = MakeLabel(QString(), QStringLiteral("label1062"));
+    m_anticipation = MakeCheckBox(QString(), QStringLiteral("check1045"));
     m_anticipation->setEnabled(false);
-    m_attenuator = MakeCheckBox(QStringLiteral("Attenuator"), QStringLiteral("check1046"));
+    m_attenuator = MakeCheckBox(QString(), QStringLiteral("check1046"));
     m_attenuator->setEnabled(false);
-    auto* modeLayout = new QVBoxLayout(modeGroup);
-    modeLayout->addWidget(MakeLabel(QStringLiteral("Choose your measurement mode:")));
+    m_modePrompt = MakeLabel(QString());
+    auto* modeLayout = new QVBoxLayout(m_modeGroup);
+    modeLayout->addWidget(m_modePrompt);
     modeLayout->addLayout(Row({m_modeList}));
     modeLayout->addLayout(Row({m_movingAverageLabel, m_movingAverageEdit, m_periodUnitLabel}));
     modeLayout->addLayout(Row({m_anticipation, m_attenuator}));
 
-    auto* correctionsGroup = MakeGroup(QStringLiteral("group1047"), QStringLiteral("Corrections"),
-                                       QStringLiteral("group-corrections"));
-    m_multiplierBox = MakeCheckBox(QStringLiteral("Multiplier:"), QStringLiteral("check1048"));
+    m_correctionsGroup =
+        MakeGroup(QStringLiteral("group1047"), QStringLiteral("group-corrections"));
+    m_multiplierBox = MakeCheckBox(QString(), QStringLiteral("check1048"));
     m_multiplierEdit = MakeEdit(QStringLiteral("edit1050"), false);
-    m_offsetBox = MakeCheckBox(QStringLiteral("Offset:"), QStringLiteral("check1049"));
+    m_offsetBox = MakeCheckBox(QString(), QStringLiteral("check1049"));
     m_offsetEdit = MakeEdit(QStringLiteral("edit1051"), false);
-    m_offsetUnitLabel = MakeLabel(QStringLiteral("Watt(s)"), QStringLiteral("label1118"));
+    m_offsetUnitLabel = MakeLabel(QString(), QStringLiteral("label1118"));
     auto* info = new QLabel;
     info->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(16, 16));
-    auto* correctionsLayout = new QVBoxLayout(correctionsGroup);
-    correctionsLayout->addWidget(
-        MakeLabel(QStringLiteral("Apply a multiplier and/or an offset to your measure:")));
+    m_correctionsPrompt = MakeLabel(QString());
+    m_equation = MakeLabel(QString());
+    auto* correctionsLayout = new QVBoxLayout(m_correctionsGroup);
+    correctionsLayout->addWidget(m_correctionsPrompt);
     auto* values = new QGridLayout;
     values->addWidget(m_multiplierBox, 0, 0);
     values->addWidget(m_multiplierEdit, 0, 1);
@@ -149,38 +149,34 @@ void CTabSetMeasure::BuildControls() {
     values->addWidget(m_offsetUnitLabel, 1, 2);
     values->setColumnStretch(3, 1);
     correctionsLayout->addLayout(values);
-    correctionsLayout->addLayout(
-        Row({info, MakeLabel(QStringLiteral(
-                       "The equation used is: Result = (Value * Multiplier) + Offset"))}));
+    correctionsLayout->addLayout(Row({info, m_equation}));
 
-    auto* triggerGroup = MakeGroup(QStringLiteral("group1052"), QStringLiteral("Trigger Level"),
-                                   QStringLiteral("group-trigger"));
+    m_triggerGroup = MakeGroup(QStringLiteral("group1052"), QStringLiteral("group-trigger"));
     m_triggerLevelEdit = MakeEdit(QStringLiteral("edit1054"), false);
-    m_defaultButton = new QPushButton(QStringLiteral("Default"));
+    m_defaultButton = new QPushButton;
     m_defaultButton->setObjectName(QStringLiteral("button1056"));
     // Enter in an edit runs that edit's check; it must not press this button as well.
     m_defaultButton->setAutoDefault(false);
-    m_externalTrigger =
-        MakeCheckBox(QStringLiteral("External Trigger"), QStringLiteral("check1053"));
+    m_externalTrigger = MakeCheckBox(QString(), QStringLiteral("check1053"));
     m_externalTrigger->setEnabled(false);
-    auto* triggerLayout = new QVBoxLayout(triggerGroup);
-    triggerLayout->addWidget(
-        MakeLabel(QStringLiteral("Adjust the trigger level in 0.1% steps, from 0.1% to 99.9 %")));
-    triggerLayout->addLayout(Row({MakeLabel(QStringLiteral("Trigger Level:")), m_triggerLevelEdit,
+    m_triggerPrompt = MakeLabel(QString());
+    m_triggerLevelLabel = MakeLabel(QString());
+    auto* triggerLayout = new QVBoxLayout(m_triggerGroup);
+    triggerLayout->addWidget(m_triggerPrompt);
+    triggerLayout->addLayout(Row({m_triggerLevelLabel, m_triggerLevelEdit,
                                   MakeLabel(QStringLiteral("%")), m_defaultButton}));
     triggerLayout->addLayout(Row({m_externalTrigger}));
 
     for (CColoredGroupBox* group :
-         {m_wavelengthGroup, rangeGroup, modeGroup, correctionsGroup, triggerGroup})
+         {m_wavelengthGroup, m_rangeGroup, m_modeGroup, m_correctionsGroup, m_triggerGroup})
         column->addWidget(group);
     column->addStretch(1);
 
-    // The page's full extent is what its content needs; a smaller pane scrolls, in the same
-    // steps as the Set Display pages.
-    content->setMinimumSize(content->sizeHint());
+    // A smaller pane scrolls, in the same steps as the Set Display pages; the page's full
+    // extent is set with the texts (RetranslateUi).
     m_scroll = new CPageScrollArea(this);
     m_scroll->setObjectName(QStringLiteral("pageScroll"));
-    m_scroll->setWidget(content);
+    m_scroll->setWidget(m_content);
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(m_scroll);
@@ -197,6 +193,47 @@ void CTabSetMeasure::BuildControls() {
     connect(m_externalTrigger, &QCheckBox::clicked, this,
             &CTabSetMeasure::OnExternalTriggerClicked);
     connect(m_defaultButton, &QPushButton::clicked, this, &CTabSetMeasure::OnDefaultClicked);
+}
+
+void CTabSetMeasure::RetranslateUi() {
+    m_wavelengthGroup->SetTitle(tr("Wavelength"));
+    m_rangeGroup->SetTitle(tr("Range"));
+    m_rangePrompt->setText(tr("Choose a range from the list or select \"Auto\":"));
+    m_modeGroup->SetTitle(tr("Measure Mode"));
+    m_modePrompt->setText(tr("Choose your measurement mode:"));
+    m_movingAverageLabel->setText(tr("Set Moving Average"));
+    m_anticipation->setText(tr("Anticipation"));
+    m_attenuator->setText(tr("Attenuator"));
+    m_correctionsGroup->SetTitle(tr("Corrections"));
+    m_correctionsPrompt->setText(tr("Apply a multiplier and/or an offset to your measure:"));
+    m_multiplierBox->setText(tr("Multiplier:"));
+    m_offsetBox->setText(tr("Offset:"));
+    m_equation->setText(tr("The equation used is: Result = (Value * Multiplier) + Offset"));
+    m_triggerGroup->SetTitle(tr("Trigger Level"));
+    m_triggerPrompt->setText(tr("Adjust the trigger level in 0.1% steps, from 0.1% to 99.9 %"));
+    m_triggerLevelLabel->setText(tr("Trigger Level:"));
+    m_defaultButton->setText(tr("Default"));
+    m_externalTrigger->setText(tr("External Trigger"));
+
+    // The words that come with the measurement settings' state.
+    const MeasureControls& controls = m_settings.State().controls;
+    m_periodUnitLabel->setText(ShownMeasureText(controls.periodUnit));
+    m_offsetUnitLabel->setText(ShownMeasureText(controls.offsetUnit));
+    ShowListTexts();
+    FitContent();
+}
+
+void CTabSetMeasure::FitContent() {
+    // The page's full extent is what its content needs with the texts it shows now; a
+    // smaller pane scrolls.
+    m_content->setMinimumSize(0, 0);
+    m_content->setMinimumSize(m_content->sizeHint());
+}
+
+void CTabSetMeasure::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        RetranslateUi();
+    CColoredDialog::changeEvent(event);
 }
 
 void CTabSetMeasure::WatchEntry(QLineEdit* edit) {
@@ -254,6 +291,7 @@ void CTabSetMeasure::SetWavelengthLabelText(const QString& text) {
     // A language file's text is shown as it stands, never as markup.
     m_wavelengthLabel->setTextFormat(Qt::PlainText);
     m_wavelengthLabel->setText(text);
+    FitContent();
     repaint();
 }
 
@@ -287,16 +325,13 @@ void CTabSetMeasure::ShowLists() {
     if (!sameModes) {
         m_modeList->clear();
         for (const ModeListEntry& entry : state.modes)
-            m_modeList->addItem(entry.text, entry.mode);
+            m_modeList->addItem(QString(), entry.mode);
         // What cannot be chosen is shown greyed, with the reason, rather than refused after.
         if (auto* items = qobject_cast<QStandardItemModel*>(m_modeList->model())) {
             for (int i = 0; i < items->rowCount(); ++i) {
-                const QString reason =
-                    MeasurementSettings::ModeUnavailableReason(m_modeList->itemData(i).toInt());
-                if (reason.isEmpty())
-                    continue;
-                items->item(i)->setEnabled(false);
-                items->item(i)->setToolTip(reason);
+                if (!MeasurementSettings::ModeUnavailableReason(m_modeList->itemData(i).toInt())
+                         .isEmpty())
+                    items->item(i)->setEnabled(false);
             }
         }
     }
@@ -305,13 +340,31 @@ void CTabSetMeasure::ShowLists() {
 
     bool sameRanges = m_rangeList->count() == state.ranges.size();
     for (int i = 0; sameRanges && i < state.ranges.size(); ++i)
-        sameRanges = m_rangeList->itemText(i) == state.ranges[i];
+        sameRanges = m_rangeList->itemText(i) == ShownMeasureText(state.ranges[i]);
     if (!sameRanges) {
         m_rangeList->clear();
-        m_rangeList->addItems(state.ranges);
+        for (const QString& range : state.ranges)
+            m_rangeList->addItem(range);
     }
     m_rangeList->setCurrentIndex(state.rangePosition < state.ranges.size() ? state.rangePosition
                                                                            : -1);
+    ShowListTexts();
+}
+
+void CTabSetMeasure::ShowListTexts() {
+    const MeasurementState& state = m_settings.State();
+    for (int i = 0; i < m_modeList->count(); ++i) {
+        const int mode = m_modeList->itemData(i).toInt();
+        for (const ModeListEntry& entry : state.modes) {
+            if (entry.mode == mode)
+                m_modeList->setItemText(i, ShownMeasureText(entry.text));
+        }
+        const QString reason = MeasurementSettings::ModeUnavailableReason(mode);
+        m_modeList->setItemData(i, reason.isEmpty() ? QVariant() : QVariant(reason),
+                                Qt::ToolTipRole);
+    }
+    for (int i = 0; i < m_rangeList->count() && i < state.ranges.size(); ++i)
+        m_rangeList->setItemText(i, ShownMeasureText(state.ranges[i]));
 }
 
 void CTabSetMeasure::Show() {
@@ -324,7 +377,7 @@ void CTabSetMeasure::Show() {
     m_movingAverageLabel->setEnabled(false);
     m_movingAverageEdit->setEnabled(false);
     ShowEntry(m_movingAverageEdit, QStringLiteral("0"));
-    m_periodUnitLabel->setText(controls.periodUnit);
+    m_periodUnitLabel->setText(ShownMeasureText(controls.periodUnit));
 
     m_anticipation->setChecked(state.anticipation);
     m_anticipation->setEnabled(controls.anticipation);
@@ -339,7 +392,7 @@ void CTabSetMeasure::Show() {
     m_offsetBox->setEnabled(state.connected);
     m_offsetEdit->setEnabled(state.connected && state.offsetOn);
     ShowEntry(m_offsetEdit, GeneralText(state.offset));
-    m_offsetUnitLabel->setText(controls.offsetUnit);
+    m_offsetUnitLabel->setText(ShownMeasureText(controls.offsetUnit));
 
     m_triggerLevelEdit->setEnabled(controls.triggerLevel);
     m_defaultButton->setEnabled(controls.triggerLevel);

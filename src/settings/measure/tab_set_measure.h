@@ -56,6 +56,8 @@ public:
     QString WavelengthText() const;
 
 protected:
+    // A language change sets every text again; values, selections and typed text stay.
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -68,9 +70,15 @@ private:
 
     // Construction (tab_set_measure.cpp).
     void BuildControls();
-    CColoredGroupBox* MakeGroup(const QString& id, const QString& title, const QString& icon);
+    CColoredGroupBox* MakeGroup(const QString& id, const QString& icon);
     void WatchEntry(QLineEdit* edit);
+    // Every text of the page in the language in use, but label 1104 (the language file's).
+    void RetranslateUi();
+    void FitContent();
     void ShowLists();
+    // The mode entries' texts and the reasons of the modes that cannot be chosen, and the
+    // range entries' texts, set in place: items, their data and the selection stay.
+    void ShowListTexts();
 
     // What the user does (tab_set_measure_entries.cpp).
     void CheckEntry(QObject* edit);
@@ -100,22 +108,33 @@ private:
     RefusalToggle m_triggerLevelToggle;
 
     QScrollArea* m_scroll = nullptr;
-    CColoredGroupBox* m_wavelengthGroup = nullptr; // 1035
-    QLabel* m_wavelengthLabel = nullptr;           // 1104
-    QLineEdit* m_wavelengthEdit = nullptr;         // 1038
-    QComboBox* m_rangeList = nullptr;              // 1042
-    QComboBox* m_modeList = nullptr;               // 1044
-    QLabel* m_movingAverageLabel = nullptr;        // 1117
-    QLineEdit* m_movingAverageEdit = nullptr;      // 1039
-    QLabel* m_periodUnitLabel = nullptr;           // 1062
-    QCheckBox* m_anticipation = nullptr;           // 1045
-    QCheckBox* m_attenuator = nullptr;             // 1046
-    QCheckBox* m_multiplierBox = nullptr;          // 1048
-    QLineEdit* m_multiplierEdit = nullptr;         // 1050
-    QCheckBox* m_offsetBox = nullptr;              // 1049
-    QLineEdit* m_offsetEdit = nullptr;             // 1051
-    QLabel* m_offsetUnitLabel = nullptr;           // 1118
-    QLineEdit* m_triggerLevelEdit = nullptr;       // 1054
-    QPushButton* m_defaultButton = nullptr;        // 1056
-    QCheckBox* m_externalTrigger = nullptr;        // 1053
+    QWidget* m_content = nullptr;
+    CColoredGroupBox* m_wavelengthGroup = nullptr;  // 1035
+    CColoredGroupBox* m_rangeGroup = nullptr;       // 1041
+    CColoredGroupBox* m_modeGroup = nullptr;        // 1043
+    CColoredGroupBox* m_correctionsGroup = nullptr; // 1047
+    CColoredGroupBox* m_triggerGroup = nullptr;     // 1052
+    QLabel* m_rangePrompt = nullptr;
+    QLabel* m_modePrompt = nullptr;
+    QLabel* m_correctionsPrompt = nullptr;
+    QLabel* m_equation = nullptr;
+    QLabel* m_triggerPrompt = nullptr;
+    QLabel* m_triggerLevelLabel = nullptr;
+    QLabel* m_wavelengthLabel = nullptr;      // 1104
+    QLineEdit* m_wavelengthEdit = nullptr;    // 1038
+    QComboBox* m_rangeList = nullptr;         // 1042
+    QComboBox* m_modeList = nullptr;          // 1044
+    QLabel* m_movingAverageLabel = nullptr;   // 1117
+    QLineEdit* m_movingAverageEdit = nullptr; // 1039
+    QLabel* m_periodUnitLabel = nullptr;      // 1062
+    QCheckBox* m_anticipation = nullptr;      // 1045
+    QCheckBox* m_attenuator = nullptr;        // 1046
+    QCheckBox* m_multiplierBox = nullptr;     // 1048
+    QLineEdit* m_multiplierEdit = nullptr;    // 1050
+    QCheckBox* m_offsetBox = nullptr;         // 1049
+    QLineEdit* m_offsetEdit = nullptr;        // 1051
+    QLabel* m_offsetUnitLabel = nullptr;      // 1118
+    QLineEdit* m_triggerLevelEdit = nullptr;  // 1054
+    QPushButton* m_defaultButton = nullptr;   // 1056
+    QCheckBox* m_externalTrigger = nullptr;   // 1053
 };
