@@ -1,13 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cmonitor.h"
 
+#include <QCoreApplication>
+
 #include "measure_mode.h"
 
 // The placeholder: every query says "nothing attached", every command does nothing.
 
 namespace {
 
+// What the About box shows, in the window's language.
 QString NotConnected() {
+    return QCoreApplication::translate("CMonitor", "not connected");
+}
+
+// The head's name and serial number go into reports and a script's *IDN? as well: English.
+QString NotConnectedEnglish() {
     return QStringLiteral("not connected");
 }
 
@@ -101,10 +109,10 @@ bool CMonitor::SetExternalTrigger(int) {
     return false;
 }
 QString CMonitor::GetHeadName() const {
-    return NotConnected();
+    return NotConnectedEnglish();
 }
 QString CMonitor::GetHeadSerialNumber() const {
-    return NotConnected();
+    return NotConnectedEnglish();
 }
 QString CMonitor::GetRangeMinText() const {
     return NotConnected();

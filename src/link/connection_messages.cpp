@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "connection_messages.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include "monitor_scan.h"
@@ -33,15 +34,17 @@ QString NoMonitorFound(const ScanResult& scan, PortAsker asker) {
             silent << report.path;
     }
     if (!silent.isEmpty())
-        lines
-            << QStringLiteral("No monitor answered on %1.").arg(silent.join(QStringLiteral(", ")));
+        lines << QCoreApplication::translate("ConnectionMessages", "No monitor answered on %1.")
+                     .arg(silent.join(QStringLiteral(", ")));
     return lines.join(QLatin1Char('\n'));
 }
 
 QString UnknownRange(int scaleIndex) {
-    return QStringLiteral("The monitor reports range %1, which this program does not know (it "
-                          "knows ranges 0 to %2). The monitor's firmware may be newer than this "
-                          "program: look for an update of PC-LUMETRA. The connection was closed.")
+    return QCoreApplication::translate(
+               "ConnectionMessages",
+               "The monitor reports range %1, which this program does not know (it knows ranges "
+               "0 to %2). The monitor's firmware may be newer than this program: look for an "
+               "update of PC-LUMETRA. The connection was closed.")
         .arg(scaleIndex)
         .arg(kLastScale);
 }

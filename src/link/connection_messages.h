@@ -3,6 +3,7 @@
 
 #include <QString>
 
+#include "message_text.h"
 #include "port_access.h"
 #include "serial_port.h"
 
@@ -11,19 +12,33 @@ struct ScanResult;
 // The texts the user sees when connecting fails or a link ends on its own.
 namespace ConnectionMessages {
 
-inline const QString kNoMonitorFound = QStringLiteral(
-    "No LUMETRA was found on your computer. Please verify your connection setup and your "
-    "serial command settings.");
-inline const QString kOpenFailed = QStringLiteral(
-    "Can not init the communication with the monitor. Please disconnect, connect and try again.");
-inline const QString kTimeout =
-    QStringLiteral("Connection time out. Please verify your connection and try again.");
-inline const QString kNoConnector = QStringLiteral(
-    "No connector is attached to the monitor. Please verify your connection and try again.");
-inline const QString kDeviceLost = QStringLiteral(
-    "The connection to the monitor was lost. Please verify the cable and the monitor's power, "
-    "then connect again.");
-inline const QString kSelectPort = QStringLiteral("Please select a valid serial port");
+// Each constant becomes a QString in the window's language when it is shown (lumetra-cli,
+// which installs no translator, prints the English).
+inline constexpr TranslatedConstant kNoMonitorFound{
+    "ConnectionMessages",
+    QT_TRANSLATE_NOOP("ConnectionMessages",
+                      "No LUMETRA was found on your computer. Please verify your connection "
+                      "setup and your serial command settings.")};
+inline constexpr TranslatedConstant kOpenFailed{
+    "ConnectionMessages",
+    QT_TRANSLATE_NOOP("ConnectionMessages", "Can not init the communication with the monitor. "
+                                            "Please disconnect, connect and try again.")};
+inline constexpr TranslatedConstant kTimeout{
+    "ConnectionMessages",
+    QT_TRANSLATE_NOOP("ConnectionMessages",
+                      "Connection time out. Please verify your connection and try again.")};
+inline constexpr TranslatedConstant kNoConnector{
+    "ConnectionMessages",
+    QT_TRANSLATE_NOOP("ConnectionMessages", "No connector is attached to the monitor. Please "
+                                            "verify your connection and try again.")};
+inline constexpr TranslatedConstant kDeviceLost{
+    "ConnectionMessages",
+    QT_TRANSLATE_NOOP("ConnectionMessages",
+                      "The connection to the monitor was lost. Please verify the cable and the "
+                      "monitor's power, then connect again.")};
+inline constexpr TranslatedConstant kSelectPort{
+    "ConnectionMessages",
+    QT_TRANSLATE_NOOP("ConnectionMessages", "Please select a valid serial port")};
 
 // The status dump names a range (a scale index) that the program's table of ranges, 0 to
 // 41, does not hold: the value, and what the user can do.

@@ -2,6 +2,7 @@
 #include "lumetra_monitor.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 
 #include "measure_mode.h"
 #include "monitor_link_state.h"
@@ -35,7 +36,7 @@ constexpr int kWordHeadSerial = 42; // same packing
 
 constexpr int kFirstReported = 3; // selector value for which words 6-7 are reported
 
-const char* const kNotActivated = "not activated";
+const char* const kNotActivated = QT_TRANSLATE_NOOP("CLumetraMonitor", "not activated");
 
 } // namespace
 
@@ -126,13 +127,13 @@ QString CLumetraMonitor::GetRangeMaxText() const {
 
 QString CLumetraMonitor::GetMultiplierText() const {
     if (!multiplierEnabled_)
-        return QString::fromLatin1(kNotActivated);
+        return QCoreApplication::translate("CLumetraMonitor", kNotActivated);
     return QString::asprintf("%f", static_cast<double>(multiplier_));
 }
 
 QString CLumetraMonitor::GetOffsetText() const {
     if (!offsetEnabled_)
-        return QString::fromLatin1(kNotActivated);
+        return QCoreApplication::translate("CLumetraMonitor", kNotActivated);
     return QString::asprintf("%f", static_cast<double>(offset_)) + unitText_;
 }
 
@@ -141,12 +142,12 @@ QString CLumetraMonitor::GetWavelengthText() const {
 }
 
 QString CLumetraMonitor::GetMeasureModeText() const {
-    return MeasureModeName(measureMode_);
+    return TranslatedMeasureModeName(measureMode_);
 }
 
 QString CLumetraMonitor::GetTriggerLevelText() const {
     if (!triggerLevelAvailable_)
-        return QStringLiteral("not available");
+        return QCoreApplication::translate("CLumetraMonitor", "not available");
     return QString::asprintf("%f", static_cast<double>(triggerLevel_)) + QLatin1Char('%');
 }
 
@@ -223,8 +224,10 @@ bool CLumetraMonitor::ConfigurePort() {
 bool CLumetraMonitor::ConfigureTimeouts() {
     if (Link().port.ConfigureTimeouts())
         return true;
-    Tell("Enable to set up connection with Lumetra. Please verify your connection and try "
-         "again");
+    Tell(QT_TRANSLATE_NOOP(
+        "CLumetraMonitor",
+        "Enable to set up connection with Lumetra. Please verify your connection and try "
+        "again"));
     return false;
 }
 
@@ -306,7 +309,7 @@ void CLumetraMonitor::Tell(const char* text) {
     if (!env_.prompt || retired_)
         return;
     CallOut guard(*this);
-    env_.prompt->ShowWarning(QString::fromLatin1(text));
+    env_.prompt->ShowWarning(QCoreApplication::translate("CLumetraMonitor", text));
 }
 
 bool CLumetraMonitor::WriteOrTell(const QString& command, const char* failureText) {

@@ -119,6 +119,7 @@ private:
     void StopReader();
     void FailOpen();
     // Writes the command; shows `failureText` when that fails. Returns the write's result.
+    // The texts are marked QT_TRANSLATE_NOOP("CLumetraMonitor", ...) and shown translated.
     bool WriteOrTell(const QString& command, const char* failureText);
     void Tell(const char* text);
     // Writes `command` unless the monitor is retired.

@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+#include <QCoreApplication>
+
 #include "measure_mode.h"
 #include "monitor_link_state.h"
 #include "monitor_listener.h"
@@ -18,8 +20,9 @@ constexpr int kDbmScaleBase = 24; // the unit scale; dBm scales are 24 + positio
 constexpr int kDefaultWavelength = 1064;
 constexpr int kUvWavelength = 300;
 
-const char* const kModeSwitchFailed = "Restart communication after switching mode failed. "
-                                      "Please disconnect, connect and try again.";
+const char* const kModeSwitchFailed =
+    QT_TRANSLATE_NOOP("CLumetraMonitor", "Restart communication after switching mode failed. "
+                                         "Please disconnect, connect and try again.");
 
 // The main window takes multiplier and offset as whole numbers, cut toward zero.
 long Truncated(float x) {
@@ -51,8 +54,10 @@ void CLumetraMonitor::SetMeasureMode(int mode) {
 }
 
 void CLumetraMonitor::Disconnect() {
-    WriteOrTell(Command("*CSU"),
-                "Stop communication command failed. Please connect and try again.");
+    WriteOrTell(
+        Command("*CSU"),
+        QT_TRANSLATE_NOOP("CLumetraMonitor",
+                          "Stop communication command failed. Please connect and try again."));
     // Stopped (or told why not): the rest is what ends a link that is gone.
     DropLink();
 }
@@ -100,7 +105,9 @@ bool CLumetraMonitor::SetScale(int position) {
 void CLumetraMonitor::SetDbmScale(int position) {
     const int index = position + kDbmScaleBase;
     WriteOrTell(QString::asprintf("*SCS%d", index),
-                "Failed to set power db scale. Please disconnect, connect and try again.");
+                QT_TRANSLATE_NOOP(
+                    "CLumetraMonitor",
+                    "Failed to set power db scale. Please disconnect, connect and try again."));
     Notify([&](MonitorListener& listener) {
         listener.OnScaleChanged(index);
     }); // 1026, even when the write failed
@@ -108,37 +115,46 @@ void CLumetraMonitor::SetDbmScale(int position) {
 
 bool CLumetraMonitor::SetAnticipation(int on) {
     if (on != 0 && on != 1) {
-        Tell("Program Error - Please restart the application (V1 001)");
+        Tell(QT_TRANSLATE_NOOP("CLumetraMonitor",
+                               "Program Error - Please restart the application (V1 001)"));
         return false;
     }
     return WriteOrTell(
         Command(on ? "*ANT1" : "*ANT0"),
-        "Set anticipation command failed. Please disconnect the monitor, connect it and "
-        "try this command again.");
+        QT_TRANSLATE_NOOP(
+            "CLumetraMonitor",
+            "Set anticipation command failed. Please disconnect the monitor, connect it and "
+            "try this command again."));
 }
 
 bool CLumetraMonitor::SetAttenuator(int on) {
     // Sent whether or not measuring has started: a switch made while the stream is stopped
     // (a mode change, the connection) must reach the monitor like any other.
     if (on != 0 && on != 1) {
-        Tell("Program Error - Please restart the application (V1 002)");
+        Tell(QT_TRANSLATE_NOOP("CLumetraMonitor",
+                               "Program Error - Please restart the application (V1 002)"));
         return false;
     }
     return WriteOrTell(
         Command(on ? "*ATT1" : "*ATT0"),
-        "Set attenuator command failed. Please disconnect the monitor, connect it and try "
-        "this command again.");
+        QT_TRANSLATE_NOOP(
+            "CLumetraMonitor",
+            "Set attenuator command failed. Please disconnect the monitor, connect it and try "
+            "this command again."));
 }
 
 bool CLumetraMonitor::SetExternalTrigger(int on) {
     if (on != 0 && on != 1) {
-        Tell("Program Error - Please restart the application (V1 002)");
+        Tell(QT_TRANSLATE_NOOP("CLumetraMonitor",
+                               "Program Error - Please restart the application (V1 002)"));
         return false;
     }
     return WriteOrTell(
         Command(on ? "*ET1" : "*ET0"),
-        "Set external trigger command failed. Please disconnect the monitor, connect it "
-        "and try this command again.");
+        QT_TRANSLATE_NOOP(
+            "CLumetraMonitor",
+            "Set external trigger command failed. Please disconnect the monitor, connect it "
+            "and try this command again."));
 }
 
 bool CLumetraMonitor::RequestStatus() {
@@ -166,8 +182,10 @@ bool CLumetraMonitor::SetMultiplier(float x) {
         number = QString::asprintf("%.3f", v);
     else
         return false; // above 5000 (or not a number): dropped
-    if (!WriteOrTell(Command("*MUL", number),
-                     "Set multiplier failed. Please disconnect, connect and try again."))
+    if (!WriteOrTell(
+            Command("*MUL", number),
+            QT_TRANSLATE_NOOP("CLumetraMonitor",
+                              "Set multiplier failed. Please disconnect, connect and try again.")))
         return false;
     Notify([&](MonitorListener& listener) { listener.OnMultiplierChanged(Truncated(x)); }); // 1029
     multiplier_ = x;
@@ -199,8 +217,10 @@ bool CLumetraMonitor::SetOffset(float x) {
         decimals = 2;
     if (decimals < 0)
         return false; // outside -10000..10000 (or not a number): dropped
-    if (!WriteOrTell(Command("*OFF", QString::asprintf("%.*f", decimals, static_cast<double>(x))),
-                     "Set offset failed. Please disconnect, connect and try again."))
+    if (!WriteOrTell(
+            Command("*OFF", QString::asprintf("%.*f", decimals, static_cast<double>(x))),
+            QT_TRANSLATE_NOOP("CLumetraMonitor",
+                              "Set offset failed. Please disconnect, connect and try again.")))
         return false;
     Notify([&](MonitorListener& listener) { listener.OnOffsetChanged(Truncated(x)); }); // 1030
     offset_ = x;
@@ -216,9 +236,10 @@ bool CLumetraMonitor::SetTriggerLevel(float percent) {
         format = "%.1f";
     if (!format)
         return false; // outside 0.1..99.9: dropped
-    const bool written =
-        WriteOrTell(Command("*STL", QString::asprintf(format, static_cast<double>(percent))),
-                    "Set trigger level failed. Please disconnect, connect and try again.");
+    const bool written = WriteOrTell(
+        Command("*STL", QString::asprintf(format, static_cast<double>(percent))),
+        QT_TRANSLATE_NOOP("CLumetraMonitor",
+                          "Set trigger level failed. Please disconnect, connect and try again."));
     triggerLevel_ = percent; // kept even when the write failed
     return written;
 }
@@ -251,8 +272,10 @@ void CLumetraMonitor::ApplyHeadDefaults() {
 }
 
 void CLumetraMonitor::PauseStream() {
-    WriteOrTell(Command("*CSU"), "Stop communication before switching mode failed. Please "
-                                 "disconnect, connect and try again.");
+    WriteOrTell(Command("*CSU"),
+                QT_TRANSLATE_NOOP("CLumetraMonitor",
+                                  "Stop communication before switching mode failed. Please "
+                                  "disconnect, connect and try again."));
 }
 
 void CLumetraMonitor::ResumeStream() {
@@ -263,14 +286,16 @@ bool CLumetraMonitor::SetZero(int on) {
     const bool allScales = on == 1 && (headCategory_ == 2 || headCategory_ == 3);
     const char* command = on == 0 ? "*COU" : allScales ? "*SDZ" : "*SOU";
     const bool written = WriteOrTell(
-        Command(command), "Set zero offset failed. Please disconnect, connect and try again.");
+        Command(command),
+        QT_TRANSLATE_NOOP("CLumetraMonitor",
+                          "Set zero offset failed. Please disconnect, connect and try again."));
     if (!allScales || !env_.prompt || retired_)
         return written;
     // Zeroing every scale takes the monitor a while; the wait runs even after a failed
     // write, and the user may cut it short.
     ProgressWait wait;
-    wait.caption = QStringLiteral("Please wait...");
-    wait.text = QStringLiteral("Set zero offset to all scales.");
+    wait.caption = QCoreApplication::translate("CLumetraMonitor", "Please wait...");
+    wait.text = QCoreApplication::translate("CLumetraMonitor", "Set zero offset to all scales.");
     wait.passes = 1300;
     wait.passMs = 25;
     wait.cancellable = true;
@@ -282,12 +307,17 @@ bool CLumetraMonitor::SetZero(int on) {
 void CLumetraMonitor::SetBinaryMode(bool on) {
     MonitorLinkState& link = MonitorLinkState::Instance();
     if (on) {
-        if (!WriteOrTell(Command("*SS11"),
-                         "Activated binary mode failed. Please disconnect, connect and try again."))
+        if (!WriteOrTell(
+                Command("*SS11"),
+                QT_TRANSLATE_NOOP(
+                    "CLumetraMonitor",
+                    "Activated binary mode failed. Please disconnect, connect and try again.")))
             return;
     } else {
-        if (!WriteOrTell(Command("*SS10"), "Desactivated binary mode failed. Please disconnect, "
-                                           "connect and try again."))
+        if (!WriteOrTell(Command("*SS10"),
+                         QT_TRANSLATE_NOOP("CLumetraMonitor",
+                                           "Desactivated binary mode failed. Please disconnect, "
+                                           "connect and try again.")))
             return;
     }
     // The reader switches at its next pass. Only a stream that leaves binary mode needs the

@@ -57,12 +57,20 @@ QString GeneralText(float value) {
     return QString::asprintf("%g", static_cast<double>(value));
 }
 
-QString RangeMessage(int minimum, int maximum) {
-    return QStringLiteral("Please enter a value between ") + QString::number(minimum) +
-           QStringLiteral(" and ") + QString::number(maximum);
+namespace {
+
+BilingualText RangeMessage(const QString& minimum, const QString& maximum) {
+    return BilingualText::translate("MeasureEntry", "Please enter a value between %1 and %2")
+        .arg(minimum)
+        .arg(maximum);
 }
 
-QString RangeMessage(float minimum, float maximum) {
-    return QStringLiteral("Please enter a value between ") + FixedText(minimum) +
-           QStringLiteral(" and ") + FixedText(maximum);
+} // namespace
+
+BilingualText RangeMessage(int minimum, int maximum) {
+    return RangeMessage(QString::number(minimum), QString::number(maximum));
+}
+
+BilingualText RangeMessage(float minimum, float maximum) {
+    return RangeMessage(FixedText(minimum), FixedText(maximum));
 }

@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include "message_text.h"
+
 // How the Set Measure page reads and judges what the user typed into its checked entries
 // (wavelength, multiplier, offset, trigger level).
 
@@ -22,10 +24,11 @@ float LeadingFloat(const QString& text);
 QString FixedText(float value);
 QString GeneralText(float value);
 
-// "Please enter a value between <minimum> and <maximum>", the bounds as decimal integers.
-QString RangeMessage(int minimum, int maximum);
+// "Please enter a value between <minimum> and <maximum>", the bounds as decimal integers;
+// in English for a script and in the window's language for the window.
+BilingualText RangeMessage(int minimum, int maximum);
 // The same with the bounds formatted with "%f": 0.0002f gives "0.000200", 99.9f "99.900002".
-QString RangeMessage(float minimum, float maximum);
+BilingualText RangeMessage(float minimum, float maximum);
 
 // The message rule of one checked entry. Showing the message box takes the focus away from
 // the edit, which runs the same check once more with the same refused text; that second

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
+
 #include "cmonitor.h"
 #include "measure_mode.h"
 #include "scale_table.h"
@@ -11,21 +13,27 @@ namespace {
 
 constexpr int kFirstDbmScale = 24;
 
+// The lists' texts stay English in the state (the PDF report names the mode and the range
+// with them); the page shows them through TranslatedMeasureListText.
+QString MeasureListText(const char* source) {
+    return QString::fromLatin1(source);
+}
+
 // The list texts of the string table, by mode number.
 QString ModeText(int mode) {
     switch (mode) {
     case MeasureMode::Power:
-        return QStringLiteral("Power (W)");
+        return MeasureListText(QT_TRANSLATE_NOOP("MeasureLists", "Power (W)"));
     case MeasureMode::Energy:
-        return QStringLiteral("Energy (J)");
+        return MeasureListText(QT_TRANSLATE_NOOP("MeasureLists", "Energy (J)"));
     case MeasureMode::MovingAverage:
-        return QStringLiteral("Moving Average (W)");
+        return MeasureListText(QT_TRANSLATE_NOOP("MeasureLists", "Moving Average (W)"));
     case MeasureMode::SingleShotEnergy:
-        return QStringLiteral("Single Shot Energy (J)");
+        return MeasureListText(QT_TRANSLATE_NOOP("MeasureLists", "Single Shot Energy (J)"));
     case MeasureMode::AveragePower:
-        return QStringLiteral("Average Power (W)");
+        return MeasureListText(QT_TRANSLATE_NOOP("MeasureLists", "Average Power (W)"));
     case MeasureMode::PowerDbm:
-        return QStringLiteral("Power (dBm)");
+        return MeasureListText(QT_TRANSLATE_NOOP("MeasureLists", "Power (dBm)"));
     default:
         return {};
     }
@@ -71,7 +79,7 @@ QStringList RangeListEntries(const CMonitor& monitor, bool dbm, const QString& u
     // their meaning (position p is scale lowest + p - 1), which the monitor relies on.
     const long long count =
         std::min<long long>(static_cast<long long>(highest) - lowest + 1, kScaleCount);
-    entries << QStringLiteral("Auto");
+    entries << MeasureListText(QT_TRANSLATE_NOOP("MeasureLists", "Auto"));
     for (long long i = 0; i < count; ++i)
         entries << monitor.GetScaleName(static_cast<int>(lowest + i)) + unitSuffix;
     return entries;
@@ -88,16 +96,23 @@ MeasureControls ControlsFor(int headCategory, int mode, bool hasAttenuator) {
     controls.attenuator = headCategory != 0 && hasAttenuator;
     controls.externalTrigger = headCategory != 3;
     controls.triggerLevel = (mode == Energy && headCategory != 3) || mode == SingleShotEnergy;
-    controls.periodUnit = energyHead ? QStringLiteral("pulses") : QStringLiteral("seconds");
-    controls.offsetUnit = energyMode ? QStringLiteral("Joules") : QStringLiteral("Watts");
+    controls.periodUnit =
+        MeasureListText(energyHead ? QT_TRANSLATE_NOOP("MeasureLists", "pulses")
+                                   : QT_TRANSLATE_NOOP("MeasureLists", "seconds"));
+    controls.offsetUnit = MeasureListText(energyMode ? QT_TRANSLATE_NOOP("MeasureLists", "Joules")
+                                                     : QT_TRANSLATE_NOOP("MeasureLists", "Watts"));
     return controls;
 }
 
 MeasureControls DisconnectedControls() {
     MeasureControls controls;
-    controls.periodUnit = QStringLiteral("Second(s)");
-    controls.offsetUnit = QStringLiteral("Watt(s)");
+    controls.periodUnit = MeasureListText(QT_TRANSLATE_NOOP("MeasureLists", "Second(s)"));
+    controls.offsetUnit = MeasureListText(QT_TRANSLATE_NOOP("MeasureLists", "Watt(s)"));
     return controls;
+}
+
+QString TranslatedMeasureListText(const QString& text) {
+    return QCoreApplication::translate("MeasureLists", text.toUtf8().constData());
 }
 
 bool AnticipationOfHead(int headCategory) {

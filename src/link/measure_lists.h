@@ -45,6 +45,12 @@ struct MeasureControls {
 MeasureControls ControlsFor(int headCategory, int mode, bool hasAttenuator);
 // Nothing connected: every control off, the units' neutral texts.
 MeasureControls DisconnectedControls();
+// A text of these lists and controls (a mode entry, "Auto", a unit beside an edit) in the
+// window's language: the lists hold them in English, so the page translates them each time
+// it shows them and a language change needs no new status. Other texts (a range such as
+// "300 mW") come back as they are.
+QString TranslatedMeasureListText(const QString& text);
+
 // The anticipation a head starts with: on for thermal and photodiode heads (categories 0
 // and 2), off for pyroelectric ones.
 bool AnticipationOfHead(int headCategory);

@@ -1,23 +1,37 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "measure_mode.h"
 
-QString MeasureModeName(int mode) {
+#include <QCoreApplication>
+
+namespace {
+
+const char* ModeNameSource(int mode) {
     switch (mode) {
     case MeasureMode::Power:
-        return QStringLiteral("Power");
+        return QT_TRANSLATE_NOOP("MeasureMode", "Power");
     case MeasureMode::Energy:
-        return QStringLiteral("Energy");
+        return QT_TRANSLATE_NOOP("MeasureMode", "Energy");
     case MeasureMode::MovingAverage:
-        return QStringLiteral("Moving Average");
+        return QT_TRANSLATE_NOOP("MeasureMode", "Moving Average");
     case MeasureMode::SingleShotEnergy:
-        return QStringLiteral("Single Shot Energy");
+        return QT_TRANSLATE_NOOP("MeasureMode", "Single Shot Energy");
     case MeasureMode::AveragePower:
-        return QStringLiteral("Average Power");
+        return QT_TRANSLATE_NOOP("MeasureMode", "Average Power");
     case MeasureMode::PowerDbm:
-        return QStringLiteral("Power (dBm)");
+        return QT_TRANSLATE_NOOP("MeasureMode", "Power (dBm)");
     default:
-        return QStringLiteral("not connected");
+        return QT_TRANSLATE_NOOP("MeasureMode", "not connected");
     }
+}
+
+} // namespace
+
+QString MeasureModeName(int mode) {
+    return QString::fromLatin1(ModeNameSource(mode));
+}
+
+QString TranslatedMeasureModeName(int mode) {
+    return QCoreApplication::translate("MeasureMode", ModeNameSource(mode));
 }
 
 QString MeasureModeUnit(int mode) {

@@ -16,8 +16,11 @@ constexpr int PowerDbm = 5;
 constexpr int NotConnected = 6;
 } // namespace MeasureMode
 
-// "Power" .. "Power (dBm)"; "not connected" for 6 and for anything outside 0..6.
+// "Power" .. "Power (dBm)"; "not connected" for 6 and for anything outside 0..6. English,
+// as reports, files and lumetra-cli give it.
 QString MeasureModeName(int mode);
+// The same in the window's language, for the window.
+QString TranslatedMeasureModeName(int mode);
 
 // The unit a reading carries in a mode: "J" for 1 and 3, "dBm" for 5, empty for 6, "W" for
 // every other value.

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "measurement_state.h"
+#include "message_text.h"
 
 class CMonitor;
 class MeasurementLink;
@@ -17,12 +18,15 @@ struct SettingOutcome {
         Failed,   // the write failed (the monitor has told the user) or the link ended meanwhile
     };
     Kind kind = Kind::Accepted;
-    QString reason;
+    QString reason;        // in the window's language, for the window
+    QString englishReason; // the same in English, for a script (the instrument server)
 
     bool IsAccepted() const { return kind == Kind::Accepted; }
     static SettingOutcome Accept() { return {}; }
-    static SettingOutcome Refuse(const QString& why) { return {Kind::Refused, why}; }
-    static SettingOutcome Fail() { return {Kind::Failed, {}}; }
+    static SettingOutcome Refuse(const BilingualText& why) {
+        return {Kind::Refused, why.shown, why.english};
+    }
+    static SettingOutcome Fail() { return {Kind::Failed, {}, {}}; }
 };
 
 // The measurement settings of the connected monitor, below every window: each change is
@@ -46,13 +50,10 @@ public:
     static constexpr float kTriggerLevelMinimum = 0.1f;
     static constexpr float kTriggerLevelMaximum = 99.9f;
     static constexpr float kDefaultTriggerLevel = 2.0f;
-    static inline const QString kNotYetAvailable =
-        QStringLiteral("This functionality is not yet available");
     // Why a mode of the head's list cannot be chosen (Moving Average and Average Power), or
-    // empty: the list shows such a mode greyed with the reason, and a change to it is refused.
+    // empty: the list shows such a mode greyed with the reason (in the window's language),
+    // and a change to it is refused.
     static QString ModeUnavailableReason(int mode);
-    static inline const QString kAutoRangeFailed =
-        QStringLiteral("Auto set range failed. Please disconnect, connect and try again.");
 
     explicit MeasurementSettings(MeasurementLink& link, QObject* parent = nullptr);
 
@@ -124,7 +125,7 @@ private:
     // The state has taken a change the monitor took: said, unless the link ended meanwhile.
     SettingOutcome Taken();
     // A switch sent as it is, refused when the head or mode does not offer it.
-    SettingOutcome SetSwitch(bool on, bool offered, const QString& notOffered,
+    SettingOutcome SetSwitch(bool on, bool offered, const BilingualText& notOffered,
                              bool (CMonitor::*send)(int), bool MeasurementState::*held);
     // A correction: its neutral value, its limits, its command and read-out switch, and where
     // the state keeps it.

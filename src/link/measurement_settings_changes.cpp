@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <QCoreApplication>
+
 #include "cmonitor.h"
 #include "measure_entry.h"
 #include "measurement_link.h"
@@ -10,14 +12,25 @@
 
 namespace {
 
-const QString kNotConnected = QStringLiteral("No monitor is connected.");
+BilingualText NoMonitorConnected() {
+    return BilingualText::translate("MeasurementSettings", "No monitor is connected.");
+}
+
+BilingualText NotYetAvailable() {
+    return BilingualText::translate("MeasurementSettings",
+                                    "This functionality is not yet available");
+}
+
+bool IsUnavailableMode(int mode) {
+    return mode == MeasureMode::MovingAverage || mode == MeasureMode::AveragePower;
+}
 
 // The measure-mode change waits about two seconds for the monitor to switch and send its
 // status again; the window keeps handling what arrives meanwhile.
 ProgressWait ModeChangeWait() {
     ProgressWait wait;
-    wait.caption = QStringLiteral("Please wait...");
-    wait.text = QStringLiteral("Changing measure mode.");
+    wait.caption = QCoreApplication::translate("MeasurementSettings", "Please wait...");
+    wait.text = QCoreApplication::translate("MeasurementSettings", "Changing measure mode.");
     wait.passes = 201;
     wait.passMs = 10;
     wait.cancellable = false;
@@ -40,7 +53,7 @@ SettingOutcome MeasurementSettings::Taken() {
 
 SettingOutcome MeasurementSettings::SetWavelength(int nm) {
     if (!state_.connected)
-        return SettingOutcome::Refuse(kNotConnected);
+        return SettingOutcome::Refuse(NoMonitorConnected());
     if (nm < state_.wavelengthMinimum || nm > state_.wavelengthMaximum)
         return SettingOutcome::Refuse(
             RangeMessage(state_.wavelengthMinimum, state_.wavelengthMaximum));
@@ -52,10 +65,12 @@ SettingOutcome MeasurementSettings::SetWavelength(int nm) {
 
 SettingOutcome MeasurementSettings::SelectRange(int position) {
     if (!state_.connected)
-        return SettingOutcome::Refuse(kNotConnected);
+        return SettingOutcome::Refuse(NoMonitorConnected());
     if (position < 0 || position >= state_.ranges.size())
         return SettingOutcome::Refuse(
-            QStringLiteral("Please choose a range between 0 and %1").arg(state_.ranges.size() - 1));
+            BilingualText::translate("MeasurementSettings",
+                                     "Please choose a range between 0 and %1")
+                .arg(qlonglong(state_.ranges.size() - 1)));
     CMonitor& monitor = Monitor();
     if (state_.IsDbm()) {
         // The monitor is told of the dBm range even when its write failed (and says so).
@@ -64,7 +79,9 @@ SettingOutcome MeasurementSettings::SelectRange(int position) {
         // After a failed auto-range request the user is told to reconnect; asking for the
         // scale below the head's lowest as well would only add a second failure.
         if (!monitor.SetAutoScale()) {
-            link_.Prompt().ShowWarning(kAutoRangeFailed);
+            link_.Prompt().ShowWarning(QCoreApplication::translate(
+                "MeasurementSettings",
+                "Auto set range failed. Please disconnect, connect and try again."));
             return SettingOutcome::Fail();
         }
     } else if (!monitor.SetScale(position)) {
@@ -77,26 +94,27 @@ SettingOutcome MeasurementSettings::SelectRange(int position) {
 }
 
 QString MeasurementSettings::ModeUnavailableReason(int mode) {
-    using namespace MeasureMode;
-    return mode == MovingAverage || mode == AveragePower ? kNotYetAvailable : QString();
+    return IsUnavailableMode(mode) ? NotYetAvailable().shown : QString();
 }
 
 SettingOutcome MeasurementSettings::ChangeMode(int mode) {
     using namespace MeasureMode;
     if (!state_.connected || Monitor().GetMonitorType() == kMonitorTypeNone)
-        return SettingOutcome::Refuse(kNotConnected);
+        return SettingOutcome::Refuse(NoMonitorConnected());
     if (mode == Monitor().GetMeasureMode())
         return SettingOutcome::Accept();
     // Refused before anything changes: the monitor stays in its mode, and so do the unit of
     // every page and the acquisition tab.
-    if (const QString reason = ModeUnavailableReason(mode); !reason.isEmpty())
-        return SettingOutcome::Refuse(reason);
+    if (IsUnavailableMode(mode))
+        return SettingOutcome::Refuse(NotYetAvailable());
     bool offered = false;
     for (const ModeListEntry& entry : state_.modes)
         offered = offered || entry.mode == mode;
     if (!offered)
-        return SettingOutcome::Refuse(QStringLiteral("The head does not offer the measure mode %1.")
-                                          .arg(MeasureModeName(mode)));
+        return SettingOutcome::Refuse(
+            BilingualText::translate("MeasurementSettings",
+                                     "The head does not offer the measure mode %1.")
+                .arg(BilingualText{MeasureModeName(mode), TranslatedMeasureModeName(mode)}));
 
     if (mode == PowerDbm)
         Monitor().SetAutoScale();
@@ -112,9 +130,9 @@ SettingOutcome MeasurementSettings::ChangeMode(int mode) {
     // The status dump that answers "*STS" rebuilds the lists for the new mode.
     link_.SetStatusRereadPending();
     if (!Monitor().StopStreaming())
-        link_.Prompt().ShowWarning(QStringLiteral(
-            "Stop real time acquisition before switching mode failed. Please restart the "
-            "application."));
+        link_.Prompt().ShowWarning(QCoreApplication::translate(
+            "MeasurementSettings", "Stop real time acquisition before switching mode failed. "
+                                   "Please restart the application."));
     if (!state_.connected)
         return SettingOutcome::Fail();
     state_.ranges.clear();
@@ -122,9 +140,9 @@ SettingOutcome MeasurementSettings::ChangeMode(int mode) {
     state_.rangePosition = -1;
     Changed();
     if (!Monitor().RequestStatus())
-        link_.Prompt().ShowWarning(QStringLiteral(
-            "Retrieve informations from the head failed. Please disconnect, connect and try "
-            "again."));
+        link_.Prompt().ShowWarning(QCoreApplication::translate(
+            "MeasurementSettings", "Retrieve informations from the head failed. Please "
+                                   "disconnect, connect and try again."));
     if (!state_.connected)
         return SettingOutcome::Fail();
     link_.Prompt().RunProgressWait(ModeChangeWait());
@@ -133,11 +151,12 @@ SettingOutcome MeasurementSettings::ChangeMode(int mode) {
     return SettingOutcome::Accept();
 }
 
-SettingOutcome MeasurementSettings::SetSwitch(bool on, bool offered, const QString& notOffered,
+SettingOutcome MeasurementSettings::SetSwitch(bool on, bool offered,
+                                              const BilingualText& notOffered,
                                               bool (CMonitor::*send)(int),
                                               bool MeasurementState::*held) {
     if (!state_.connected)
-        return SettingOutcome::Refuse(kNotConnected);
+        return SettingOutcome::Refuse(NoMonitorConnected());
     if (!offered)
         return SettingOutcome::Refuse(notOffered);
     if (!(Monitor().*send)(on ? 1 : 0))
@@ -149,25 +168,29 @@ SettingOutcome MeasurementSettings::SetSwitch(bool on, bool offered, const QStri
 SettingOutcome MeasurementSettings::SetAnticipation(bool on) {
     return SetSwitch(
         on, state_.controls.anticipation,
-        QStringLiteral("Anticipation cannot be switched with this head and measure mode."),
+        BilingualText::translate("MeasurementSettings",
+                                 "Anticipation cannot be switched with this head and measure "
+                                 "mode."),
         &CMonitor::SetAnticipation, &MeasurementState::anticipation);
 }
 
 SettingOutcome MeasurementSettings::SetAttenuator(bool on) {
-    return SetSwitch(on, state_.controls.attenuator, QStringLiteral("The head has no attenuator."),
+    return SetSwitch(on, state_.controls.attenuator,
+                     BilingualText::translate("MeasurementSettings", "The head has no attenuator."),
                      &CMonitor::SetAttenuator, &MeasurementState::attenuator);
 }
 
 SettingOutcome MeasurementSettings::SetExternalTrigger(bool on) {
     return SetSwitch(on, state_.controls.externalTrigger,
-                     QStringLiteral("The external trigger is not used with this head."),
+                     BilingualText::translate("MeasurementSettings",
+                                              "The external trigger is not used with this head."),
                      &CMonitor::SetExternalTrigger, &MeasurementState::externalTrigger);
 }
 
 SettingOutcome MeasurementSettings::SetCorrection(const Correction& correction, bool on,
                                                   float value) {
     if (!state_.connected)
-        return SettingOutcome::Refuse(kNotConnected);
+        return SettingOutcome::Refuse(NoMonitorConnected());
     const float sent = on ? value : correction.neutral;
     if (!(sent >= correction.minimum && sent <= correction.maximum))
         return SettingOutcome::Refuse(RangeMessage(correction.minimum, correction.maximum));
@@ -208,7 +231,7 @@ SettingOutcome MeasurementSettings::SetOffset(bool on, float value) {
 
 SettingOutcome MeasurementSettings::SetTriggerLevel(float percent) {
     if (!state_.connected)
-        return SettingOutcome::Refuse(kNotConnected);
+        return SettingOutcome::Refuse(NoMonitorConnected());
     if (!(percent >= kTriggerLevelMinimum && percent <= kTriggerLevelMaximum))
         return SettingOutcome::Refuse(RangeMessage(kTriggerLevelMinimum, kTriggerLevelMaximum));
     if (!Monitor().SetTriggerLevel(percent))
@@ -219,7 +242,7 @@ SettingOutcome MeasurementSettings::SetTriggerLevel(float percent) {
 
 SettingOutcome MeasurementSettings::SetZero(bool on) {
     if (!state_.connected)
-        return SettingOutcome::Refuse(kNotConnected);
+        return SettingOutcome::Refuse(NoMonitorConnected());
     Monitor().PauseStream();
     if (!state_.connected)
         return SettingOutcome::Fail();
@@ -235,10 +258,10 @@ SettingOutcome MeasurementSettings::SetZero(bool on) {
 
 SettingOutcome MeasurementSettings::SetTurbo(bool on) {
     if (!state_.connected)
-        return SettingOutcome::Refuse(kNotConnected);
+        return SettingOutcome::Refuse(NoMonitorConnected());
     if (on && !IsEnergyMode(state_.mode))
-        return SettingOutcome::Refuse(
-            QStringLiteral("Turbo is available in the energy measure modes only."));
+        return SettingOutcome::Refuse(BilingualText::translate(
+            "MeasurementSettings", "Turbo is available in the energy measure modes only."));
     if (on == state_.turbo)
         return SettingOutcome::Accept();
     link_.SwitchTurbo(on);

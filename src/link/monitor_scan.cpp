@@ -3,17 +3,22 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
+
 ScanResult ScanForMonitor(const QStringList& candidates, const ScanProgress& progress,
                           const std::atomic<bool>* cancel, bool stopAtFirst,
                           const ProbeTimings& timings) {
     ScanResult result;
     if (progress)
-        progress(QStringLiteral("Scanning for serial port for Auto-Connecting."), 0);
+        progress(QCoreApplication::translate("MonitorScan",
+                                             "Scanning for serial port for Auto-Connecting."),
+                 0);
     const qsizetype count = std::max<qsizetype>(candidates.size(), 1);
     for (qsizetype n = 0; n < candidates.size(); ++n) {
         const QString& path = candidates[n];
         if (progress)
-            progress(QStringLiteral("Scanning for serial port ") + path + QLatin1Char('.'),
+            progress(QCoreApplication::translate("MonitorScan", "Scanning for serial port %1.")
+                         .arg(path),
                      static_cast<int>(std::min<qsizetype>(100 * n / count, 100)));
         if (cancel && cancel->load()) {
             result.cancelled = true;

@@ -18,6 +18,7 @@
 #include <sys/prctl.h>
 #endif
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -155,8 +156,10 @@ QString OwnerName(uid_t uid) {
 QString HoldersText(const QList<PortHolder>& holders) {
     QStringList parts;
     for (const PortHolder& holder : holders)
-        parts << QStringLiteral("%1 (pid %2)")
-                     .arg(holder.name.isEmpty() ? QStringLiteral("a process") : holder.name,
+        parts << QCoreApplication::translate("PortAccess", "%1 (pid %2)")
+                     .arg(holder.name.isEmpty()
+                              ? QCoreApplication::translate("PortAccess", "a process")
+                              : holder.name,
                           QString::number(holder.pid));
     return parts.join(QStringLiteral(", "));
 }
@@ -188,14 +191,18 @@ QString WindowHolderText(const QString& path, const QList<PortHolder>& windows, 
     for (const PortHolder& window : windows)
         pids << QString::number(window.pid);
     const QString processes =
-        (windows.size() == 1 ? QStringLiteral("process %1") : QStringLiteral("processes %1"))
+        (windows.size() == 1 ? QCoreApplication::translate("PortAccess", "process %1")
+                             : QCoreApplication::translate("PortAccess", "processes %1"))
             .arg(pids.join(QStringLiteral(", ")));
     if (asker == PortAsker::Window)
-        return QStringLiteral("The serial port %1 is used by another PC-LUMETRA window, %2: "
-                              "disconnect it there, or close that window, then try again.")
+        return QCoreApplication::translate(
+                   "PortAccess",
+                   "The serial port %1 is used by another PC-LUMETRA window, %2: disconnect it "
+                   "there, or close that window, then try again.")
             .arg(path, processes);
-    return QStringLiteral("The serial port %1 is used by PC-LUMETRA, %2: turn on its instrument "
-                          "server, or disconnect it.")
+    return QCoreApplication::translate("PortAccess",
+                                       "The serial port %1 is used by PC-LUMETRA, %2: turn on its "
+                                       "instrument server, or disconnect it.")
         .arg(path, processes);
 }
 
@@ -212,15 +219,25 @@ QString RfcommNumber(const QString& path) {
 // `alternative`: after a way through the group, as the other way.
 QString UdevRuleSentence(const PortAccessFacts& facts, bool alternative) {
     const QString rule = facts.udevRulePath.isEmpty() ? kLumetraUdevRulePath : facts.udevRulePath;
+    if (!facts.udevRuleInstalled && alternative)
+        return QCoreApplication::translate(
+                   "PortAccess",
+                   "Or install PC-LUMETRA's udev rule (%1; it is not installed on this machine), "
+                   "which gives the meter's USB port to the user logged in at the computer "
+                   "(uaccess), with no group needed.")
+            .arg(rule);
     if (!facts.udevRuleInstalled)
-        return QStringLiteral("%1 PC-LUMETRA's udev rule (%2; it is not installed on this "
-                              "machine), which gives the meter's USB port to the user logged in "
-                              "at the computer (uaccess), with no group needed.")
-            .arg(alternative ? QStringLiteral("Or install") : QStringLiteral("Install"), rule);
-    return QStringLiteral("PC-LUMETRA's udev rule (%1) is installed on this machine but gave no "
-                          "access here: it covers the meter's own USB port and the user logged "
-                          "in at the computer (not over ssh); unplug the monitor and plug it in "
-                          "again to have it applied.")
+        return QCoreApplication::translate(
+                   "PortAccess",
+                   "Install PC-LUMETRA's udev rule (%1; it is not installed on this machine), "
+                   "which gives the meter's USB port to the user logged in at the computer "
+                   "(uaccess), with no group needed.")
+            .arg(rule);
+    return QCoreApplication::translate(
+               "PortAccess",
+               "PC-LUMETRA's udev rule (%1) is installed on this machine but gave no access here: "
+               "it covers the meter's own USB port and the user logged in at the computer (not "
+               "over ssh); unplug the monitor and plug it in again to have it applied.")
         .arg(rule);
 }
 
@@ -231,17 +248,22 @@ QString PermissionText(const QString& path, const QString& systemText,
     QStringList sentences;
     if (!facts.exists) {
         // Gone since it refused: the usual group of serial ports is the best guess.
-        sentences << QStringLiteral("Permission denied on the serial port %1.").arg(path)
-                  << QStringLiteral("Serial ports usually belong to the group dialout: add your "
-                                    "user with sudo usermod -aG dialout %1, then log out and log "
-                                    "in again (the group counts from the next login).")
+        sentences << QCoreApplication::translate("PortAccess",
+                                                 "Permission denied on the serial port %1.")
+                         .arg(path)
+                  << QCoreApplication::translate(
+                         "PortAccess",
+                         "Serial ports usually belong to the group dialout: add your user with "
+                         "sudo usermod -aG dialout %1, then log out and log in again (the group "
+                         "counts from the next login).")
                          .arg(user);
         if (!bluetooth)
             sentences << UdevRuleSentence(facts, true);
         return sentences.join(QLatin1Char(' '));
     }
 
-    sentences << QStringLiteral("Permission denied on the serial port %1 (%2 %3:%4).")
+    sentences << QCoreApplication::translate("PortAccess",
+                                             "Permission denied on the serial port %1 (%2 %3:%4).")
                      .arg(path, ModeText(facts.mode), facts.ownerUser, facts.ownerGroup);
     const bool groupMayUse = (facts.mode & 060) == 060;
     const QString& group = facts.ownerGroup;
@@ -249,35 +271,43 @@ QString PermissionText(const QString& path, const QString& systemText,
     bool ruleIsAlternative = true; // to joining the group
     if (facts.userIsOwner) {
         if ((facts.mode & 0600) != 0600)
-            sentences << QStringLiteral("It belongs to your user %1, but its mode does not let "
-                                        "its owner read and write it.")
+            sentences << QCoreApplication::translate("PortAccess",
+                                                     "It belongs to your user %1, but its mode "
+                                                     "does not let its owner read and write it.")
                              .arg(user);
         else
-            sentences << QStringLiteral("It belongs to your user %1, yet the system refused "
-                                        "(%2): an access rule beyond the mode (an ACL or a "
-                                        "security module) keeps it out.")
+            sentences << QCoreApplication::translate(
+                             "PortAccess",
+                             "It belongs to your user %1, yet the system refused (%2): an access "
+                             "rule beyond the mode (an ACL or a security module) keeps it out.")
                              .arg(user, systemText);
         ruleIsAlternative = false;
     } else if (!groupMayUse) {
-        sentences << QStringLiteral("Only its owner %1 may read and write it; joining its group "
-                                    "%2 would not help.")
+        sentences << QCoreApplication::translate("PortAccess",
+                                                 "Only its owner %1 may read and write it; "
+                                                 "joining its group %2 would not help.")
                          .arg(facts.ownerUser, group);
         ruleIsAlternative = false;
     } else if (!facts.inGroupByDatabase && !facts.inGroupByProcess) {
-        sentences << QStringLiteral("Your user %1 is not in the group %2. Add it with sudo "
-                                    "usermod -aG %2 %1, then log out and log in again: the new "
-                                    "group counts only from the next login.")
+        sentences << QCoreApplication::translate(
+                         "PortAccess",
+                         "Your user %1 is not in the group %2. Add it with sudo usermod -aG %2 "
+                         "%1, then log out and log in again: the new group counts only from the "
+                         "next login.")
                          .arg(user, group);
     } else if (!facts.inGroupByProcess) {
-        sentences << QStringLiteral("Your user %1 is in the group %2, but not in this session, "
-                                    "which started before it was added: log out and log in "
-                                    "again (or restart the computer).")
+        sentences << QCoreApplication::translate(
+                         "PortAccess",
+                         "Your user %1 is in the group %2, but not in this session, which "
+                         "started before it was added: log out and log in again (or restart the "
+                         "computer).")
                          .arg(user, group);
         suggestRule = false;
     } else {
-        sentences << QStringLiteral("Your user %1 is in the group %2, yet the system refused "
-                                    "(%3): an access rule beyond the mode (an ACL or a security "
-                                    "module) keeps it out.")
+        sentences << QCoreApplication::translate(
+                         "PortAccess",
+                         "Your user %1 is in the group %2, yet the system refused (%3): an access "
+                         "rule beyond the mode (an ACL or a security module) keeps it out.")
                          .arg(user, group, systemText);
         ruleIsAlternative = false;
     }
@@ -287,32 +317,40 @@ QString PermissionText(const QString& path, const QString& systemText,
 }
 
 QString BusyText(const QString& path, const PortAccessFacts& facts, PortAsker asker) {
-    const QString lead =
-        QStringLiteral("The serial port %1 is in use by another program").arg(path);
     const QString modemManagerHint =
-        QStringLiteral("ModemManager probes every new serial port for a modem and lets it go "
-                       "after a few seconds; PC-LUMETRA's udev rule (%1, %2) keeps it off the "
-                       "meter's ports, or stop it with: sudo systemctl stop ModemManager.")
+        QCoreApplication::translate(
+            "PortAccess",
+            "ModemManager probes every new serial port for a modem and lets it go after a few "
+            "seconds; PC-LUMETRA's udev rule (%1, %2) keeps it off the meter's ports, or stop it "
+            "with: sudo systemctl stop ModemManager.")
             .arg(facts.udevRulePath.isEmpty() ? kLumetraUdevRulePath : facts.udevRulePath,
-                 facts.udevRuleInstalled ? QStringLiteral("installed on this machine")
-                                         : QStringLiteral("not installed on this machine"));
+                 facts.udevRuleInstalled
+                     ? QCoreApplication::translate("PortAccess", "installed on this machine")
+                     : QCoreApplication::translate("PortAccess", "not installed on this machine"));
     if (facts.holders.isEmpty()) {
-        QStringList sentences{lead + QStringLiteral(", which could not be named")};
-        if (facts.unreadableProcesses > 0 && !facts.userIsRoot)
-            sentences[0] += QStringLiteral(" (the processes of other users can only be looked "
-                                           "at as root: sudo fuser -v %1 names it)")
-                                .arg(path);
-        sentences[0] += QLatin1Char('.');
+        QStringList sentences{
+            facts.unreadableProcesses > 0 && !facts.userIsRoot
+                ? QCoreApplication::translate(
+                      "PortAccess",
+                      "The serial port %1 is in use by another program, which could not be "
+                      "named (the processes of other users can only be looked at as root: sudo "
+                      "fuser -v %1 names it).")
+                      .arg(path)
+                : QCoreApplication::translate("PortAccess",
+                                              "The serial port %1 is in use by another program, "
+                                              "which could not be named.")
+                      .arg(path)};
         // Its open files are hidden from other users, but not its name.
         if (!facts.modemManagerPids.isEmpty()) {
             QStringList pids;
             for (const qint64 pid : facts.modemManagerPids)
                 pids << QString::number(pid);
-            sentences << QStringLiteral("ModemManager is running (pid %1) and may be the one.")
+            sentences << QCoreApplication::translate(
+                             "PortAccess", "ModemManager is running (pid %1) and may be the one.")
                              .arg(pids.join(QStringLiteral(", ")))
                       << modemManagerHint;
         }
-        sentences << QStringLiteral("Close that program and try again.");
+        sentences << QCoreApplication::translate("PortAccess", "Close that program and try again.");
         return sentences.join(QLatin1Char(' '));
     }
     QList<PortHolder> windows;
@@ -321,49 +359,65 @@ QString BusyText(const QString& path, const PortAccessFacts& facts, PortAsker as
         (IsWindow(holder) ? windows : others) << holder;
     QStringList sentences;
     if (windows.isEmpty()) {
-        sentences << lead + QStringLiteral(": ") + HoldersText(others) + QLatin1Char('.');
+        sentences << QCoreApplication::translate("PortAccess",
+                                                 "The serial port %1 is in use by another "
+                                                 "program: %2.")
+                         .arg(path, HoldersText(others));
     } else {
         sentences << WindowHolderText(path, windows, asker);
         // A program may have it open without the lock that keeps other windows out.
         if (!others.isEmpty())
-            sentences << QStringLiteral("It is open in %1 as well.").arg(HoldersText(others));
+            sentences << QCoreApplication::translate("PortAccess", "It is open in %1 as well.")
+                             .arg(HoldersText(others));
     }
     const bool modemManager = std::any_of(others.begin(), others.end(), IsModemManager);
     const bool copy = std::any_of(others.begin(), others.end(), IsCommandLineTool);
     if (modemManager)
         sentences << modemManagerHint;
     if (copy)
-        sentences << QStringLiteral("That is another copy of PC-LUMETRA: disconnect or close it "
-                                    "there, then try again.");
+        sentences << QCoreApplication::translate("PortAccess",
+                                                 "That is another copy of PC-LUMETRA: disconnect "
+                                                 "or close it there, then try again.");
     if (!modemManager && !copy && !others.isEmpty())
-        sentences << (windows.isEmpty() ? QStringLiteral("Close that program and try again.")
-                                        : QStringLiteral("Close that program too."));
+        sentences << (windows.isEmpty()
+                          ? QCoreApplication::translate("PortAccess",
+                                                        "Close that program and try again.")
+                          : QCoreApplication::translate("PortAccess", "Close that program too."));
     return sentences.join(QLatin1Char(' '));
 }
 
 QString GoneText(const QString& path, const QString& systemText, const PortAccessFacts& facts) {
-    const QString bluetoothHint =
-        QStringLiteral("its Bluetooth link to the monitor is not bound (bind it with: sudo "
-                       "rfcomm bind %1 <the monitor's Bluetooth address>) or the monitor is "
-                       "switched off.");
-    const QString usbHint =
-        QStringLiteral("the monitor is unplugged or switched off, or its cable is loose. Plug it "
-                       "in, switch it on and try again.");
+    // What to do, the end of each sentence below: %3 of the first two, %2 of the last.
+    const auto hint = [](const QString& port) {
+        return IsBluetoothPort(port)
+                   ? QCoreApplication::translate(
+                         "PortAccess",
+                         "its Bluetooth link to the monitor is not bound (bind it with: sudo "
+                         "rfcomm bind %1 <the monitor's Bluetooth address>) or the monitor is "
+                         "switched off.")
+                         .arg(RfcommNumber(port))
+                   : QCoreApplication::translate("PortAccess",
+                                                 "the monitor is unplugged or switched off, or "
+                                                 "its cable is loose. Plug it in, switch it on "
+                                                 "and try again.");
+    };
     if (facts.danglingSymlink) {
-        const QString target =
-            facts.linkTarget.isEmpty() ? QStringLiteral("a file") : facts.linkTarget;
-        return QStringLiteral("The serial port %1 is a link to %2, which does not exist any "
-                              "more: ")
-                   .arg(path, target) +
-               (IsBluetoothPort(target) ? bluetoothHint.arg(RfcommNumber(target)) : usbHint);
+        const QString target = facts.linkTarget.isEmpty()
+                                   ? QCoreApplication::translate("PortAccess", "a file")
+                                   : facts.linkTarget;
+        return QCoreApplication::translate(
+                   "PortAccess", "The serial port %1 is a link to %2, which does not exist any "
+                                 "more: %3")
+            .arg(path, target, hint(target));
     }
     if (facts.exists)
-        return QStringLiteral("The serial port %1 is there, but no device answers behind it "
-                              "(%2): ")
-                   .arg(path, systemText) +
-               (IsBluetoothPort(path) ? bluetoothHint.arg(RfcommNumber(path)) : usbHint);
-    return QStringLiteral("The serial port %1 does not exist (any more): ").arg(path) +
-           (IsBluetoothPort(path) ? bluetoothHint.arg(RfcommNumber(path)) : usbHint);
+        return QCoreApplication::translate(
+                   "PortAccess",
+                   "The serial port %1 is there, but no device answers behind it (%2): %3")
+            .arg(path, systemText, hint(path));
+    return QCoreApplication::translate("PortAccess",
+                                       "The serial port %1 does not exist (any more): %2")
+        .arg(path, hint(path));
 }
 
 } // namespace
@@ -441,12 +495,13 @@ QString ExplainPortError(const QString& path, PortError error, const QString& sy
     case PortError::NotFound:
         return GoneText(path, systemText, facts);
     case PortError::NotASerialPort:
-        return QStringLiteral("%1 is not a serial port.").arg(path);
+        return QCoreApplication::translate("PortAccess", "%1 is not a serial port.").arg(path);
     case PortError::Io:
     case PortError::None:
         break;
     }
-    return QStringLiteral("The serial port %1 could not be used: %2.").arg(path, systemText);
+    return QCoreApplication::translate("PortAccess", "The serial port %1 could not be used: %2.")
+        .arg(path, systemText);
 }
 
 void NameThisProcess(const QString& name) {

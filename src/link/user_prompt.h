@@ -1,14 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QCoreApplication>
 #include <QSize>
 #include <QString>
 
 // A wait that keeps the window responsive and shows progress: `passes` steps of `passMs`
-// milliseconds, the progress bar at min(100 * pass / passes, 100).
+// milliseconds, the progress bar at min(100 * pass / passes, 100). The texts are made in the
+// window's language when the wait is.
 struct ProgressWait {
-    QString caption = QStringLiteral("Working");
-    QString text = QStringLiteral("Click Cancel to cancel the operation");
+    QString caption = QCoreApplication::translate("ProgressWait", "Working");
+    QString text =
+        QCoreApplication::translate("ProgressWait", "Click Cancel to cancel the operation");
     int passes = 0;
     int passMs = 0;
     bool cancellable = true;

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <limits>
 
+#include <QCoreApplication>
+
 namespace {
 
 // Leading blanks, an optional sign, the leading digits; 0 without any. Beyond 64 bits the
@@ -131,20 +133,25 @@ void CAcquisitionRecorder::ClearSampling() {
 
 QString CAcquisitionRecorder::SettingsProblem() const {
     if (plan_.filePath.isEmpty())
-        return QStringLiteral("Please enter a file name in the Set Acquisition tab");
+        return QCoreApplication::translate("CAcquisitionRecorder",
+                                           "Please enter a file name in the Set Acquisition tab");
     if (!plan_.rateSet)
-        return QStringLiteral("The acquisition has no sample rate: choose Second, Minute, Hour "
-                              "or Day in the Set Acquisition tab.");
+        return QCoreApplication::translate("CAcquisitionRecorder",
+                                           "The acquisition has no sample rate: choose Second, "
+                                           "Minute, Hour or Day in the Set Acquisition tab.");
     if (plan_.pulseBased) {
         if (plan_.samplePeriod < 1)
-            return QStringLiteral("The sample rate must be 1 / 1 pulse(s) or more pulses.");
+            return QCoreApplication::translate(
+                "CAcquisitionRecorder", "The sample rate must be 1 / 1 pulse(s) or more pulses.");
         if (plan_.totalDuration < 1)
-            return QStringLiteral("The duration must be at least 1 pulse.");
+            return QCoreApplication::translate("CAcquisitionRecorder",
+                                               "The duration must be at least 1 pulse.");
         return QString();
     }
     if (plan_.samplePeriod < kMinSamplePeriodMs)
-        return QStringLiteral("The sample rate must be between 1 and 10 measurements per "
-                              "second (or the same in minutes, hours or days).");
+        return QCoreApplication::translate(
+            "CAcquisitionRecorder", "The sample rate must be between 1 and 10 measurements per "
+                                    "second (or the same in minutes, hours or days).");
     return QString();
 }
 
@@ -152,7 +159,8 @@ CAcquisitionRecorder::StartResult
 CAcquisitionRecorder::StartAcquisition(const QString& detectorName, const QString& serialNumber) {
     StartResult result;
     if (IsRunning()) {
-        result.failure = QStringLiteral("An acquisition is already running.");
+        result.failure = QCoreApplication::translate("CAcquisitionRecorder",
+                                                     "An acquisition is already running.");
         return result;
     }
     result.failure = SettingsProblem();
@@ -177,8 +185,10 @@ CAcquisitionRecorder::StartAcquisition(const QString& detectorName, const QStrin
             sink->Finish();
     }
     if (!reason.isEmpty()) {
-        result.failure = QStringLiteral("The acquisition did not start: the file \"%1\" cannot "
-                                        "be written (%2).")
+        result.failure = QCoreApplication::translate(
+                             "CAcquisitionRecorder",
+                             "The acquisition did not start: the file \"%1\" cannot be written "
+                             "(%2).")
                              .arg(path, reason);
         return result;
     }
@@ -321,8 +331,10 @@ void CAcquisitionRecorder::WritePendingLocked(std::unique_lock<std::mutex>& lock
     const std::size_t kept = sink_->LinesKeptByFailedWrite();
     samplesWritten_ += static_cast<std::int64_t>(kept);
     handOn(kept);
-    EndLocked(QStringLiteral("Writing to \"%1\" failed (%2). The acquisition stopped; the %3 "
-                             "samples written before are kept in the file.")
+    EndLocked(QCoreApplication::translate("CAcquisitionRecorder",
+                                          "Writing to \"%1\" failed (%2). The acquisition "
+                                          "stopped; the %3 samples written before are kept in "
+                                          "the file.")
                   .arg(active_.filePath, reason)
                   .arg(samplesWritten_));
 }
@@ -403,7 +415,9 @@ AcquisitionOutcome CAcquisitionRecorder::Stop(std::uint64_t run) {
     WritePendingLocked(lock);
     const QString reason = sink_->Finish();
     if (failure_.isEmpty() && !reason.isEmpty())
-        failure_ = QStringLiteral("Closing \"%1\" failed (%2); %3 samples were written.")
+        failure_ = QCoreApplication::translate("CAcquisitionRecorder",
+                                               "Closing \"%1\" failed (%2); %3 samples were "
+                                               "written.")
                        .arg(active_.filePath, reason)
                        .arg(samplesWritten_);
     sink_.reset();
@@ -414,16 +428,19 @@ AcquisitionOutcome CAcquisitionRecorder::Stop(std::uint64_t run) {
     outcome.away = away_;
     outcome.failure = failure_;
     if (skipped_ > away_)
-        outcome.note = QStringLiteral("%1 samples of \"%2\" were not recorded: the monitor sent no "
-                                      "reading for %3 s or more when they were due. The times "
-                                      "in the file show the gaps.")
+        outcome.note = QCoreApplication::translate(
+                           "CAcquisitionRecorder",
+                           "%1 samples of \"%2\" were not recorded: the monitor sent no reading "
+                           "for %3 s or more when they were due. The times in the file show the "
+                           "gaps.")
                            .arg(skipped_ - away_)
                            .arg(active_.filePath)
                            .arg(static_cast<double>(silenceLimitMs_) / 1000.0);
     if (away_ > 0) {
-        const QString away = QStringLiteral("%1 samples of \"%2\" fell while the monitor was "
-                                            "lost and were not recorded. The times in the file "
-                                            "show the gaps.")
+        const QString away = QCoreApplication::translate(
+                                 "CAcquisitionRecorder",
+                                 "%1 samples of \"%2\" fell while the monitor was lost and were "
+                                 "not recorded. The times in the file show the gaps.")
                                  .arg(away_)
                                  .arg(active_.filePath);
         outcome.note = outcome.note.isEmpty() ? away : outcome.note + u' ' + away;

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <mutex>
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #ifdef Q_OS_UNIX
@@ -57,7 +58,7 @@ QString FileAcquisitionSink::Open(const QString& path) {
     IgnoreFileSizeLimitSignal();
     const QFileInfo info(path);
     if (info.isDir())
-        return QStringLiteral("it is a folder");
+        return QCoreApplication::translate("AcquisitionSink", "it is a folder");
     file_.setFileName(path);
     // Truncate is part of the open: a file that cannot be opened keeps what it holds.
     if (!file_.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
@@ -69,7 +70,7 @@ QString FileAcquisitionSink::Open(const QString& path) {
 
 QString FileAcquisitionSink::Write(const char* data, std::size_t size) {
     if (!file_.isOpen())
-        return QStringLiteral("the file is not open");
+        return QCoreApplication::translate("AcquisitionSink", "the file is not open");
     linesKept_ = 0;
     errno = 0;
     qint64 done = 0;
@@ -92,7 +93,9 @@ QString FileAcquisitionSink::Write(const char* data, std::size_t size) {
     size_ += static_cast<qint64>(kept);
     file_.resize(size_);
     file_.seek(size_);
-    return reason.isEmpty() ? QStringLiteral("the data could not be written") : reason;
+    return reason.isEmpty()
+               ? QCoreApplication::translate("AcquisitionSink", "the data could not be written")
+               : reason;
 }
 
 QString FileAcquisitionSink::Finish() {

@@ -10,13 +10,14 @@
 namespace {
 
 // A refusal of a value (a wavelength, a correction) is out of range; a refusal of a switch
-// or a mode is a setting that the head or the mode does not offer now.
+// or a mode is a setting that the head or the mode does not offer now. A script reads the
+// reason in English, whatever language the window shows.
 CommandResult FromOutcome(const SettingOutcome& outcome, int refusedCode) {
     switch (outcome.kind) {
     case SettingOutcome::Kind::Accepted:
         return {};
     case SettingOutcome::Kind::Refused:
-        return {refusedCode, outcome.reason};
+        return {refusedCode, outcome.englishReason};
     case SettingOutcome::Kind::Failed:
         break;
     }

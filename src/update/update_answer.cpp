@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "update_answer.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -47,7 +48,8 @@ int Compare(const UpdateVersion& a, const UpdateVersion& b) {
 UpdateOutcome NotUnderstood(const QString& why) {
     return UpdateOutcome::Unusable(
         UpdateProblem::NotUnderstood,
-        QStringLiteral("The version file was not understood: %1.").arg(why));
+        QCoreApplication::translate("UpdateAnswer", "The version file was not understood: %1.")
+            .arg(why));
 }
 
 bool IsNetworkProblem(UpdateProblem problem) {
@@ -69,14 +71,14 @@ UpdateOutcome UpdateOutcome::Newer(const QString& version) {
     UpdateOutcome outcome;
     outcome.kind = Kind::Newer;
     outcome.version = version;
-    outcome.text = QString::fromLatin1(kNewUpdateText);
+    outcome.text = QCoreApplication::translate("UpdateOutcome", kNewUpdateText);
     return outcome;
 }
 
 UpdateOutcome UpdateOutcome::UpToDate() {
     UpdateOutcome outcome;
     outcome.kind = Kind::UpToDate;
-    outcome.text = QString::fromLatin1(kUpToDateText);
+    outcome.text = QCoreApplication::translate("UpdateOutcome", kUpToDateText);
     return outcome;
 }
 
@@ -86,7 +88,8 @@ UpdateOutcome UpdateOutcome::Unusable(UpdateProblem problem, const QString& reas
     outcome.problem = problem;
     outcome.reason = reason;
     const char* headline = IsNetworkProblem(problem) ? kDownloadFailedText : kUnableToCheckText;
-    outcome.text = QString::fromLatin1(headline) + QLatin1Char('\n') + reason;
+    outcome.text =
+        QCoreApplication::translate("UpdateOutcome", headline) + QLatin1Char('\n') + reason;
     return outcome;
 }
 
@@ -118,7 +121,8 @@ UpdateOutcome ParseUpdateAnswer(const QByteArray& body, const QString& productCo
     if (!ourCode || !ourVersion) {
         return UpdateOutcome::Unusable(
             UpdateProblem::NotUnderstood,
-            QStringLiteral("The program's own product code or version is not valid."));
+            QCoreApplication::translate("UpdateAnswer",
+                                        "The program's own product code or version is not valid."));
     }
 
     QByteArray bytes = body;
@@ -137,10 +141,11 @@ UpdateOutcome ParseUpdateAnswer(const QByteArray& body, const QString& productCo
         lines.removeLast();
     }
     if (lines.isEmpty()) {
-        return NotUnderstood(QStringLiteral("it is empty"));
+        return NotUnderstood(QCoreApplication::translate("UpdateAnswer", "it is empty"));
     }
     if (lines.constFirst().startsWith(QLatin1Char('<'))) {
-        return NotUnderstood(QStringLiteral("the server sent a web page"));
+        return NotUnderstood(
+            QCoreApplication::translate("UpdateAnswer", "the server sent a web page"));
     }
 
     // Only an entry that carries this program's code must be whole: a damaged one could hide
@@ -169,16 +174,19 @@ UpdateOutcome ParseUpdateAnswer(const QByteArray& body, const QString& productCo
         if (!code) {
             const QString problem =
                 lines.at(i).isEmpty()
-                    ? QStringLiteral("line %1 is empty").arg(lineNumber)
-                    : QStringLiteral("line %1 is not a product code").arg(lineNumber);
+                    ? QCoreApplication::translate("UpdateAnswer", "line %1 is empty")
+                          .arg(lineNumber)
+                    : QCoreApplication::translate("UpdateAnswer", "line %1 is not a product code")
+                          .arg(lineNumber);
             if (oursMisplaced) {
                 return NotUnderstood(problem);
             }
             note(problem);
             continue;
         }
-        const QString noVersion =
-            QStringLiteral("the product code on line %1 has no version").arg(lineNumber);
+        const QString noVersion = QCoreApplication::translate(
+                                      "UpdateAnswer", "the product code on line %1 has no version")
+                                      .arg(lineNumber);
         if (!paired) {
             if (ours) {
                 return NotUnderstood(noVersion);
@@ -191,7 +199,8 @@ UpdateOutcome ParseUpdateAnswer(const QByteArray& body, const QString& productCo
             const QString problem =
                 oursMisplaced && !ours
                     ? noVersion
-                    : QStringLiteral("line %1 is not a version of the form d.dd.dd")
+                    : QCoreApplication::translate("UpdateAnswer",
+                                                  "line %1 is not a version of the form d.dd.dd")
                           .arg(lineNumber + 1);
             if (ours || oursMisplaced) {
                 return NotUnderstood(problem);

@@ -20,18 +20,25 @@
 inline constexpr char kUpdateProductCode[] = "111111";
 inline constexpr const char* kUpdateProgramVersion = lumetra_identity::kDisplayVersion;
 
-// What the user is told. The version found is not part of the text: the update dialog shows
-// the first line and the link, the caller may show the version beside them.
-inline constexpr char kUpToDateText[] = "Your version is up to date";
-inline constexpr char kNewUpdateText[] = "A new update is available:";
-inline constexpr char kDownloadLinkText[] = "Click this link to download the new version";
+// What the user is told, in English; UpdateOutcome's text is translated (context
+// "UpdateOutcome"), and so must be the link's text where the dialog shows it. The version
+// found is not part of the text: the update dialog shows the first line and the link, the
+// caller may show the version beside them.
+inline constexpr char kUpToDateText[] =
+    QT_TRANSLATE_NOOP("UpdateOutcome", "Your version is up to date");
+inline constexpr char kNewUpdateText[] =
+    QT_TRANSLATE_NOOP("UpdateOutcome", "A new update is available:");
+inline constexpr char kDownloadLinkText[] =
+    QT_TRANSLATE_NOOP("UpdateOutcome", "Click this link to download the new version");
 // The first line of the message when the file could not be fetched (the network, the
 // connection, the server's address); a second line says why.
-inline constexpr char kDownloadFailedText[] =
-    "Unable to download the version file. Please verify your internet connection.";
+inline constexpr char kDownloadFailedText[] = QT_TRANSLATE_NOOP(
+    "UpdateOutcome",
+    "Unable to download the version file. Please verify your internet connection.");
 // The first line of the message when the server answered but not with a usable file, or the
 // address is not one the program asks; a second line says why.
-inline constexpr char kUnableToCheckText[] = "Unable to check for a new version.";
+inline constexpr char kUnableToCheckText[] =
+    QT_TRANSLATE_NOOP("UpdateOutcome", "Unable to check for a new version.");
 
 // Why a check gave no answer.
 enum class UpdateProblem {
@@ -60,7 +67,7 @@ struct UpdateOutcome {
     QString version;                             // Newer: the highest newer version
     UpdateProblem problem = UpdateProblem::None; // Unusable: the kind of failure
     QString reason;                              // Unusable: one sentence that says what went wrong
-    QString text;                                // the message for the user
+    QString text;                                // the message for the user, translated
 
     static UpdateOutcome Newer(const QString& version);
     static UpdateOutcome UpToDate();

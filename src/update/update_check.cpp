@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include <QCoreApplication>
 #include <QHostAddress>
 #include <QNetworkAccessManager>
 #include <QNetworkProxyFactory>
@@ -42,21 +43,27 @@ UpdateOutcome NetworkOutcome(QNetworkReply::NetworkError error, const QString& e
     switch (error) {
     case QNetworkReply::OperationCanceledError: // what the transfer time-out reports
     case QNetworkReply::TimeoutError:
-        return UpdateOutcome::Unusable(UpdateProblem::TimedOut,
-                                       QStringLiteral("The server did not answer in time."));
+        return UpdateOutcome::Unusable(
+            UpdateProblem::TimedOut,
+            QCoreApplication::translate("CUpdateCheck", "The server did not answer in time."));
     case QNetworkReply::ConnectionRefusedError:
-        return UpdateOutcome::Unusable(UpdateProblem::ConnectionRefused,
-                                       QStringLiteral("The server refused the connection."));
+        return UpdateOutcome::Unusable(
+            UpdateProblem::ConnectionRefused,
+            QCoreApplication::translate("CUpdateCheck", "The server refused the connection."));
     case QNetworkReply::HostNotFoundError:
-        return UpdateOutcome::Unusable(UpdateProblem::HostNotFound,
-                                       QStringLiteral("The server's address was not found."));
+        return UpdateOutcome::Unusable(
+            UpdateProblem::HostNotFound,
+            QCoreApplication::translate("CUpdateCheck", "The server's address was not found."));
     case QNetworkReply::SslHandshakeFailedError:
         return UpdateOutcome::Unusable(
             UpdateProblem::SecureConnection,
-            QStringLiteral("The secure connection to the server failed: %1.").arg(errorString));
+            QCoreApplication::translate("CUpdateCheck",
+                                        "The secure connection to the server failed: %1.")
+                .arg(errorString));
     default:
-        return UpdateOutcome::Unusable(UpdateProblem::Network,
-                                       QStringLiteral("Network error: %1.").arg(errorString));
+        return UpdateOutcome::Unusable(
+            UpdateProblem::Network,
+            QCoreApplication::translate("CUpdateCheck", "Network error: %1.").arg(errorString));
     }
 }
 
@@ -72,16 +79,20 @@ std::optional<UpdateOutcome> StatusOutcome(const QNetworkReply* reply) {
     if (status >= 300 && status < 400) {
         return UpdateOutcome::Unusable(
             UpdateProblem::Redirect,
-            QStringLiteral("The server sent the request to another address (%1).").arg(statusText));
+            QCoreApplication::translate("CUpdateCheck",
+                                        "The server sent the request to another address (%1).")
+                .arg(statusText));
     }
-    return UpdateOutcome::Unusable(UpdateProblem::HttpStatus,
-                                   QStringLiteral("The server answered %1.").arg(statusText));
+    return UpdateOutcome::Unusable(
+        UpdateProblem::HttpStatus,
+        QCoreApplication::translate("CUpdateCheck", "The server answered %1.").arg(statusText));
 }
 
 UpdateOutcome TooLargeOutcome() {
-    return UpdateOutcome::Unusable(UpdateProblem::TooLarge,
-                                   QStringLiteral("The answer is too large (more than %1 KiB).")
-                                       .arg(CUpdateCheck::kMaxAnswerBytes / 1024));
+    return UpdateOutcome::Unusable(
+        UpdateProblem::TooLarge,
+        QCoreApplication::translate("CUpdateCheck", "The answer is too large (more than %1 KiB).")
+            .arg(CUpdateCheck::kMaxAnswerBytes / 1024));
 }
 
 } // namespace
@@ -128,7 +139,8 @@ bool CUpdateCheck::Start(const QUrl& url) {
     if (!IsAllowedUpdateUrl(url)) {
         const UpdateOutcome refused = UpdateOutcome::Unusable(
             UpdateProblem::AddressRefused,
-            QStringLiteral("The update address is not a secure (https) address: %1")
+            QCoreApplication::translate("CUpdateCheck",
+                                        "The update address is not a secure (https) address: %1")
                 .arg(url.toDisplayString()));
         const unsigned generation = generation_;
         QTimer::singleShot(0, this, [this, generation, refused] {
