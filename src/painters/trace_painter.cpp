@@ -61,32 +61,32 @@ void DrawTraceColumns(QPainter& painter, const std::vector<SeriesColumn>& column
         previousRow = rowOf(column.last);
     }
     if (edges && t1 > t0) {
-        // The readings outside the window at their (off-plot) pixels; the joint is cut at
-        // the plot's first and last columns.
+        // The readings outside the window at their (off-plot) pixels; the joint is cut one
+        // pixel inside the frame, where the 2-pixel pen's square cap stays within the plot.
         const double scale = width / (t1 - t0);
-        const double left = plot.left;
-        const double right = plot.left + width - 1;
-        const double xBefore = left + (edges->beforeT - t0) * scale;
-        const double xAfter = left + (edges->afterT - t0) * scale;
+        const int leftX = plot.left + 1;
+        const int rightX = plot.left + width - 2;
+        const double xBefore = plot.left + (edges->beforeT - t0) * scale;
+        const double xAfter = plot.left + (edges->afterT - t0) * scale;
         const double rBefore = RowOf(plot, edges->before, yMin, yMax);
         const double rAfter = RowOf(plot, edges->after, yMin, yMax);
         if (firstDrawn < 0) {
             if (edges->hasBefore && edges->hasAfter)
-                segments.emplace_back(
-                    plot.left, inside(RowAt(left, xBefore, rBefore, xAfter, rAfter)),
-                    plot.left + width - 1, inside(RowAt(right, xBefore, rBefore, xAfter, rAfter)));
+                segments.emplace_back(leftX, inside(RowAt(leftX, xBefore, rBefore, xAfter, rAfter)),
+                                      rightX,
+                                      inside(RowAt(rightX, xBefore, rBefore, xAfter, rAfter)));
         } else {
             const SeriesColumn& head = columns[static_cast<std::size_t>(firstDrawn)];
-            const double xHead = left + firstDrawn;
-            if (edges->hasBefore && !head.breakBefore && firstDrawn > 0)
+            const int xHead = plot.left + firstDrawn;
+            if (edges->hasBefore && !head.breakBefore && xHead > leftX)
                 segments.emplace_back(
-                    plot.left,
-                    inside(RowAt(left, xBefore, rBefore, xHead, RowOf(plot, head.first, yMin, yMax))),
-                    plot.left + firstDrawn, rowOf(head.first));
-            if (edges->hasAfter && previousX < plot.left + width - 1)
-                segments.emplace_back(
-                    previousX, previousRow, plot.left + width - 1,
-                    inside(RowAt(right, previousX, previousRow, xAfter, rAfter)));
+                    leftX,
+                    inside(RowAt(leftX, xBefore, rBefore, xHead,
+                                 RowOf(plot, head.first, yMin, yMax))),
+                    xHead, rowOf(head.first));
+            if (edges->hasAfter && previousX < rightX)
+                segments.emplace_back(previousX, previousRow, rightX,
+                                      inside(RowAt(rightX, previousX, previousRow, xAfter, rAfter)));
         }
     }
     if (segments.empty())
