@@ -12,8 +12,8 @@ CursorReading ReadAtCursor(const CXYSeries& series, double t) {
     const auto held = series.HeldAtOrBefore(t);
     if (!held)
         return {};
-    return {true, held->exact, held->t, held->exact ? static_cast<double>(held->min)
-                                                    : held->average};
+    return {true, held->exact, held->t,
+            held->exact ? static_cast<double>(held->min) : held->average};
 }
 
 CursorStatistics MeasureBetweenCursors(const CXYSeries& series, double a, double b) {

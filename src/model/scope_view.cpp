@@ -23,7 +23,7 @@ void CScopeView::Update(const ScopeExtent& extent) {
     // Times that are not finite or out of order (they never should be) count as nothing held,
     // and so do values that are not finite: the window must stay finite whatever it is given.
     if (extent_.count <= 0 || !Finite(extent_.first, extent_.last) ||
-        extent_.last < extent_.first)
+        !(extent_.last >= extent_.first) || !std::isfinite(extent_.last - extent_.first))
         extent_ = ScopeExtent{};
     if (!Finite(extent_.minimum, extent_.maximum) || extent_.maximum < extent_.minimum)
         extent_.minimum = extent_.maximum = 0.0;
@@ -44,9 +44,12 @@ double CScopeView::MaxTimeWidth() const {
 }
 
 void CScopeView::LimitTime() {
+    PlaceTime(live_ && fitTime_ ? HeldWidth() : t1_ - t0_, t1_);
+}
+
+void CScopeView::PlaceTime(double width, double end) {
     const double minWidth = MinTimeWidth();
     const double maxWidth = MaxTimeWidth();
-    double width = live_ && fitTime_ ? HeldWidth() : t1_ - t0_;
     if (!std::isfinite(width))
         width = maxWidth;
     width = std::clamp(width, minWidth, maxWidth);
@@ -60,7 +63,8 @@ void CScopeView::LimitTime() {
     const double margin = kTimeMargin * HeldWidth();
     const double lo = extent_.first - margin;
     const double hi = extent_.last + margin;
-    const double end = std::isfinite(t1_) ? t1_ : hi;
+    if (!std::isfinite(end))
+        end = hi;
     t1_ = std::min(std::max(end, lo + width), hi);
     t0_ = t1_ - width;
 }
@@ -88,24 +92,18 @@ void CScopeView::FittedValues(double& lo, double& hi) const {
     hi += margin;
 }
 
-void CScopeView::LimitValues() {
+void CScopeView::PlaceValues(double height, double top) {
     double fitLo = 0.0;
     double fitHi = 1.0;
     FittedValues(fitLo, fitHi);
-    if (!Finite(y0_, y1_) || !(y1_ - y0_ > 0.0) || !std::isfinite(y1_ - y0_)) {
+    if (!(height > 0.0) || !std::isfinite(height) || !std::isfinite(top)) {
         y0_ = fitLo;
         y1_ = fitHi;
         return;
     }
     // Some of the readings stay in sight: the window overlaps the fitted band.
-    const double height = y1_ - y0_;
-    if (y0_ > fitHi) {
-        y0_ = fitHi;
-        y1_ = fitHi + height;
-    } else if (y1_ < fitLo) {
-        y1_ = fitLo;
-        y0_ = fitLo - height;
-    }
+    y1_ = std::clamp(top, fitLo, fitHi + height);
+    y0_ = y1_ - height;
 }
 
 void CScopeView::SetLive(bool on) {
@@ -124,7 +122,7 @@ void CScopeView::SetTimeWindow(double t0, double t1) {
 }
 
 void CScopeView::SetValueWindow(double y0, double y1) {
-    if (!Finite(y0, y1))
+    if (!Finite(y0, y1) || !std::isfinite(y1 - y0))
         return;
     fitValues_ = false;
     y0_ = std::min(y0, y1);
@@ -156,10 +154,7 @@ void CScopeView::ZoomTime(double factor, double anchor) {
     const double width = t1_ - t0_;
     const double zoomed = std::clamp(width / factor, MinTimeWidth(), MaxTimeWidth());
     // The anchor keeps its place as a fraction of the window, hence its pixel.
-    const double ratio = zoomed / width;
-    t0_ = anchor - (anchor - t0_) * ratio;
-    t1_ = t0_ + zoomed;
-    LimitTime();
+    PlaceTime(zoomed, anchor + (t1_ - anchor) * (zoomed / width));
 }
 
 void CScopeView::ZoomValue(double factor, double anchor) {
@@ -170,18 +165,14 @@ void CScopeView::ZoomValue(double factor, double anchor) {
     double fitLo = 0.0;
     double fitHi = 1.0;
     FittedValues(fitLo, fitHi);
-    const double maxHeight =
-        kMaxValueZoomOut *
-        std::max({fitHi - fitLo, std::fabs(extent_.minimum), std::fabs(extent_.maximum)});
+    const double maxHeight = kMaxValueZoomOut * std::max({fitHi - fitLo, std::fabs(extent_.minimum),
+                                                          std::fabs(extent_.maximum)});
     double zoomed = height / factor;
     if (factor >= 1.0)
         zoomed = std::min(height, std::max(zoomed, MinValueHeight(y0_, y1_)));
     else
         zoomed = std::max(height, std::min(zoomed, maxHeight));
-    const double ratio = zoomed / height;
-    y0_ = anchor - (anchor - y0_) * ratio;
-    y1_ = y0_ + zoomed;
-    LimitValues();
+    PlaceValues(zoomed, anchor + (y1_ - anchor) * (zoomed / height));
 }
 
 void CScopeView::PanTime(double dt) {
@@ -189,9 +180,7 @@ void CScopeView::PanTime(double dt) {
         return;
     live_ = false;
     fitTime_ = false;
-    t0_ += dt;
-    t1_ += dt;
-    LimitTime();
+    PlaceTime(t1_ - t0_, t1_ + dt);
 }
 
 void CScopeView::PanPixels(double dx, int width) {
@@ -203,9 +192,7 @@ void CScopeView::PanValue(double dv) {
     if (!std::isfinite(dv))
         return;
     fitValues_ = false;
-    y0_ += dv;
-    y1_ += dv;
-    LimitValues();
+    PlaceValues(y1_ - y0_, y1_ + dv);
 }
 
 void CScopeView::PanValuePixels(double dy, int height) {

@@ -43,13 +43,13 @@ struct ScopeExtent {
 // the row ChartPainter::ValueRow gives it.
 class CScopeView {
 public:
-    static constexpr double kMinTimeWidth = 1e-3;      // seconds
-    static constexpr double kMinReadingsAcross = 8.0;  // readings at the mean rate
-    static constexpr double kTimeMargin = 0.05;        // of what is held, each side
-    static constexpr double kValueMargin = 0.05;       // of the values' span, each side
-    static constexpr double kMinValueHeight = 1e-6;    // of the values' magnitude
+    static constexpr double kMinTimeWidth = 1e-3;            // seconds
+    static constexpr double kMinReadingsAcross = 8.0;        // readings at the mean rate
+    static constexpr double kTimeMargin = 0.05;              // of what is held, each side
+    static constexpr double kValueMargin = 0.05;             // of the values' span, each side
+    static constexpr double kMinValueHeight = 1e-6;          // of the values' magnitude
     static constexpr double kMinValueHeightAbsolute = 1e-18; // below the finest range's step
-    static constexpr double kMaxValueZoomOut = 1000.0; // times the values' span or size
+    static constexpr double kMaxValueZoomOut = 1000.0;       // times the values' span or size
 
     // Live, over an empty series, until the first Update.
     CScopeView() { Update(ScopeExtent{}); }
@@ -114,8 +114,14 @@ private:
     // The values held with their margin; [0, 1] when nothing (finite) is held.
     void FittedValues(double& lo, double& hi) const;
     double MinValueHeight(double lo, double hi) const;
+    // The window at the present width (or, live and fitted, over all held), within limits.
     void LimitTime();
-    void LimitValues();
+    // A window of `width` ending at `end` (fixed) or at the newest time (live), the width
+    // held to its limits and the window to the margin beside what is held.
+    void PlaceTime(double width, double end);
+    // A value window of `height` with its top at `top`, moved only as far as it takes to
+    // keep some of the fitted band in sight.
+    void PlaceValues(double height, double top);
 
     ScopeExtent extent_;
     double t0_ = 0.0;

@@ -99,7 +99,7 @@ public:
     // and its first and last readings' values).
     struct HeldSpan {
         bool exact = true;
-        double t = 0.0; // the reading's time, or a bucket's first reading's
+        double t = 0.0;   // the reading's time, or a bucket's first reading's
         float min = 0.0f; // an exact reading: min == max == its value
         float max = 0.0f;
         double average = 0.0;
@@ -186,8 +186,15 @@ private:
     std::size_t ExactUpTo(double t) const;
     HeldSpan HeldBucket(std::size_t i) const {
         const Bucket& b = buckets_[i];
-        return {false, b.firstT, b.min, b.max, b.sum / static_cast<double>(b.count),
-                b.count, b.sum, b.first, b.last};
+        return {.exact = false,
+                .t = b.firstT,
+                .min = b.min,
+                .max = b.max,
+                .average = b.sum / static_cast<double>(b.count),
+                .count = b.count,
+                .sum = b.sum,
+                .first = b.first,
+                .last = b.last};
     }
     HeldSpan HeldExact(std::size_t i) const {
         const Point& p = exact_[i];

@@ -79,14 +79,14 @@ void DrawTraceColumns(QPainter& painter, const std::vector<SeriesColumn>& column
             const SeriesColumn& head = columns[static_cast<std::size_t>(firstDrawn)];
             const int xHead = plot.left + firstDrawn;
             if (edges->hasBefore && !head.breakBefore && xHead > leftX)
-                segments.emplace_back(
-                    leftX,
-                    inside(RowAt(leftX, xBefore, rBefore, xHead,
-                                 RowOf(plot, head.first, yMin, yMax))),
-                    xHead, rowOf(head.first));
+                segments.emplace_back(leftX,
+                                      inside(RowAt(leftX, xBefore, rBefore, xHead,
+                                                   RowOf(plot, head.first, yMin, yMax))),
+                                      xHead, rowOf(head.first));
             if (edges->hasAfter && previousX < rightX)
-                segments.emplace_back(previousX, previousRow, rightX,
-                                      inside(RowAt(rightX, previousX, previousRow, xAfter, rAfter)));
+                segments.emplace_back(
+                    previousX, previousRow, rightX,
+                    inside(RowAt(rightX, previousX, previousRow, xAfter, rAfter)));
         }
     }
     if (segments.empty())

@@ -19,8 +19,7 @@ class QPainter;
 // window between sparse readings is not cut short (no joint across a gap).
 void DrawTraceColumns(QPainter& painter, const std::vector<SeriesColumn>& columns,
                       const PlotRect& plot, double yMin, double yMax,
-                      const SeriesWindowEdges* edges = nullptr, double t0 = 0.0,
-                      double t1 = 0.0);
+                      const SeriesWindowEdges* edges = nullptr, double t0 = 0.0, double t1 = 0.0);
 
 // A window [t0, t1] of a series (everything held, for FirstTime..LastTime), the newest
 // reading left out (it is joined once a newer one arrives): the columns of the window

@@ -11,8 +11,8 @@ void DrawXYGraph(QPainter& painter, const CXYGraph& graph, const PlotRect& plot)
     ChartPainter::DrawGrid(painter, plot);
     if (!graph.HasTrace())
         return;
-    DrawTraceWindow(painter, graph.Series(), graph.Series().FirstTime(),
-                    graph.Series().LastTime(), plot, graph.YMin(), graph.YMax());
+    DrawTraceWindow(painter, graph.Series(), graph.Series().FirstTime(), graph.Series().LastTime(),
+                    plot, graph.YMin(), graph.YMax());
     ChartPainter::DrawTimeLabels(painter, plot, graph.Series().FirstTime(),
                                  graph.Series().LastTime());
     const AxisLabels values = ValueAxisLabels(graph.YMin(), graph.YMax(), graph.Unit());

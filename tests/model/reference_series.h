@@ -89,7 +89,6 @@ public:
     const std::vector<Entry>& Entries() const { return readings_; }
 
 private:
-
     // The oldest reading, or the whole bucket it was folded into.
     void DropOldest() {
         if (!readings_.front().folded) {

@@ -151,8 +151,7 @@ TEST(ScopeView, ZoomStopsAtTheNarrowestAndTheWidestWindow) {
             ExpectSane(view, c.name);
         }
         const double held = series.LastTime() - series.FirstTime();
-        EXPECT_NEAR(view.TimeWidth(), held * (1.0 + 2.0 * CScopeView::kTimeMargin), 1e-9)
-            << c.name;
+        EXPECT_NEAR(view.TimeWidth(), held * (1.0 + 2.0 * CScopeView::kTimeMargin), 1e-9) << c.name;
         EXPECT_GE(view.T0(), series.FirstTime() - CScopeView::kTimeMargin * held - 1e-9);
         EXPECT_LE(view.T1(), series.LastTime() + CScopeView::kTimeMargin * held + 1e-9);
         EXPECT_LE(view.Y1() - view.Y0(), CScopeView::kMaxValueZoomOut * 6.6 + 1e-9) << c.name;
@@ -163,8 +162,11 @@ TEST(ScopeView, ZoomStopsAtTheNarrowestAndTheWidestWindow) {
 TEST(ScopeView, ZoomByNoNumberChangesNothing) {
     const CXYSeries series = LongSeries();
     const double inf = std::numeric_limits<double>::infinity();
-    for (const auto& [factor, anchor] : {std::pair{0.0, 450.0}, {-2.0, 450.0},
-                                         {std::nan(""), 450.0}, {inf, 450.0}, {2.0, inf},
+    for (const auto& [factor, anchor] : {std::pair{0.0, 450.0},
+                                         {-2.0, 450.0},
+                                         {std::nan(""), 450.0},
+                                         {inf, 450.0},
+                                         {2.0, inf},
                                          {2.0, std::nan("")}}) {
         CScopeView view = FixedView(series, 400.0, 500.0, 0.0, 4.0);
         view.ZoomTime(factor, anchor);
@@ -262,8 +264,8 @@ TEST(ScopeView, AFlatTraceFitsWithAMarginOfItsOwnSize) {
     const struct {
         float value;
         double y0, y1;
-    } cases[] = {{7.0f, 6.65, 7.35}, {0.0f, -0.5, 0.5}, {-40.0f, -42.0, -38.0},
-                 {2e-3f, 1.9e-3, 2.1e-3}};
+    } cases[] = {
+        {7.0f, 6.65, 7.35}, {0.0f, -0.5, 0.5}, {-40.0f, -42.0, -38.0}, {2e-3f, 1.9e-3, 2.1e-3}};
     for (const auto& c : cases) {
         CXYSeries series(100.0);
         for (int i = 0; i < 5; ++i)

@@ -47,8 +47,13 @@ std::vector<double> ProbeTimes(const RandomSeries& s, std::mt19937& random) {
     const double first = s.reference.FirstTime();
     const double last = s.times.back();
     // Just before the newest: a window ending there has the newest reading after it.
-    std::vector<double> out = {first, last, first - 1.0, last + 1.0, std::nextafter(first, -1e9),
-                               std::nextafter(last, -1e9), std::nextafter(last, 1e9)};
+    std::vector<double> out = {first,
+                               last,
+                               first - 1.0,
+                               last + 1.0,
+                               std::nextafter(first, -1e9),
+                               std::nextafter(last, -1e9),
+                               std::nextafter(last, 1e9)};
     std::uniform_real_distribution<double> across(first - 0.5, last + 0.5);
     std::uniform_int_distribution<std::size_t> reading(0, s.times.size() - 1);
     for (int i = 0; i < 12; ++i) {
@@ -61,8 +66,8 @@ std::vector<double> ProbeTimes(const RandomSeries& s, std::mt19937& random) {
     return out;
 }
 
-void ExpectSameColumns(const std::vector<SeriesColumn>& got,
-                       const std::vector<SeriesColumn>& want, const char* what) {
+void ExpectSameColumns(const std::vector<SeriesColumn>& got, const std::vector<SeriesColumn>& want,
+                       const char* what) {
     ASSERT_EQ(got.size(), want.size()) << what;
     for (std::size_t c = 0; c < want.size(); ++c) {
         ASSERT_EQ(got[c].any, want[c].any) << what << " column " << c;
@@ -126,9 +131,9 @@ TEST(SeriesWindow, ColumnsAndEdgesOfAnyWindowMatchABruteForceReference) {
                         want.assign(static_cast<std::size_t>(width), SeriesColumn{});
                     else
                         s.reference.WindowColumns(t0, t1, width, skipNewest, want);
-                    SCOPED_TRACE(::testing::Message() << "seed " << seed << " window " << t0
-                                                      << ".." << t1 << " width " << width
-                                                      << " skip " << skipNewest);
+                    SCOPED_TRACE(::testing::Message()
+                                 << "seed " << seed << " window " << t0 << ".." << t1 << " width "
+                                 << width << " skip " << skipNewest);
                     ExpectSameColumns(got, want, "columns");
                     if (t1 < t0)
                         continue;
