@@ -39,6 +39,6 @@ struct CursorStatistics {
 };
 
 CursorReading ReadAtCursor(const CXYSeries& series, double t);
-// Cost: two binary searches and one pass over what is held between the cursors. Cursors at
+// Cost: a few binary searches and one pass over what is held between the cursors. Cursors at
 // times that are not finite read nothing and count nothing.
 CursorStatistics MeasureBetweenCursors(const CXYSeries& series, double a, double b);

@@ -32,7 +32,8 @@ struct ScopeExtent {
 // never narrower than 1 ms nor than the time of kMinReadingsAcross readings at the
 // series' mean rate (narrower shows nothing more), never wider than what is held plus
 // kTimeMargin on each side, and (fixed) never further out than that margin; the value
-// window never flatter than a millionth of its magnitude. Every result stays finite and
+// window never flatter than a millionth of its magnitude, and a value zoom or pan always
+// leaves some of the readings' band in sight. Every result stays finite and
 // ordered, also for an empty series, a single reading, or readings sharing one time or
 // value. A window narrower than the minimum is widened into the past, so the newest
 // reading stays at the right edge as a live trace shows it.
@@ -40,7 +41,8 @@ struct ScopeExtent {
 // Pixels: a plot rectangle as the painters use it (left, top, width, height); time t lies
 // at x = left + (t - T0) / (T1 - T0) x width, the left edge of the column whose readings
 // the painter draws there; value v at y = top + height - 1 - (v - Y0) / (Y1 - Y0) x height,
-// the row ChartPainter::ValueRow gives it.
+// the row ChartPainter::ValueRow gives it. A PlotRect p is QRect(p.left, p.top, p.Width(),
+// p.Height()).
 class CScopeView {
 public:
     static constexpr double kMinTimeWidth = 1e-3;            // seconds
