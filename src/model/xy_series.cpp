@@ -180,16 +180,66 @@ float CXYSeries::Min() const {
     return std::min(exactMin_.Front(), bucketMin_.Front());
 }
 
+namespace {
+
+// The first index of a ring in time order whose element is not `before` a time: a binary
+// search, as std::partition_point over indices.
+template <typename Ring, typename Before>
+std::size_t PartitionPoint(const Ring& ring, Before before) {
+    std::size_t lo = 0;
+    std::size_t hi = ring.size();
+    while (lo < hi) {
+        const std::size_t mid = lo + (hi - lo) / 2;
+        if (before(ring[mid]))
+            lo = mid + 1;
+        else
+            hi = mid;
+    }
+    return lo;
+}
+
+} // namespace
+
+std::size_t CXYSeries::BucketsBefore(double t) const {
+    return PartitionPoint(buckets_, [t](const Bucket& b) { return b.firstT < t; });
+}
+
+std::size_t CXYSeries::BucketsUpTo(double t) const {
+    return PartitionPoint(buckets_, [t](const Bucket& b) { return b.firstT <= t; });
+}
+
+std::size_t CXYSeries::ExactBefore(double t) const {
+    return PartitionPoint(exact_, [t](const Point& p) { return p.t < t; });
+}
+
+std::size_t CXYSeries::ExactUpTo(double t) const {
+    return PartitionPoint(exact_, [t](const Point& p) { return p.t <= t; });
+}
+
+std::optional<CXYSeries::HeldSpan> CXYSeries::HeldAtOrBefore(double t) const {
+    if (const std::size_t exact = ExactUpTo(t); exact > 0)
+        return HeldExact(exact - 1);
+    if (const std::size_t buckets = BucketsUpTo(t); buckets > 0)
+        return HeldBucket(buckets - 1);
+    return std::nullopt;
+}
+
 void CXYSeries::Columns(int columns, bool skipNewest, std::vector<SeriesColumn>& out) const {
+    WindowColumns(FirstTime(), LastTime(), columns, skipNewest, out);
+}
+
+void CXYSeries::WindowColumns(double t0, double t1, int columns, bool skipNewest,
+                              std::vector<SeriesColumn>& out, SeriesWindowEdges* edges) const {
     out.assign(static_cast<std::size_t>(std::max(columns, 0)), SeriesColumn{});
-    if (columns <= 0 || Empty())
+    if (edges)
+        *edges = SeriesWindowEdges{};
+    if (columns <= 0 || Empty() || !(t0 <= t1))
         return;
-    const double first = FirstTime();
-    const double range = LastTime() - first;
+    const double range = t1 - t0;
     // Points sharing one time (a turbo batch within a millisecond) all sit at the left edge.
     const double scale = range > 0.0 ? columns / range : 0.0;
     auto columnOf = [&](double t) {
-        const double c = (t - first) * scale;
+        const double c = (t - t0) * scale;
         return c >= columns ? columns - 1 : std::max(0, static_cast<int>(c));
     };
     auto addTo = [](SeriesColumn& c, float lo, float hi, float head, float tail) {
@@ -201,7 +251,9 @@ void CXYSeries::Columns(int columns, bool skipNewest, std::vector<SeriesColumn>&
         c.max = std::max(c.max, hi);
         c.last = tail;
     };
-    for (std::size_t i = 0; i < buckets_.size(); ++i) {
+    const std::size_t bucketBegin = BucketsBefore(t0);
+    const std::size_t bucketEnd = BucketsUpTo(t1);
+    for (std::size_t i = bucketBegin; i < bucketEnd; ++i) {
         const Bucket& b = buckets_[i];
         addTo(out[static_cast<std::size_t>(columnOf(b.firstT))], b.min, b.max, b.first, b.last);
     }
@@ -209,8 +261,10 @@ void CXYSeries::Columns(int columns, bool skipNewest, std::vector<SeriesColumn>&
     // whose first and last readings fall in one column is taken from its extremes; only
     // the blocks that straddle a column edge, and the partial ones at both ends, are read
     // reading by reading.
-    const std::size_t end = exact_.size() - (skipNewest ? 1 : 0);
-    std::size_t i = 0;
+    const std::size_t newest = exact_.size() - (skipNewest ? 1 : 0);
+    const std::size_t begin = ExactBefore(t0);
+    const std::size_t end = std::min(ExactUpTo(t1), newest);
+    std::size_t i = begin;
     while (i < end) {
         const std::int64_t id = firstExactId_ + static_cast<std::int64_t>(i);
         if (id % kBlock == 0 && i + static_cast<std::size_t>(kBlock) <= end) {
@@ -229,10 +283,37 @@ void CXYSeries::Columns(int columns, bool skipNewest, std::vector<SeriesColumn>&
         addTo(out[static_cast<std::size_t>(columnOf(p.t))], p.y, p.y, p.y, p.y);
         ++i;
     }
-    for (const double t : breaks_) {
-        SeriesColumn& column = out[static_cast<std::size_t>(columnOf(t))];
+    for (auto it = std::lower_bound(breaks_.begin(), breaks_.end(), t0);
+         it != breaks_.end() && *it <= t1; ++it) {
+        SeriesColumn& column = out[static_cast<std::size_t>(columnOf(*it))];
         if (column.any)
             column.breakBefore = true;
+    }
+    if (!edges)
+        return;
+    // The newest held before the window: an exact reading if any lies before it, else a
+    // bucket (buckets are all older than the exact readings).
+    if (begin > 0) {
+        *edges = {true, exact_[begin - 1].t, exact_[begin - 1].y};
+    } else if (bucketBegin > 0) {
+        const Bucket& b = buckets_[bucketBegin - 1];
+        *edges = {true, b.firstT, b.last};
+    }
+    // The oldest held after it, unless it is the newest left out or the first after a gap.
+    const std::size_t exactAfter = ExactUpTo(t1);
+    if (bucketEnd < buckets_.size()) {
+        edges->hasAfter = true;
+        edges->afterT = buckets_[bucketEnd].firstT;
+        edges->after = buckets_[bucketEnd].first;
+    } else if (exactAfter < newest) {
+        edges->hasAfter = true;
+        edges->afterT = exact_[exactAfter].t;
+        edges->after = exact_[exactAfter].y;
+    }
+    if (edges->hasAfter) {
+        const auto gap = std::upper_bound(breaks_.begin(), breaks_.end(), t1);
+        if (gap != breaks_.end() && *gap <= edges->afterT)
+            edges->hasAfter = false;
     }
 }
 

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <vector>
 
 #include "ring_buffer.h"
@@ -19,6 +20,20 @@ struct SeriesColumn {
     // The trace is not joined from the column before: a gap in the readings (the monitor was
     // away) ends just before this column's first reading.
     bool breakBefore = false;
+};
+
+// The readings just outside a window of a trace, so that the trace can be joined to the
+// plot's edges when a zoomed window falls between readings: the newest held before the
+// window (its time and, for a bucket, its last reading) and the oldest after it (for a
+// bucket, its first reading). A reading after the window that follows a gap is not given:
+// nothing is drawn across a gap.
+struct SeriesWindowEdges {
+    bool hasBefore = false;
+    double beforeT = 0.0;
+    float before = 0.0f;
+    bool hasAfter = false;
+    double afterT = 0.0;
+    float after = 0.0f;
 };
 
 // The readings of a scope trace against time, oldest first, for spans from seconds to a
@@ -69,26 +84,49 @@ public:
     // time of its first reading. With `skipNewest` the newest reading is left out (the
     // trace joins it only once a newer one arrives). Cost: one pass over what is held.
     void Columns(int columns, bool skipNewest, std::vector<SeriesColumn>& out) const;
+    // The same over a window [t0, t1] of the trace (a zoomed or panned scope): a reading at
+    // time t with t0 <= t <= t1 in column int((t - t0) / (t1 - t0) x columns), at most the
+    // last; readings outside the window are left out; every reading at t0 in column 0 when
+    // t1 == t0; nothing when t1 < t0. The window's start is found by a binary search in the
+    // buckets and in the exact readings (both in time order), so a narrow window of a big
+    // series costs only the readings inside it. `edges`, when given, receives the readings
+    // just outside the window, to join the trace to the plot's edges.
+    void WindowColumns(double t0, double t1, int columns, bool skipNewest,
+                       std::vector<SeriesColumn>& out, SeriesWindowEdges* edges = nullptr) const;
 
     // What is held, oldest first, as it is kept: a reading kept exactly, or a bucket of
-    // older readings folded together (its first reading's time, extremes, count and mean).
+    // older readings folded together (its first reading's time, extremes, count and mean,
+    // and its first and last readings' values).
     struct HeldSpan {
         bool exact = true;
-        double t = 0.0; // the reading's time, or a bucket's first reading's
+        double t = 0.0;   // the reading's time, or a bucket's first reading's
         float min = 0.0f; // an exact reading: min == max == its value
         float max = 0.0f;
         double average = 0.0;
         std::int64_t count = 1;
+        double sum = 0.0; // of its readings' values, as the series adds them
+        float first = 0.0f;
+        float last = 0.0f;
     };
     template <typename Visit> void ForEachHeld(Visit&& visit) const {
-        for (std::size_t i = 0; i < buckets_.size(); ++i) {
-            const Bucket& b = buckets_[i];
-            visit(HeldSpan{false, b.firstT, b.min, b.max,
-                           b.sum / static_cast<double>(b.count), b.count});
-        }
+        for (std::size_t i = 0; i < buckets_.size(); ++i)
+            visit(HeldBucket(i));
         for (std::size_t i = 0; i < exact_.size(); ++i)
-            visit(HeldSpan{true, exact_[i].t, exact_[i].y, exact_[i].y, exact_[i].y, 1});
+            visit(HeldExact(i));
     }
+    // What is held at times from..to (both included; a bucket by its first reading's time),
+    // oldest first; nothing when to < from. Found by binary search: the cost is what lies
+    // in the range.
+    template <typename Visit> void ForEachHeldIn(double from, double to, Visit&& visit) const {
+        if (!(from <= to))
+            return;
+        for (std::size_t i = BucketsBefore(from), end = BucketsUpTo(to); i < end; ++i)
+            visit(HeldBucket(i));
+        for (std::size_t i = ExactBefore(from), end = ExactUpTo(to); i < end; ++i)
+            visit(HeldExact(i));
+    }
+    // The newest held at or before time t, if any.
+    std::optional<HeldSpan> HeldAtOrBefore(double t) const;
     // Bytes held by the series' storage, for the memory bound.
     std::size_t MemoryBytes() const;
     std::size_t ExactCount() const { return exact_.size(); }
@@ -139,6 +177,29 @@ private:
         float min = 0.0f;
         float max = 0.0f;
     };
+
+    // Binary searches (both rings are in time order): how many buckets (exact readings) lie
+    // before time t, and how many at or before it.
+    std::size_t BucketsBefore(double t) const;
+    std::size_t BucketsUpTo(double t) const;
+    std::size_t ExactBefore(double t) const;
+    std::size_t ExactUpTo(double t) const;
+    HeldSpan HeldBucket(std::size_t i) const {
+        const Bucket& b = buckets_[i];
+        return {.exact = false,
+                .t = b.firstT,
+                .min = b.min,
+                .max = b.max,
+                .average = b.sum / static_cast<double>(b.count),
+                .count = b.count,
+                .sum = b.sum,
+                .first = b.first,
+                .last = b.last};
+    }
+    HeldSpan HeldExact(std::size_t i) const {
+        const Point& p = exact_[i];
+        return {true, p.t, p.y, p.y, p.y, 1, p.y, p.y, p.y};
+    }
 
     void DropOldest();
     void FoldOldestExact();
