@@ -9,19 +9,33 @@ AcquisitionSeriesBuilder::AcquisitionSeriesBuilder(std::size_t exactCapacity,
     : exactCapacity_(std::max<std::size_t>(exactCapacity, 1)),
       series_(std::numeric_limits<double>::infinity(), exactCapacity, bucketsPerSpan) {}
 
-void AcquisitionSeriesBuilder::WidenFor(double position, double fraction) {
+double AcquisitionSeriesBuilder::Foretold(double position, double fraction) const {
     const double covered = position - series_.FirstTime();
-    const double foretold = covered / std::clamp(fraction, 1e-9, 1.0);
+    const double read = fraction - markBefore_.fraction;
+    if (!(read > 0))
+        return covered;
+    const double pace = (position - markBefore_.position) / read;
+    return covered + std::max(1.0 - fraction, 0.0) * pace;
+}
+
+void AcquisitionSeriesBuilder::WidenFor(double position, double fraction) {
+    if (++sinceMark_ >= std::max<std::size_t>(exactCapacity_ / 2, 1)) {
+        markBefore_ = mark_;
+        mark_ = {position, fraction};
+        sinceMark_ = 0;
+    }
+    const double covered = position - series_.FirstTime();
     if (!spanSet_) {
         // The next reading folds the oldest exact one into a bucket of span / buckets.
-        if (series_.ExactCount() >= exactCapacity_) {
-            series_.SetTimeSpan(std::max(foretold, covered) * kMargin);
-            spanSet_ = true;
-        }
+        if (series_.ExactCount() < exactCapacity_)
+            return;
+        series_.SetTimeSpan(std::max(Foretold(position, fraction), covered) * kMargin);
+        spanSet_ = true;
         return;
     }
     if (covered > series_.TimeSpan())
-        series_.SetTimeSpan(std::max({foretold * kMargin, series_.TimeSpan() * 2.0, covered}));
+        series_.SetTimeSpan(std::max(
+            {Foretold(position, fraction) * kMargin, series_.TimeSpan() * 2.0, covered}));
 }
 
 void AcquisitionSeriesBuilder::Add(double position, const Reading& reading, double fraction) {
@@ -38,7 +52,9 @@ void AcquisitionSeriesBuilder::Add(double position, const Reading& reading, doub
     case Reading::Kind::NoHead:
         return;
     }
-    if (!series_.Empty())
+    if (series_.Empty())
+        markBefore_ = mark_ = {position, fraction};
+    else
         WidenFor(position, fraction);
     series_.Add(position, value);
 }

@@ -12,11 +12,12 @@
 //
 // The length is known only at the end, but the series cuts older readings into buckets of
 // span / bucketsPerSpan as soon as its exact readings reach their cap. Until then the span is
-// unbounded (nothing is folded yet, nothing dropped); at the cap it is set to the length the
-// part read so far foretells (its share of the file's bytes), with a margin. A reading beyond
-// that (a gap in the recording: the monitor was away) widens it at least twofold, so the
-// buckets made before stay finer and their number stays within a few spans' worth. The end
-// sets the span to the length, which drops nothing.
+// unbounded (nothing is folded yet, nothing dropped); at the cap it is set to the length
+// covered so far and what the rest of the file's bytes will take at the pace of the latest
+// readings, with a margin (a gap early in the recording, the monitor away for hours, says
+// nothing of the rest). A reading beyond that (a later gap) widens it at least twofold, so
+// the buckets made before stay finer and their number stays within a few spans' worth. The
+// end sets the span to the length, which drops nothing.
 //
 // The readings as the live Scope takes them: a value as it is, over range at the top of what
 // is held (the live trace's top in auto scale), nothing while nothing is held; a zero or a
@@ -34,9 +35,17 @@ public:
 
 private:
     void WidenFor(double position, double fraction);
+    double Foretold(double position, double fraction) const;
 
+    struct Mark {
+        double position = 0;
+        double fraction = 0;
+    };
     static constexpr double kMargin = 1.1;
     std::size_t exactCapacity_;
     CXYSeries series_;
     bool spanSet_ = false;
+    // The pace is taken from the mark before last on: between half and a whole cap of readings.
+    std::size_t sinceMark_ = 0;
+    Mark mark_, markBefore_;
 };
