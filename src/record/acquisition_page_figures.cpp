@@ -39,7 +39,8 @@ QDateTime StartTime(const AcquisitionOverview& o, std::int64_t startMs) {
     const std::int64_t recordingStart =
         o.startEpochMs.value_or(o.fileModified.toMSecsSinceEpoch() -
                                 (o.PulseBased() ? 0 : std::llround(o.lastPosition * 1000.0)));
-    return QDateTime::fromMSecsSinceEpoch(recordingStart + startMs);
+    // In UTC: the clock moves at every sample, and moving a local time asks the time zone.
+    return QDateTime::fromMSecsSinceEpoch(recordingStart + startMs, Qt::UTC);
 }
 
 } // namespace
@@ -74,7 +75,8 @@ void AcquisitionPageFigures::Add(const AcquisitionSample& sample) {
         // pulse of an energy measurement does.
         started_ = true;
         clock_ = ManualClock(ms, QDateTime::fromMSecsSinceEpoch(
-                                     sample.stamped ? sample.stampEpochMs : clock_.EpochMs()));
+                                     sample.stamped ? sample.stampEpochMs : clock_.EpochMs(),
+                                     Qt::UTC));
         statistics_.Start();
         averaging_.Restart();
     }
