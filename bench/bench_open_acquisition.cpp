@@ -42,9 +42,12 @@ bool WriteAcquisition(const QString& path, std::int64_t lines) {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    const AcquisitionHeader header{QStringLiteral("PE50-DIF-C"), QStringLiteral("77"),
-                                   QStringLiteral("W"),          QStringLiteral("1064 nm"),
-                                   QStringLiteral("10/second"),  QStringLiteral("12:0:0:0"),
+    const AcquisitionHeader header{QStringLiteral("PE50-DIF-C"),
+                                   QStringLiteral("77"),
+                                   QStringLiteral("W"),
+                                   QStringLiteral("1064 nm"),
+                                   QStringLiteral("10/second"),
+                                   QStringLiteral("12:0:0:0"),
                                    false};
     file.write(AcquisitionHeaderText(header));
     // A laser's readings as the monitor writes them, one in 97 over range.

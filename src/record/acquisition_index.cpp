@@ -3,7 +3,8 @@
 
 #include <algorithm>
 
-AcquisitionIndex::AcquisitionIndex(std::int64_t stride) : stride_(std::max<std::int64_t>(stride, 1)) {}
+AcquisitionIndex::AcquisitionIndex(std::int64_t stride)
+    : stride_(std::max<std::int64_t>(stride, 1)) {}
 
 std::size_t AcquisitionIndex::EntryBefore(double position) const {
     // Positions increase through the file (the reader refuses anything else).

@@ -10,12 +10,12 @@
 // the line's offset and number, and the sample before it, whose time or pulse the next one
 // must pass.
 struct AcquisitionIndexEntry {
-    std::int64_t offset = 0;     // the sample line's first byte in the file
-    std::int64_t lineNumber = 0; // counted from 1, as the reader's messages name lines
-    std::int64_t sample = 0;     // the sample's number, counted from 0
-    double position = 0;         // its time in seconds, or its pulse number
-    bool hasPrevious = false;    // false for the file's first sample
-    double previousSeconds = 0;  // the sample before it: its time ...
+    std::int64_t offset = 0;        // the sample line's first byte in the file
+    std::int64_t lineNumber = 0;    // counted from 1, as the reader's messages name lines
+    std::int64_t sample = 0;        // the sample's number, counted from 0
+    double position = 0;            // its time in seconds, or its pulse number
+    bool hasPrevious = false;       // false for the file's first sample
+    double previousSeconds = 0;     // the sample before it: its time ...
     std::int64_t previousPulse = 0; // ... or its pulse number
 };
 

@@ -26,8 +26,8 @@ struct AcquisitionOverview {
 
     AcquisitionHeader header;
     ReadingUnit unit = ReadingUnit::Watt;
-    bool stamped = false;               // the sample lines carry time stamps
-    std::int64_t pulsesPerSample = 1;   // pulse-based: the N of "1 / N pulse(s)"
+    bool stamped = false;             // the sample lines carry time stamps
+    std::int64_t pulsesPerSample = 1; // pulse-based: the N of "1 / N pulse(s)"
 
     std::int64_t samples = 0;          // sample lines
     std::int64_t overRangeSamples = 0; // of them, "OUT" lines

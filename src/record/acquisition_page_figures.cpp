@@ -46,11 +46,10 @@ QDateTime StartTime(const AcquisitionOverview& o, std::int64_t startMs) {
 } // namespace
 
 AcquisitionPageFigures::AcquisitionPageFigures(const AcquisitionOverview& overview,
-                                               const AcquisitionPageSettings& settings,
-                                               double from)
+                                               const AcquisitionPageSettings& settings, double from)
     : pulseBased_(overview.PulseBased()), timed_(!pulseBased_ || overview.stamped),
-      unit_(overview.unit), firstStampEpochMs_(overview.firstStampEpochMs),
-      started_(!pulseBased_), clock_(StartMs(overview, from), StartTime(overview, StartMs(overview, from))),
+      unit_(overview.unit), firstStampEpochMs_(overview.firstStampEpochMs), started_(!pulseBased_),
+      clock_(StartMs(overview, from), StartTime(overview, StartMs(overview, from))),
       statistics_(clock_), averaging_(clock_) {
     statistics_.SetKind(KindOfUnit(unit_));
     statistics_.SetPulsesPerSample(overview.pulsesPerSample);
@@ -74,9 +73,9 @@ void AcquisitionPageFigures::Add(const AcquisitionSample& sample) {
         // A pulse-based stretch starts with its first pulse, as a run started at the first
         // pulse of an energy measurement does.
         started_ = true;
-        clock_ = ManualClock(ms, QDateTime::fromMSecsSinceEpoch(
-                                     sample.stamped ? sample.stampEpochMs : clock_.EpochMs(),
-                                     Qt::UTC));
+        clock_ =
+            ManualClock(ms, QDateTime::fromMSecsSinceEpoch(
+                                sample.stamped ? sample.stampEpochMs : clock_.EpochMs(), Qt::UTC));
         statistics_.Start();
         averaging_.Restart();
     }

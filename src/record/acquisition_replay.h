@@ -26,8 +26,7 @@
 class CAcquisitionReplay {
 public:
     using OpenedHandler = std::function<void(std::uint64_t job, const AcquisitionScanResult&)>;
-    using FiguresHandler =
-        std::function<void(std::uint64_t job, const AcquisitionFiguresResult&)>;
+    using FiguresHandler = std::function<void(std::uint64_t job, const AcquisitionFiguresResult&)>;
 
     CAcquisitionReplay();
     ~CAcquisitionReplay();
@@ -50,7 +49,9 @@ public:
     void WaitUntilIdle() const;
     // Tests only: run on the replay's thread each time an opening says how far it is. Set
     // before the first job.
-    void SetProgressHookForTest(std::function<void(double)> hook) { progressHook_ = std::move(hook); }
+    void SetProgressHookForTest(std::function<void(double)> hook) {
+        progressHook_ = std::move(hook);
+    }
 
 private:
     struct Job {

@@ -90,8 +90,8 @@ AcquisitionScanResult ScanAcquisitionFile(const QString& path,
     }
     o->stamped = reader.Stamped();
     if (o->stamped && o->samples > 0)
-        o->startEpochMs = o->firstStampEpochMs -
-                          (pulseBased ? 0 : std::llround(o->firstPosition * 1000.0));
+        o->startEpochMs =
+            o->firstStampEpochMs - (pulseBased ? 0 : std::llround(o->firstPosition * 1000.0));
     o->series = series.Finish();
     if (progress && !progress(1.0)) {
         result.cancelled = true;

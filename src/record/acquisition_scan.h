@@ -23,7 +23,7 @@ using AcquisitionScanProgress = std::function<bool(double fraction)>;
 // reader's message naming the line: what was read before it is no picture of the file.
 // A cancel gives nothing either. Runs on the caller's thread, in the memory of the overview
 // and the reader's fixed buffer whatever the file's size.
-AcquisitionScanResult ScanAcquisitionFile(
-    const QString& path, const AcquisitionScanProgress& progress = {},
-    std::int64_t indexStride = AcquisitionIndex::kDefaultStride,
-    std::size_t seriesExactCapacity = CXYSeries::kDefaultExactCapacity);
+AcquisitionScanResult
+ScanAcquisitionFile(const QString& path, const AcquisitionScanProgress& progress = {},
+                    std::int64_t indexStride = AcquisitionIndex::kDefaultStride,
+                    std::size_t seriesExactCapacity = CXYSeries::kDefaultExactCapacity);

@@ -34,8 +34,8 @@ void AcquisitionSeriesBuilder::WidenFor(double position, double fraction) {
         return;
     }
     if (covered > series_.TimeSpan())
-        series_.SetTimeSpan(std::max(
-            {Foretold(position, fraction) * kMargin, series_.TimeSpan() * 2.0, covered}));
+        series_.SetTimeSpan(
+            std::max({Foretold(position, fraction) * kMargin, series_.TimeSpan() * 2.0, covered}));
 }
 
 void AcquisitionSeriesBuilder::Add(double position, const Reading& reading, double fraction) {

@@ -76,8 +76,7 @@ struct LivePages {
     CHistogramWorker histogram;
     CAveragingModel averaging{clock};
 
-    LivePages(const Stretch& s, ReadingUnit unit, std::int64_t pulsesPerSample)
-        : clock(s.startMs) {
+    LivePages(const Stretch& s, ReadingUnit unit, std::int64_t pulsesPerSample) : clock(s.startMs) {
         statistics.SetKind(unit == ReadingUnit::Joule ? StatisticsKind::Energy
                            : unit == ReadingUnit::Dbm ? StatisticsKind::Dbm
                                                       : StatisticsKind::Power);
@@ -144,8 +143,8 @@ void ExpectSameRecords(const CAveragingModel& a, const CAveragingModel& b) {
 }
 
 // Plain loops over the numbers, by what each page says it shows.
-void ExpectBruteForce(const AcquisitionPageFigures& f, const Stretch& s, std::int64_t pulsesPerSample,
-                      bool energy, bool timed) {
+void ExpectBruteForce(const AcquisitionPageFigures& f, const Stretch& s,
+                      std::int64_t pulsesPerSample, bool energy, bool timed) {
     const AcquisitionPageSettings settings = Settings();
     std::int64_t measured = 0, out = 0;
     double sum = 0;
@@ -224,7 +223,8 @@ void ExpectBruteForce(const AcquisitionPageFigures& f, const Stretch& s, std::in
         const float width = (high - low) / static_cast<float>(bars);
         for (const float v : window) {
             const float position = (v - low) / width;
-            const int bar = !(position >= 0.0f) ? 0 : std::min(static_cast<int>(position), bars - 1);
+            const int bar =
+                !(position >= 0.0f) ? 0 : std::min(static_cast<int>(position), bars - 1);
             ++counts[static_cast<std::size_t>(bar)];
         }
         ASSERT_EQ(h.Bins().size(), counts.size());

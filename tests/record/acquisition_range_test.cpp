@@ -67,12 +67,12 @@ TEST(AcquisitionRange, ReadsExactlyTheSamplesOfAnyRange) {
             {p(0), p(0)},
             {p(199), p(199)},
             {p(199), kInf},
-            {-kInf, p(0) - step / 2},            // before the first
-            {p(199) + step / 2, p(199) + 100},   // after the last
-            {p(40), p(30)},                      // reversed: empty
+            {-kInf, p(0) - step / 2},             // before the first
+            {p(199) + step / 2, p(199) + 100},    // after the last
+            {p(40), p(30)},                       // reversed: empty
             {p(50) + step / 4, p(50) + step / 2}, // between two samples
-            {p(6), p(7)},                        // across the entry at 7
-            {p(7), p(7)},                        // exactly an entry
+            {p(6), p(7)},                         // across the entry at 7
+            {p(7), p(7)},                         // exactly an entry
             {p(13) + step / 2, p(150) - step / 2},
             {p(100) - 0.001, p(100) + 0.001},
             {std::nan(""), p(10)},
@@ -81,8 +81,8 @@ TEST(AcquisitionRange, ReadsExactlyTheSamplesOfAnyRange) {
         for (const auto& [from, to] : ranges) {
             SCOPED_TRACE(std::to_string(from) + " to " + std::to_string(to));
             std::vector<AcquisitionSample> read;
-            const AcquisitionRangeResult result = ReadAcquisitionRange(
-                *opened->overview, from, to, [&](const AcquisitionSample& s) {
+            const AcquisitionRangeResult result =
+                ReadAcquisitionRange(*opened->overview, from, to, [&](const AcquisitionSample& s) {
                     read.push_back(s);
                     return true;
                 });
@@ -98,8 +98,9 @@ TEST(AcquisitionRange, ReadsExactlyTheSamplesOfAnyRange) {
         }
         // A visit may end the reading.
         int visited = 0;
-        const AcquisitionRangeResult stopped = ReadAcquisitionRange(
-            *opened->overview, p(20), p(90), [&](const AcquisitionSample&) { return ++visited < 3; });
+        const AcquisitionRangeResult stopped =
+            ReadAcquisitionRange(*opened->overview, p(20), p(90),
+                                 [&](const AcquisitionSample&) { return ++visited < 3; });
         EXPECT_TRUE(stopped.ok);
         EXPECT_EQ(visited, 3);
     }
@@ -177,7 +178,8 @@ TEST(AcquisitionRange, AFileChangedSinceItWasOpenedIsNotTakenForIt) {
     ASSERT_TRUE(WriteBytes(path, good + "\r\n"));
     result = readAll();
     EXPECT_FALSE(result.ok);
-    EXPECT_EQ(result.failure, path + QStringLiteral(" has changed since it was opened: open it again"));
+    EXPECT_EQ(result.failure,
+              path + QStringLiteral(" has changed since it was opened: open it again"));
     EXPECT_EQ(ShownReadingAt(*opened->overview, 3.0).failure, result.failure);
     EXPECT_FALSE(ShownReadingAt(*opened->overview, 3.0).found);
 }

@@ -56,9 +56,9 @@ TEST_F(AcquisitionReplayTest, OpensAndComputesOnItsOwnThread) {
     EXPECT_EQ(answers.opened[0].second.overview->samples, 40000);
     EXPECT_EQ(replay.RunningJob(), 0u);
 
-    const std::uint64_t figuresJob = replay.ComputeFigures(
-        answers.opened[0].second.overview, 100.0, 200.0, AcquisitionPageSettings(),
-        answers.Figures());
+    const std::uint64_t figuresJob =
+        replay.ComputeFigures(answers.opened[0].second.overview, 100.0, 200.0,
+                              AcquisitionPageSettings(), answers.Figures());
     replay.WaitUntilIdle();
     ASSERT_EQ(answers.figures.size(), 1u);
     EXPECT_EQ(answers.figures[0].first, figuresJob);

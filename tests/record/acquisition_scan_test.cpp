@@ -146,7 +146,8 @@ TEST(AcquisitionScan, KeepsWhatTheRecorderWrote) {
                           samples[n - 1].position);
             }
             EXPECT_EQ(e.lineNumber, bytes.left(e.offset).count('\n') + 1);
-            const QList<QByteArray> fields = LineOf(bytes, static_cast<int>(e.lineNumber)).split('\t');
+            const QList<QByteArray> fields =
+                LineOf(bytes, static_cast<int>(e.lineNumber)).split('\t');
             ASSERT_EQ(fields.size(), c.stamps ? 3 : 2);
             EXPECT_EQ(fields[c.stamps ? 1 : 0].toDouble(), samples[n].position);
         }
@@ -192,7 +193,11 @@ TEST(AcquisitionScan, ADamagedOrForeignFileGivesTheReadersMessageAndNothingElse)
          "line 1: \"time,value\" is where the header has \"Detector Name: \": this is not an "
          "acquisition file, or its header is damaged"},
         {"a binary file",
-         [](const QByteArray&) { return QByteArray("\x7f" "ELF\x02\x01\x01\n", 8); },
+         [](const QByteArray&) {
+             return QByteArray("\x7f"
+                               "ELF\x02\x01\x01\n",
+                               8);
+         },
          "line 1: holds the control character \\x7f: this is not an acquisition file (a binary "
          "file?)"},
         {"the header cut", [](const QByteArray& g) { return g.left(g.indexOf("Sample Rate")); },
@@ -210,8 +215,8 @@ TEST(AcquisitionScan, ADamagedOrForeignFileGivesTheReadersMessageAndNothingElse)
              return WithLine(g, 40, "14:05:09, Monday, December 14, 2026\t" + LineOf(g, 40));
          },
          "line 40: a line with a time stamp among lines without one"},
-        {"the last sample cut in its time", [&](const QByteArray& g) {
-             return g.left(g.indexOf(LineOf(g, 207)) + 3); },
+        {"the last sample cut in its time",
+         [&](const QByteArray& g) { return g.left(g.indexOf(LineOf(g, 207)) + 3); },
          "line 207: \"20.\" is no sample line (the time, a tab, the reading)"},
         {"the report cut", [](const QByteArray& g) { return g.left(g.indexOf("Minimum")); },
          nullptr},
@@ -255,11 +260,10 @@ TEST(AcquisitionScan, DamageDeepInALongFileNamesItsLine) {
         // Pulse-based: an empty line after the header, so pulse n is on line n + 8.
         const int line = 25'007;
         const QList<QByteArray> fields = LineOf(good, line).split('\t');
-        const QByteArray damaged =
-            pulseBased ? WithLine(good, line, "12\t" + fields[1]) : WithLine(good, line, fields[0] + "\tOUTT");
-        const char* message =
-            pulseBased ? "line 25,007: pulse 12 comes after pulse 24998"
-                       : "line 25,007: the reading \"OUTT\" is not a number";
+        const QByteArray damaged = pulseBased ? WithLine(good, line, "12\t" + fields[1])
+                                              : WithLine(good, line, fields[0] + "\tOUTT");
+        const char* message = pulseBased ? "line 25,007: pulse 12 comes after pulse 24998"
+                                         : "line 25,007: the reading \"OUTT\" is not a number";
         ExpectRefused(dir.filePath(QStringLiteral("damaged.acq")), damaged, message);
     }
 }

@@ -57,11 +57,11 @@ TEST(AcquisitionSeriesBuilder, TakesReadingsAsTheLiveScopeDoes) {
     Reading out;
     out.kind = Reading::Kind::OverRange;
     out.unit = ReadingUnit::Watt;
-    builder.Add(0.1, out, 0.1);        // nothing held yet: nothing to stand at
+    builder.Add(0.1, out, 0.1); // nothing held yet: nothing to stand at
     builder.Add(0.2, Value(2.0f), 0.2);
     builder.Add(0.3, Value(0.0f), 0.3); // a zero no page takes
     builder.Add(0.4, Value(5.0f), 0.4);
-    builder.Add(0.5, out, 0.5);         // at the top held
+    builder.Add(0.5, out, 0.5); // at the top held
     builder.Add(0.6, Value(1.0f), 0.6);
     const CXYSeries series = builder.Finish();
     std::vector<std::pair<double, float>> held;

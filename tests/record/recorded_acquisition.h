@@ -24,7 +24,7 @@
 struct RecordingPlan {
     bool pulseBased = false;
     bool stamps = false;
-    int reports = 0;   // statistics reports appended after the run
+    int reports = 0;    // statistics reports appended after the run
     int readings = 200; // the monitor's readings: ten a second, or pulses
     int pulsesPerSample = 2;
     int measureMode = -1; // -1: 0 (W) for time-based runs, 1 (J) for pulse-based ones
@@ -33,8 +33,8 @@ struct RecordingPlan {
 };
 
 struct RecordedSample {
-    double position = 0;       // elapsed seconds, or the pulse number
-    std::int64_t stampMs = 0;  // the clock's UTC milliseconds when it was written
+    double position = 0;      // elapsed seconds, or the pulse number
+    std::int64_t stampMs = 0; // the clock's UTC milliseconds when it was written
     Reading reading;
 };
 
