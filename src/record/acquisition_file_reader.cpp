@@ -102,8 +102,29 @@ QString AcquisitionLineName(std::int64_t line) {
     return QStringLiteral("line ") + QLocale(QLocale::English).toString(qlonglong(line));
 }
 
-AcquisitionFileReader::AcquisitionFileReader(QIODevice& in) : in_(in) {
+AcquisitionFileReader::AcquisitionFileReader(QIODevice& in) : in_(in), bufferOffset_(in.pos()) {
     buffer_.reserve(kChunkBytes + kMaxLineBytes);
+}
+
+bool AcquisitionFileReader::ResumeAtSample(std::int64_t offset, std::int64_t lineNumber,
+                                           bool stamped, const AcquisitionSample* previous) {
+    lineNumber_ = lineNumber - 1;
+    if (part_ == Part::Header || !in_.seek(offset)) {
+        failure_ = QStringLiteral("reading from %1 failed: %2")
+                       .arg(AcquisitionLineName(lineNumber), in_.errorString());
+        return false;
+    }
+    buffer_.clear();
+    begin_ = 0;
+    eof_ = false;
+    bufferOffset_ = offset;
+    part_ = Part::Samples;
+    stamps_ = stamped ? Stamps::Yes : Stamps::No;
+    anySample_ = previous != nullptr;
+    lastSeconds_ = previous ? previous->elapsedSeconds : 0;
+    lastPulse_ = previous ? previous->pulse : 0;
+    lastStamp_.clear();
+    return true;
 }
 
 bool AcquisitionFileReader::Fail(const QString& what) {
@@ -125,6 +146,7 @@ AcquisitionFileReader::LineResult AcquisitionFileReader::ReadLine(std::string_vi
         }
         if (end || (eof_ && held > 0)) {
             line = std::string_view(start, length);
+            lastLineOffset_ = bufferOffset_ + static_cast<std::int64_t>(begin_);
             begin_ += end ? length + 1 : length;
             ++lineNumber_;
             // CR LF ends a line; a report adds a CR of its own in front ("\r\r\n").
@@ -135,6 +157,7 @@ AcquisitionFileReader::LineResult AcquisitionFileReader::ReadLine(std::string_vi
         if (eof_)
             return LineResult::End;
         // The part line stays, the rest of the buffer is read anew.
+        bufferOffset_ += static_cast<std::int64_t>(begin_);
         buffer_.erase(0, begin_);
         begin_ = 0;
         const std::size_t before = buffer_.size();

@@ -54,6 +54,15 @@ public:
     // Whether the sample lines carry time stamps; known from the first sample on.
     bool Stamped() const { return stamps_ == Stamps::Yes; }
 
+    // Where the line read last starts in the device: an index of the samples keeps it, to
+    // read from that sample again without reading the file from its start.
+    std::int64_t LastLineOffset() const { return lastLineOffset_; }
+    // After ReadHeader: reads on from the sample line at `offset` (line `lineNumber`), as if
+    // every line before it had been read, the sample before it being `previous` (none: it is
+    // the first). The checks go on from there, and messages name the lines as from the start.
+    bool ResumeAtSample(std::int64_t offset, std::int64_t lineNumber, bool stamped,
+                        const AcquisitionSample* previous);
+
     // The longest line taken: header lines with long names, never a sample line.
     static constexpr std::size_t kMaxLineBytes = 4096;
 
@@ -72,6 +81,8 @@ private:
     std::string buffer_;
     std::size_t begin_ = 0; // the next line starts here
     bool eof_ = false;
+    std::int64_t bufferOffset_ = 0; // where buffer_[0] is in the device
+    std::int64_t lastLineOffset_ = 0;
     std::int64_t lineNumber_ = 0;
     AcquisitionHeader header_;
     Part part_ = Part::Header;
