@@ -13,7 +13,6 @@
 
 namespace {
 
-const QString kDisconnected = QStringLiteral("Disconnected");
 const QString kZero = QStringLiteral("0");
 // The labels keep this far from the readout's edges and from each other.
 constexpr int kLabelGap = 3;
@@ -111,7 +110,7 @@ QString CDigitalReadout::ValueText() const {
 }
 
 QString CDigitalReadout::Text() const {
-    return m_connected ? ValueText() : kDisconnected;
+    return m_connected ? ValueText() : tr("Disconnected");
 }
 
 int CDigitalReadout::TextFontTenths() const {
@@ -219,8 +218,7 @@ void CDigitalReadout::Draw(QPainter& painter) const {
     if (!m_connected) {
         if (tenths > 0) {
             painter.setFont(ArialTenths(tenths));
-            painter.drawText(area, Qt::AlignCenter | Qt::TextSingleLine | Qt::TextDontClip,
-                             kDisconnected);
+            painter.drawText(area, Qt::AlignCenter | Qt::TextSingleLine | Qt::TextDontClip, Text());
         }
         painter.restore();
         return;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QFont>
 #include <QRect>
 #include <QString>
@@ -12,8 +13,11 @@ class QPaintDevice;
 class QPainter;
 
 // The large digital readout with its bar graph, filling the Real Time page. It formats its
-// value with the scale table and draws into its rectangle; it owns no window.
+// value with the scale table and draws into its rectangle; it owns no window. Its one word,
+// "Disconnected", is translated as it is drawn.
 class CDigitalReadout {
+    Q_DECLARE_TR_FUNCTIONS(CDigitalReadout)
+
 public:
     static inline const QColor kBackground{0, 13, 25};
     static inline const QColor kText{255, 255, 255};

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include <QAction>
+#include <QEvent>
 #include <QLayout>
 #include <QMouseEvent>
 #include <QPainter>
@@ -137,7 +138,7 @@ QString CDisplayPageBase::ReadoutText(float value) const {
 }
 
 QString CDisplayPageBase::DigitsText() const {
-    return m_connected ? ReadoutText(ShownValue()) : kDisconnected;
+    return m_connected ? ReadoutText(ShownValue()) : tr("Disconnected");
 }
 
 QString CDisplayPageBase::HeldUnitText() const {
@@ -202,6 +203,13 @@ void CDisplayPageBase::showEvent(QShowEvent* event) {
     // the current one in the navigation bar; only the latter brings its settings forward.
     if (!event->spontaneous() && m_ready && m_host != nullptr)
         m_host->ShowDisplaySettings(m_displayMode);
+}
+
+void CDisplayPageBase::changeEvent(QEvent* event) {
+    // The texts are translated as they are painted: a paint shows the new language.
+    if (event->type() == QEvent::LanguageChange)
+        update();
+    QWidget::changeEvent(event);
 }
 
 void CDisplayPageBase::mousePressEvent(QMouseEvent* event) {

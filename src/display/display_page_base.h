@@ -27,7 +27,6 @@ public:
     // Narrower pages leave the readout line out and show only the chart.
     static constexpr int kReadoutMinWidth = 376;
     static inline const QColor kBackground{0, 13, 25};
-    static inline const QString kDisconnected = QStringLiteral("Disconnected");
     // What an over-range reading shows as: beyond every scale, so the readout says "Out".
     static constexpr float kOverRangeValue = 3.40282e38f;
     // Where the chart pages (Scope, Averaging, Histogram) put their plot inside the page.
@@ -88,7 +87,8 @@ public:
     // The readout line's text for a value in display units: "Out", or number, prefix and
     // unit run together ("1.234 mW"); no prefix in dBm.
     QString ReadoutText(float value) const;
-    // What the line at the top says: the readout of the shown value, or "Disconnected".
+    // What the line at the top says: the readout of the shown value, or "Disconnected" (in
+    // the language in use).
     QString DigitsText() const;
 
     // The page's picture at `size`, without its toolbar buttons: the screen, an exported PNG
@@ -128,6 +128,8 @@ protected:
     void showEvent(QShowEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    // A new language: the page paints its texts in it at once.
+    void changeEvent(QEvent* event) override;
 
 private:
     void PlaceToolBar();

@@ -2,6 +2,7 @@
 #include "tab_statistics.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QPolygon>
@@ -46,17 +47,26 @@ CTabStatistics::CTabStatistics(CDisplayPageHost* host, QWidget* parent, Clock& c
     : CDisplayPageBase(kDisplayStatistics, host, clock, parent), m_statistics(clock),
       m_startIcon(DrawnStartIcon(kButtonSize)), m_stopIcon(DrawnStopIcon(kButtonSize)) {
     setObjectName(QStringLiteral("statisticsPage"));
-    // Users compare these numbers with other instruments: the page says how they are made.
-    setToolTip(
-        QStringLiteral("Statistics of the samples x1 ... xn of the run:\n"
-                       "Average Value: (x1 + ... + xn) / n\n"
-                       "Std Deviation: sqrt(((x1 - average)^2 + ... + (xn - average)^2) / n)\n"
-                       "RMS Stability: |deviation / average| x 100 %\n"
-                       "PTP Stability: |(maximum - minimum) / average| x 100 %\n"
-                       "Repetition Rate (energy): n / seconds from the start to the last sample\n"
-                       "Average Power (energy): repetition rate x average"));
     SecondAction()->setObjectName(QStringLiteral("startStopStatisticsAction"));
+    RetranslateUi();
     ShowRunIcon();
+}
+
+void CTabStatistics::RetranslateUi() {
+    // Users compare these numbers with other instruments: the page says how they are made.
+    setToolTip(tr("Statistics of the samples x1 ... xn of the run:\n"
+                  "Average Value: (x1 + ... + xn) / n\n"
+                  "Std Deviation: sqrt(((x1 - average)^2 + ... + (xn - average)^2) / n)\n"
+                  "RMS Stability: |deviation / average| x 100 %\n"
+                  "PTP Stability: |(maximum - minimum) / average| x 100 %\n"
+                  "Repetition Rate (energy): n / seconds from the start to the last sample\n"
+                  "Average Power (energy): repetition rate x average"));
+}
+
+void CTabStatistics::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        RetranslateUi(); // the painted texts follow with the base's repaint
+    CDisplayPageBase::changeEvent(event);
 }
 
 void CTabStatistics::AddReading(const Reading& reading) {

@@ -52,6 +52,7 @@ signals:
     void startStopRequested();
 
 protected:
+    void changeEvent(QEvent* event) override;
     void OnSecondButton() override;
     // Results of another unit are not shown under the new one.
     void OnChartUnitChanged() override;
@@ -60,6 +61,8 @@ protected:
     float ShownValue() const override { return m_overRange ? kOverRangeValue : m_currentValue; }
 
 private:
+    // The page's tooltip in the language in use.
+    void RetranslateUi();
     void ShowRunIcon();
 
     CStatistics m_statistics;

@@ -3,6 +3,8 @@
 
 #include "value_format.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -169,14 +171,17 @@ std::int64_t CStatistics::ElapsedMs() const {
 
 QString StatisticsStatusText(const CStatistics& statistics) {
     if (!statistics.IsRunning())
-        return QStringLiteral("Ready");
+        return QCoreApplication::translate("CStatistics", "Ready");
     if (statistics.Kind() == StatisticsKind::Energy)
-        return QStringLiteral("Running %1 pulses").arg(statistics.PulseCount());
+        return QCoreApplication::translate("CStatistics", "Running %1 pulses")
+            .arg(statistics.PulseCount());
     const std::int64_t seconds = std::max<std::int64_t>(statistics.ElapsedMs(), 0) / 1000;
-    return QString::asprintf(
-        "Running since %lld:%02lld:%02lld:%02lld", static_cast<long long>(seconds / 86400),
+    const QString elapsed = QString::asprintf(
+        "%lld:%02lld:%02lld:%02lld", static_cast<long long>(seconds / 86400),
         static_cast<long long>(seconds / 3600 % 24), static_cast<long long>(seconds / 60 % 60),
         static_cast<long long>(seconds % 60));
+    //: %1 is the time since the start: days:hours:minutes:seconds
+    return QCoreApplication::translate("CStatistics", "Running since %1").arg(elapsed);
 }
 
 bool IsMeasuredValue(double v) {

@@ -118,7 +118,8 @@ private:
 
 // The status line of the Statistics page: "Ready" while no run is in progress; during an
 // energy run "Running 12 pulses"; during any other run the time since its start,
-// "Running since 1:01:01:01" (days unpadded, then hours, minutes and seconds).
+// "Running since 1:01:01:01" (days unpadded, then hours, minutes and seconds). In the
+// language in use.
 QString StatisticsStatusText(const CStatistics& statistics);
 
 // Whether a statistic is a measured value: finite and within the meter's largest range

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include "statistics.h"
@@ -59,23 +60,30 @@ QByteArray StatisticsReportText(const CStatistics& statistics) {
 
 QString AppendStatisticsReport(const QString& path, const CStatistics& statistics) {
     QFile file(path);
-    auto failure = [&](const char* what) {
-        return QStringLiteral("The statistics report could not be %1 \"%2\": %3.")
-            .arg(QLatin1String(what), path, file.errorString());
+    // In the language in use where the window shows it (lumetra-cli loads no translation).
+    auto failure = [&](bool completely) {
+        const QString said =
+            completely ? QCoreApplication::translate(
+                             "StatisticsReport",
+                             "The statistics report could not be written completely to \"%1\": %2.")
+                       : QCoreApplication::translate(
+                             "StatisticsReport",
+                             "The statistics report could not be written to \"%1\": %2.");
+        return said.arg(path, file.errorString());
     };
     // Unbuffered: a short write is seen at once, with nothing left in a buffer to go out later.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
-        return failure("written to");
+        return failure(false);
     const QByteArray text = StatisticsReportText(statistics);
     const qint64 before = file.size();
     if (file.write(text) != text.size() || !file.flush()) {
-        const QString said = failure("written completely to");
+        const QString said = failure(true);
         // What was in the file before (an acquisition's lines) stays; half a report does not.
         file.resize(before);
         return said;
     }
     file.close();
     if (file.error() != QFileDevice::NoError)
-        return failure("written completely to");
+        return failure(true);
     return {};
 }

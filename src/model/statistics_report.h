@@ -19,5 +19,5 @@ QByteArray StatisticsReportText(const CStatistics& statistics);
 // Appends the report to the file at `path`, creating it if needed. An existing file is
 // never deleted or cut: a report written into an acquisition file goes after the
 // acquisition's lines. Returns an empty string on success, else what went wrong, for the
-// user.
+// user (in the language in use).
 QString AppendStatisticsReport(const QString& path, const CStatistics& statistics);

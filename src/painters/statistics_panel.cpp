@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QPainter>
 
@@ -12,9 +13,29 @@
 
 namespace {
 
+constexpr const char* kContext = "StatisticsPanel";
 const QString kOut = QStringLiteral("Out");
 // Before the first sample of a run there is nothing to show, not even an "Out".
-const QString kNoValue = QString::fromUtf8("\u2014");
+constexpr const char* kNoValueSource = QT_TRANSLATE_NOOP("StatisticsPanel", "—");
+const QString kNoValue = QString::fromUtf8(kNoValueSource);
+
+// The rows' labels, marked for translation where the panel shows them.
+constexpr const char* kAverage = QT_TRANSLATE_NOOP("StatisticsPanel", "Average Value:");
+constexpr const char* kMaximum = QT_TRANSLATE_NOOP("StatisticsPanel", "Maximum Value:");
+constexpr const char* kMinimum = QT_TRANSLATE_NOOP("StatisticsPanel", "Minimum Value:");
+constexpr const char* kRmsStability = QT_TRANSLATE_NOOP("StatisticsPanel", "RMS Stability:");
+constexpr const char* kPtpStability = QT_TRANSLATE_NOOP("StatisticsPanel", "PTP Stability:");
+constexpr const char* kRate = QT_TRANSLATE_NOOP("StatisticsPanel", "Repetition Rate:");
+constexpr const char* kPower = QT_TRANSLATE_NOOP("StatisticsPanel", "Average Power:");
+constexpr const char* kDeviation = QT_TRANSLATE_NOOP("StatisticsPanel", "Std Deviation:");
+
+QList<const char*> LabelSources(StatisticsKind kind) {
+    QList<const char*> labels{kAverage, kMaximum, kMinimum, kRmsStability, kPtpStability};
+    if (kind == StatisticsKind::Energy)
+        labels << kRate << kPower;
+    labels << kDeviation;
+    return labels;
+}
 
 // The values are kept in double and shown in single precision, as every reading is. A
 // double beyond a float's range becomes infinite (and shows as "Out") instead of undefined.
@@ -49,12 +70,16 @@ QFont StatisticsPanelFont(int width, int height) {
 }
 
 QStringList StatisticsPanelLabels(StatisticsKind kind) {
-    QStringList labels{QStringLiteral("Average Value:"), QStringLiteral("Maximum Value:"),
-                       QStringLiteral("Minimum Value:"), QStringLiteral("RMS Stability:"),
-                       QStringLiteral("PTP Stability:")};
-    if (kind == StatisticsKind::Energy)
-        labels << QStringLiteral("Repetition Rate:") << QStringLiteral("Average Power:");
-    labels << QStringLiteral("Std Deviation:");
+    QStringList labels;
+    for (const char* label : LabelSources(kind))
+        labels << QString::fromLatin1(label);
+    return labels;
+}
+
+QStringList StatisticsPanelShownLabels(StatisticsKind kind) {
+    QStringList labels;
+    for (const char* label : LabelSources(kind))
+        labels << QCoreApplication::translate(kContext, label);
     return labels;
 }
 
@@ -110,16 +135,17 @@ void DrawStatisticsPanel(QPainter& painter, const CStatistics& statistics, int w
     painter.setBackgroundMode(Qt::TransparentMode);
     painter.setPen(Qt::white);
     // Row by row rather than as one block, so every row lies exactly on its stripe.
-    const QStringList labels = StatisticsPanelLabels(statistics.Kind());
+    const QStringList labels = StatisticsPanelShownLabels(statistics.Kind());
     for (int row = 0; row < labels.size(); ++row)
         painter.drawText(QRect(kMargin, kLabelsTop + row * lineHeight, columnWidth, lineHeight),
                          Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip | Qt::TextSingleLine,
                          labels[row]);
     const QStringList values = StatisticsPanelValues(statistics, extraDigits);
+    const QString noValue = QCoreApplication::translate(kContext, kNoValueSource);
     for (int row = 0; row < values.size(); ++row)
         painter.drawText(QRect(kMargin, kValuesTop + row * lineHeight, columnWidth, lineHeight),
                          Qt::AlignRight | Qt::AlignTop | Qt::TextDontClip | Qt::TextSingleLine,
-                         values[row]);
+                         values[row] == kNoValue ? noValue : values[row]);
 
     painter.drawText(QRect(0, 0, width, height),
                      Qt::AlignRight | Qt::AlignBottom | Qt::TextDontClip | Qt::TextSingleLine,

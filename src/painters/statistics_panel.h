@@ -27,8 +27,10 @@ int StatisticsPanelFontTenths(int width, int height);
 QFont StatisticsPanelFont(int width, int height);
 
 // The labels column: six rows for power and dBm, eight for energy (with the repetition rate
-// and the average power).
+// and the average power). In English, as the report writes them.
 QStringList StatisticsPanelLabels(StatisticsKind kind);
+// The same labels as the panel shows them, in the language in use.
+QStringList StatisticsPanelShownLabels(StatisticsKind kind);
 // The values column, row for row with the labels: average, maximum and minimum with a
 // prefix and the unit ("1.234 mW", "0 W" for zero, or "Out" alone when no range holds the
 // value), the two stabilities in percent ("0.1234 %", "Out %" when the average is zero), for
@@ -41,6 +43,7 @@ QStringList StatisticsPanelValues(const CStatistics& statistics, int extraDigits
 // Number of stripes: behind value rows 1, 3, 5 and, for energy, 7.
 int StatisticsPanelStripeCount(StatisticsKind kind);
 
-// Draws the panel for a page of width x height; the painter's state is left as it was.
+// Draws the panel for a page of width x height, its labels, "—" and status in the language in
+// use; the painter's state is left as it was.
 void DrawStatisticsPanel(QPainter& painter, const CStatistics& statistics, int width, int height,
                          int extraDigits);

@@ -1,41 +1,60 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "command_prompts.h"
 
+#include <QtGlobal>
+
 #include "command_ids.h"
 
-QString CommandPrompt(int commandId) {
+namespace {
+
+const char* PromptSource(int commandId) {
+    // In the ribbon's context: the ribbon shows the prompts of its buttons translated.
     switch (commandId) {
     case ID_RIBBON_AUTO_CONNECT:
-        return QStringLiteral("Connect or disconnect a LUMETRA\n Connect or Disconnect");
+        return QT_TRANSLATE_NOOP("CRibbonBar",
+                                 "Connect or disconnect a LUMETRA\n Connect or Disconnect");
     case ID_RIBBON_ZERO:
-        return QStringLiteral("Set zero offset\n On or Off");
+        return QT_TRANSLATE_NOOP("CRibbonBar", "Set zero offset\n On or Off");
     case ID_RIBBON_ACQ:
-        return QStringLiteral("Start or stop acquisition\n Start or Stop");
+        return QT_TRANSLATE_NOOP("CRibbonBar", "Start or stop acquisition\n Start or Stop");
     case ID_RIBBON_RUN:
-        return QStringLiteral("Start or stop statistics\n Start or Stop");
+        return QT_TRANSLATE_NOOP("CRibbonBar", "Start or stop statistics\n Start or Stop");
     case ID_RIBBON_TURBO:
-        return QStringLiteral("Turn on or off the Joulemeter Turbo mode\n On or Off");
+        return QT_TRANSLATE_NOOP("CRibbonBar",
+                                 "Turn on or off the Joulemeter Turbo mode\n On or Off");
     case ID_RIBBON_SAVESETTINGS:
-        return QStringLiteral("Save the current settings to a file\n Save Settings");
+        return QT_TRANSLATE_NOOP("CRibbonBar",
+                                 "Save the current settings to a file\n Save Settings");
     case ID_RIBBON_LOADSETTINGS:
-        return QStringLiteral("Load settings from a file\n Load Settings");
+        return QT_TRANSLATE_NOOP("CRibbonBar", "Load settings from a file\n Load Settings");
     case ID_RIBBON_DEFAULTSETTINGS:
-        return QStringLiteral("Go back to the default settings\n Default Settings");
+        return QT_TRANSLATE_NOOP("CRibbonBar",
+                                 "Go back to the default settings\n Default Settings");
     case ID_APP_ABOUT:
-        return QStringLiteral("Show the program's version and the meter's data\n About");
+        return QT_TRANSLATE_NOOP("CRibbonBar",
+                                 "Show the program's version and the meter's data\n About");
     case ID_RIBBON_HELP:
-        return QStringLiteral("Open the user manual\n Help");
+        return QT_TRANSLATE_NOOP("CRibbonBar", "Open the user manual\n Help");
     case ID_TRANSCRIPT:
-        return QStringLiteral("Show the commands sent to the monitor and the lines it answered, "
-                              "other than readings\n Transcript");
+        return QT_TRANSLATE_NOOP("CRibbonBar",
+                                 "Show the commands sent to the monitor and the lines it answered, "
+                                 "other than readings\n Transcript");
     case ID_INSTRUMENT_SERVER:
-        return QStringLiteral("Let scripts of this user reach the meter through the window\n "
-                              "Instrument Server");
+        return QT_TRANSLATE_NOOP("CRibbonBar",
+                                 "Let scripts of this user reach the meter through the window\n "
+                                 "Instrument Server");
     case ID_APP_EXIT:
-        return QStringLiteral("Close PC-LUMETRA\n Exit");
+        return QT_TRANSLATE_NOOP("CRibbonBar", "Close PC-LUMETRA\n Exit");
     default:
-        return {};
+        return nullptr;
     }
+}
+
+} // namespace
+
+QString CommandPrompt(int commandId) {
+    const char* source = PromptSource(commandId);
+    return source == nullptr ? QString() : QString::fromLatin1(source);
 }
 
 QString PromptToolTip(const QString& prompt) {

@@ -4,7 +4,9 @@
 #include <QString>
 
 // Command prompts: "description\ntitle", the form the status bar and the tool tips share.
-// Returns an empty string for a command without a prompt.
+// Returns an empty string for a command without a prompt. The prompt is the English text,
+// marked for translation in the context "CRibbonBar" (where the ribbon shows it translated);
+// elsewhere QCoreApplication::translate("CRibbonBar", prompt) shows it in the language in use.
 QString CommandPrompt(int commandId);
 
 // The tool tip for a prompt: the title (after "\n", trimmed) in bold with the description

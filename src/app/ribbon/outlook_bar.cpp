@@ -2,6 +2,8 @@
 #include "outlook_bar.h"
 
 #include <QButtonGroup>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QSettings>
@@ -16,9 +18,16 @@ namespace {
 constexpr int kCompactIconSize = 24;
 constexpr int kMinimumWidth = 160;
 
+// The names the main frame gives its pages, marked here, where the bar shows them translated.
+[[maybe_unused]] constexpr const char* kPageNames[] = {
+    QT_TRANSLATE_NOOP("COutlookBar", "Real Time"), QT_TRANSLATE_NOOP("COutlookBar", "Scope"),
+    QT_TRANSLATE_NOOP("COutlookBar", "Needle"),    QT_TRANSLATE_NOOP("COutlookBar", "Averaging"),
+    QT_TRANSLATE_NOOP("COutlookBar", "Histogram"), QT_TRANSLATE_NOOP("COutlookBar", "Statistics"),
+};
+
 } // namespace
 
-COutlookBar::COutlookBar(QWidget* parent) : QDockWidget(QStringLiteral("Shortcuts"), parent) {
+COutlookBar::COutlookBar(QWidget* parent) : QDockWidget(parent) {
     setObjectName(QStringLiteral("Outlook Bar"));
     // Only resizing is left to the user: no float, no move, no close button.
     setFeatures(QDockWidget::NoDockWidgetFeatures);
@@ -50,6 +59,29 @@ COutlookBar::COutlookBar(QWidget* parent) : QDockWidget(QStringLiteral("Shortcut
     connect(m_pageButtons, &QButtonGroup::idClicked, this, &COutlookBar::SetCurrentPage);
 
     m_animationEnabled = QSettings().value(QStringLiteral("OutlookAnimation"), 1).toInt() != 0;
+    RetranslateUi();
+}
+
+void COutlookBar::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        RetranslateUi();
+    QDockWidget::changeEvent(event);
+}
+
+void COutlookBar::RetranslateUi() {
+    setWindowTitle(tr("Shortcuts"));
+    for (int index = 0; index < m_pageNames.size(); ++index)
+        ShowPageText(index);
+}
+
+void COutlookBar::ShowPageText(int index) {
+    QAbstractButton* button = m_pageButtons->button(index);
+    if (button == nullptr)
+        return;
+    const QByteArray source = m_pageNames.value(index).toUtf8();
+    const QString shown = QCoreApplication::translate("COutlookBar", source.constData());
+    button->setText(shown); // for accessibility; icon-only style does not show it
+    button->setToolTip(shown);
 }
 
 int COutlookBar::AddPage(QWidget* page, const QString& text, int image) {
@@ -62,9 +94,11 @@ int COutlookBar::AddPage(QWidget* page, const QString& text, int image) {
     button->setToolButtonStyle(Qt::ToolButtonIconOnly);
     button->setIconSize(QSize(kCompactIconSize, kCompactIconSize));
     button->setIcon(PageImage(image));
-    button->setText(text); // for accessibility; icon-only style does not show it
-    button->setToolTip(text);
     m_pageButtons->addButton(button, index);
+    if (m_pageNames.size() <= index)
+        m_pageNames.resize(index + 1);
+    m_pageNames[index] = text;
+    ShowPageText(index);
     // Buttons line up from the left; the stretch stays last.
     m_compactRow->insertWidget(m_compactRow->count() - 1, button);
 

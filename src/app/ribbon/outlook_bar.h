@@ -3,6 +3,7 @@
 
 #include <QDockWidget>
 #include <QString>
+#include <QStringList>
 
 class QAbstractButton;
 class QButtonGroup;
@@ -13,20 +14,23 @@ class QStackedWidget;
 // shows one at a time, and switches between them with a compact row of icon buttons at its
 // bottom (an outlook bar with every page button collapsed). Its caption is "Shortcuts" and
 // its pane name (objectName) "Outlook Bar"; it can be resized by the frame's splitter but
-// not floated, moved or closed.
+// not floated, moved or closed. The caption and the page names are shown in the language in
+// use, and again in the new one when it changes.
 class COutlookBar : public QDockWidget {
     Q_OBJECT
 public:
     explicit COutlookBar(QWidget* parent = nullptr);
 
-    // Takes ownership of page and returns its index. The first page becomes current.
+    // Takes ownership of page and returns its index. The first page becomes current. `text`
+    // is the page's English name, shown translated in the context "COutlookBar" (the six
+    // pages' names are marked there); a name without a translation is shown as it is.
     int AddPage(QWidget* page, const QString& text, int image);
     // Shows the page at index (ignored when out of range); emits pageSelected if it changed.
     void SetCurrentPage(int index);
     int CurrentPage() const; // -1 while there is no page
     QWidget* Page(int index) const;
     int PageCount() const;
-    QString PageText(int index) const;
+    QString PageText(int index) const; // as shown
     // The page's button in the compact row; nullptr when out of range.
     QAbstractButton* PageButton(int index) const;
 
@@ -39,7 +43,14 @@ signals:
     // changed the page.
     void pageSelected(int index);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void RetranslateUi();
+    void ShowPageText(int index);
+
+    QStringList m_pageNames; // as given, by index
     QStackedWidget* m_pages = nullptr;
     QButtonGroup* m_pageButtons = nullptr;
     QHBoxLayout* m_compactRow = nullptr;

@@ -4,6 +4,8 @@
 #include <algorithm>
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QKeySequence>
@@ -51,9 +53,6 @@ CRibbonBar::CRibbonBar(QWidget* parent) : QWidget(parent) {
     m_applicationMenu = new QMenu(this);
     m_applicationButton = new QToolButton(this);
     m_applicationButton->setObjectName(QStringLiteral("RibbonApplicationButton"));
-    m_applicationButton->setText(QStringLiteral("File"));
-    // The desktop's key for the first menu: the menu holds every ribbon command.
-    m_applicationButton->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F));
     m_applicationButton->setIcon(RoleIcon(QStringLiteral("application")));
     m_applicationButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     m_applicationButton->setPopupMode(QToolButton::InstantPopup);
@@ -75,14 +74,53 @@ CRibbonBar::CRibbonBar(QWidget* parent) : QWidget(parent) {
     m_panelRow->setSpacing(kPanelSpacing);
     m_panelRow->addStretch(1);
     column->addWidget(body);
+    RetranslateUi();
+}
+
+QString CRibbonBar::Shown(const QString& text) {
+    if (text.isEmpty())
+        return text;
+    // The English text is the key of its translation; without one it is shown as it is.
+    const QByteArray source = text.toUtf8();
+    return QCoreApplication::translate("CRibbonBar", source.constData());
+}
+
+void CRibbonBar::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        RetranslateUi();
+    QWidget::changeEvent(event);
+}
+
+void CRibbonBar::RetranslateUi() {
+    m_applicationButton->setText(tr("File"));
+    // The desktop's key for the first menu, in every language (setText drops it): the menu
+    // holds every ribbon command.
+    m_applicationButton->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F));
+    if (m_categoryTabs->count() > 0)
+        m_categoryTabs->setTabText(0, Shown(m_category));
+    for (CRibbonPanel* panel : std::as_const(m_panels))
+        panel->SetShownCaption(Shown(panel->Caption()));
+    for (const Entry& entry : std::as_const(m_buttons)) {
+        ShowLabel(entry);
+        ShowToolTip(entry);
+        MeasureReservedWidth(entry);
+    }
+    for (const MenuEntry& entry : std::as_const(m_menuEntries))
+        entry.action->setText(Shown(entry.text));
+    // Labels of another length may leave room for more panels, or for fewer.
+    for (CRibbonPanel* panel : std::as_const(m_panels))
+        panel->RefreshLayout();
+    updateGeometry();
+    FitPanels();
 }
 
 void CRibbonBar::SetCategory(const QString& name) {
+    m_category = name;
     // One category only: the tab names it, there is nothing to switch to.
     if (m_categoryTabs->count() == 0)
-        m_categoryTabs->addTab(name);
+        m_categoryTabs->addTab(Shown(name));
     else
-        m_categoryTabs->setTabText(0, name);
+        m_categoryTabs->setTabText(0, Shown(name));
 }
 
 QString CRibbonBar::Category() const {
@@ -93,6 +131,7 @@ void CRibbonBar::AddPanel(const QString& caption) {
     if (FindPanel(caption))
         return;
     auto* panel = new CRibbonPanel(caption, m_panelRow->parentWidget());
+    panel->SetShownCaption(Shown(caption));
     // Insert before the trailing stretch, with a separator between neighbouring panels.
     if (!m_panels.isEmpty()) {
         QFrame* separator = PanelSeparator(m_panelRow->parentWidget());
@@ -111,6 +150,11 @@ QStringList CRibbonBar::PanelCaptions() const {
     return captions;
 }
 
+QString CRibbonBar::ShownPanelCaption(const QString& panel) const {
+    const CRibbonPanel* found = FindPanel(panel);
+    return found ? found->ShownCaption() : QString();
+}
+
 QList<int> CRibbonBar::PanelCommands(const QString& panel) const {
     const CRibbonPanel* found = FindPanel(panel);
     return found ? found->CommandIds() : QList<int>();
@@ -127,14 +171,27 @@ void CRibbonBar::AddButton(const QString& panel, int commandId, const QString& t
     button->setIconSize(QSize(kLargeIconSize, kLargeIconSize));
     button->setMinimumWidth(kLargeButtonMinWidth);
     button->setAutoRaise(true);
-    button->setText(text);
     button->setIcon(RibbonImage(largeImage));
-    button->setToolTip(PromptToolTip(toolTip));
     connect(button, &QToolButton::clicked, this,
             [this, commandId] { emit commandTriggered(commandId); });
     FindPanel(panel)->AddButton(commandId, button);
-    m_buttons.insert(commandId, Entry{button, largeImage, button->toolTip()});
+    Entry entry;
+    entry.button = button;
+    entry.largeImage = largeImage;
+    entry.label = text;
+    entry.prompt = toolTip;
+    ShowLabel(entry);
+    ShowToolTip(entry);
+    m_buttons.insert(commandId, entry);
     FitPanels();
+}
+
+void CRibbonBar::ShowLabel(const Entry& entry) {
+    // setText puts the text's mnemonic in place of the button's shortcut: the key tip (Alt+D
+    // on Connect) must outlive "Connect" becoming "Disconnect", and any change of language.
+    const QKeySequence shortcut = entry.button->shortcut();
+    entry.button->setText(Shown(entry.label));
+    entry.button->setShortcut(shortcut);
 }
 
 void CRibbonBar::SetButtonText(int commandId, const QString& text, int largeImage) {
@@ -142,11 +199,8 @@ void CRibbonBar::SetButtonText(int commandId, const QString& text, int largeImag
     if (it == m_buttons.end())
         return;
     it->largeImage = largeImage;
-    // setText puts the text's mnemonic in place of the button's shortcut: the key tip (Alt+D
-    // on Connect) must outlive "Connect" becoming "Disconnect".
-    const QKeySequence shortcut = it->button->shortcut();
-    it->button->setText(text);
-    it->button->setShortcut(shortcut);
+    it->label = text;
+    ShowLabel(*it);
     it->button->setIcon(RibbonImage(largeImage));
     it->button->update();
     // A longer text may no longer leave room for every panel (or a shorter one make room).
@@ -170,36 +224,55 @@ void CRibbonBar::ReserveButtonWidth(int commandId, const QStringList& texts) {
     const auto it = m_buttons.find(commandId);
     if (it == m_buttons.end())
         return;
+    it->reservedLabels = texts;
+    MeasureReservedWidth(*it);
+    updateGeometry();
+    FitPanels();
+}
+
+void CRibbonBar::MeasureReservedWidth(const Entry& entry) {
+    if (entry.reservedLabels.isEmpty())
+        return;
     // The widest of the labels the button takes in turn, so that it keeps its width (and the
-    // buttons beside it their place) when its label changes.
-    QToolButton* button = it->button;
+    // buttons beside it their place) when its label changes. Measured from the least width
+    // of every large button, not from the last measure: after a change of language the
+    // labels of the language left behind no longer count.
+    QToolButton* button = entry.button;
     const QString shown = button->text();
     const QKeySequence shortcut = button->shortcut();
-    int widest = button->minimumWidth();
-    for (const QString& text : texts) {
-        button->setText(text);
+    int widest = kLargeButtonMinWidth;
+    for (const QString& text : entry.reservedLabels) {
+        button->setText(Shown(text));
         widest = std::max(widest, button->sizeHint().width());
     }
     button->setText(shown);
     button->setShortcut(shortcut);
     button->setMinimumWidth(widest);
-    updateGeometry();
-    FitPanels();
+}
+
+void CRibbonBar::ShowToolTip(const Entry& entry) {
+    QString tip = PromptToolTip(Shown(entry.prompt));
+    if (!entry.keys.isEmpty())
+        tip = WithLine(tip, tr("Keys: %1").arg(entry.keys));
+    if (!entry.status.isEmpty())
+        tip = WithLine(tip, entry.status);
+    entry.button->setToolTip(tip);
 }
 
 void CRibbonBar::SetButtonKeys(int commandId, const QString& keys) {
     const auto it = m_buttons.find(commandId);
     if (it == m_buttons.end() || keys.isEmpty())
         return;
-    it->toolTip = WithLine(it->toolTip, QStringLiteral("Keys: ") + keys);
-    it->button->setToolTip(it->toolTip);
+    it->keys = keys;
+    ShowToolTip(*it);
 }
 
 void CRibbonBar::SetButtonStatus(int commandId, const QString& status) {
     const auto it = m_buttons.find(commandId);
     if (it == m_buttons.end())
         return;
-    it->button->setToolTip(status.isEmpty() ? it->toolTip : WithLine(it->toolTip, status));
+    it->status = status;
+    ShowToolTip(*it);
 }
 
 QString CRibbonBar::ButtonText(int commandId) const {
@@ -246,7 +319,8 @@ bool CRibbonBar::IsButtonChecked(int commandId) const {
 }
 
 void CRibbonBar::AddApplicationMenuEntry(int commandId, const QString& text) {
-    QAction* action = m_applicationMenu->addAction(text);
+    QAction* action = m_applicationMenu->addAction(Shown(text));
+    m_menuEntries.append({action, text});
     action->setData(commandId);
     connect(action, &QAction::triggered, this,
             [this, commandId] { emit commandTriggered(commandId); });

@@ -22,16 +22,24 @@ class CRibbonPanel;
 // button that drops down its commands (a panel of a single button stays as it is);
 // minimumSizeHint() is the width with all of them collapsed, the least width at which no two
 // buttons overlap.
+// The texts it is given (category, panel captions, button labels and prompts, menu entries)
+// are English and shown translated in the context "CRibbonBar", where whoever writes them
+// marks them (QT_TRANSLATE_NOOP("CRibbonBar", ...)); on a language change the ribbon shows
+// them in the new language and measures its buttons again. A text without a translation,
+// or one already translated, is shown as it is given.
 class CRibbonBar : public QWidget {
     Q_OBJECT
 public:
     explicit CRibbonBar(QWidget* parent = nullptr);
 
     void SetCategory(const QString& name);
-    QString Category() const;
+    QString Category() const; // as shown
 
     void AddPanel(const QString& caption);
+    // The captions as given (they name the panels here), left to right.
     QStringList PanelCaptions() const;
+    // The caption as shown (translated); empty for an unknown panel.
+    QString ShownPanelCaption(const QString& panel) const;
     // Command ids of a panel's buttons, left to right; empty for an unknown panel.
     QList<int> PanelCommands(const QString& panel) const;
 
@@ -44,13 +52,15 @@ public:
 
     // Sets the button's text and large image and repaints it; no button, no change.
     void SetButtonText(int commandId, const QString& text, int largeImage);
-    // The button keeps the width of the widest of these labels, whichever it shows.
+    // The button keeps the width of the widest of these labels, whichever it shows; in
+    // another language, that of the widest of their translations. A later call replaces the
+    // labels of an earlier one.
     void ReserveButtonWidth(int commandId, const QStringList& texts);
     // Adds "Keys: F5, Alt+D" to the button's tooltip.
     void SetButtonKeys(int commandId, const QString& keys);
     // A line of what the command is doing now at the end of its tooltip (empty: none).
     void SetButtonStatus(int commandId, const QString& status);
-    QString ButtonText(int commandId) const; // empty if absent
+    QString ButtonText(int commandId) const; // as shown; empty if absent
     int ButtonImage(int commandId) const;    // -1 if absent
 
     void SetButtonEnabled(int commandId, bool enabled);
@@ -85,13 +95,32 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     struct Entry {
         QToolButton* button = nullptr;
         int largeImage = -1;
-        QString toolTip; // without the status line
+        // As given, English where the caller marked it: shown through Shown().
+        QString label;
+        QString prompt;
+        QStringList reservedLabels;
+        QString keys;
+        QString status; // what the command is doing now, as given
     };
+    struct MenuEntry {
+        QAction* action = nullptr;
+        QString text;
+    };
+
+    // A given text as shown in the language in use.
+    static QString Shown(const QString& text);
+    // Sets every text again in the language in use and measures the buttons again.
+    void RetranslateUi();
+    void ShowLabel(const Entry& entry);
+    void ShowToolTip(const Entry& entry);
+    // The button's least width: that of its widest reserved label, as shown.
+    void MeasureReservedWidth(const Entry& entry);
 
     CRibbonPanel* FindPanel(const QString& caption) const;
     // Width of the ribbon with the panels from `firstCollapsed` on collapsed.
@@ -107,4 +136,6 @@ private:
     QList<CRibbonPanel*> m_panels;
     QList<QWidget*> m_separators;
     QHash<int, Entry> m_buttons;
+    QList<MenuEntry> m_menuEntries;
+    QString m_category;
 };

@@ -57,13 +57,7 @@ CRibbonPanel::CRibbonPanel(const QString& caption, QWidget* parent)
     connect(m_menu, &QMenu::aboutToShow, this, &CRibbonPanel::FillMenu);
     m_collapsedButton = new QToolButton(this);
     m_collapsedButton->setObjectName(QStringLiteral("RibbonPanelButton ") + caption);
-    // A caption of several words goes on two lines, as a ribbon names a collapsed group,
-    // so the collapsed form stays narrow.
-    QString shown = caption;
-    const qsizetype blank = caption.indexOf(QLatin1Char(' '));
-    if (blank > 0)
-        shown[blank] = QLatin1Char('\n');
-    m_collapsedButton->setText(shown);
+    SetShownCaption(caption);
     m_collapsedButton->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     m_collapsedButton->setIconSize(QSize(kLargeIconSize, kLargeIconSize));
     m_collapsedButton->setMinimumWidth(kLargeButtonMinWidth);
@@ -72,6 +66,21 @@ CRibbonPanel::CRibbonPanel(const QString& caption, QWidget* parent)
     m_collapsedButton->setMenu(m_menu);
     m_collapsedButton->hide();
     outer->addWidget(m_collapsedButton);
+}
+
+void CRibbonPanel::SetShownCaption(const QString& shown) {
+    m_label->setText(shown);
+    // A caption of several words goes on two lines, as a ribbon names a collapsed group,
+    // so the collapsed form stays narrow.
+    QString twoLines = shown;
+    const qsizetype blank = shown.indexOf(QLatin1Char(' '));
+    if (blank > 0)
+        twoLines[blank] = QLatin1Char('\n');
+    m_collapsedButton->setText(twoLines);
+}
+
+QString CRibbonPanel::ShownCaption() const {
+    return m_label->text();
 }
 
 void CRibbonPanel::AddButton(int commandId, QToolButton* button) {
@@ -107,6 +116,13 @@ void CRibbonPanel::FillMenu() {
         action->setToolTip(button->toolTip());
         connect(action, &QAction::triggered, button, &QToolButton::click);
     }
+}
+
+void CRibbonPanel::RefreshLayout() {
+    m_expanded->layout()->invalidate();
+    m_expanded->updateGeometry();
+    layout()->invalidate();
+    updateGeometry();
 }
 
 int CRibbonPanel::FormWidth(int contentWidth) const {

@@ -12,13 +12,18 @@ class QToolButton;
 
 // One captioned group of large buttons in the ribbon's category, caption at the bottom.
 // Where the ribbon is too narrow for it, the panel collapses as a ribbon's do: one large
-// button named by the caption, whose menu offers the panel's commands.
+// button named by the caption, whose menu offers the panel's commands. The caption names the
+// panel (Caption()); what the panel shows of it may be its translation (SetShownCaption).
 class CRibbonPanel : public QFrame {
     Q_OBJECT
 public:
     explicit CRibbonPanel(const QString& caption, QWidget* parent = nullptr);
 
     QString Caption() const { return m_caption; }
+    // The caption as it is shown, under the buttons and on the collapsed form; the ribbon
+    // sets it again when the language changes.
+    void SetShownCaption(const QString& shown);
+    QString ShownCaption() const;
     // Buttons keep the order in which they were added, left to right.
     void AddButton(int commandId, QToolButton* button);
     QList<int> CommandIds() const { return m_commandIds; }
@@ -34,6 +39,11 @@ public:
     // The menu of the collapsed form, filled from the buttons each time it opens, so it
     // shows their current texts, images and enabled states.
     QMenu* CollapsedMenu() const { return m_menu; }
+
+    // Lays the panel out again for what its buttons and caption need now. Setting every text
+    // of the panel at once (a change of language) leaves the layouts above its buttons with
+    // the sizes of the old texts otherwise.
+    void RefreshLayout();
 
     // Width the panel takes in each form, whichever it shows now.
     int ExpandedWidth() const;

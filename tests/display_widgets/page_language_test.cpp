@@ -1,0 +1,210 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The display pages switched to German and French while they run, with the program's
+// compiled translations: what they paint and say follows at once, what they hold stays, and
+// what goes into files (the report, its rows) stays English.
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "clock.h"
+#include "page_picture.h"
+#include "qt_printers.h"
+#include "statistics_panel.h"
+#include "statistics_report.h"
+#include "tab_averaging.h"
+#include "tab_histogram.h"
+#include "tab_needle.h"
+#include "tab_real_time.h"
+#include "tab_scope.h"
+#include "tab_statistics.h"
+#include "translations.h"
+
+namespace {
+
+// The language of the whole program switched as File > Language does it; English again when
+// the test ends, whatever happened in it.
+class LiveLanguage {
+public:
+    ~LiveLanguage() { Use("en"); }
+    void Use(const char* code) {
+        ASSERT_TRUE(translations_.Use(QString::fromLatin1(code))) << code;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    }
+
+private:
+    CTranslations translations_{QStringList{QStringLiteral(LUMETRA_TRANSLATIONS_DIR)}};
+};
+
+// Counts the paints a widget gets.
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+        paints += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+TEST(PageLanguage, EveryPageSaysDisconnectedInTheLanguageInUseAndPaintsIt) {
+    ManualClock clock{1'000'000};
+    struct Page {
+        const char* name;
+        std::unique_ptr<CDisplayPageBase> page;
+        std::function<QString()> text; // what its readout says
+    };
+    std::vector<Page> pages;
+    auto* realTime = new CTabRealTime;
+    pages.push_back({"Real Time", std::unique_ptr<CDisplayPageBase>(realTime),
+                     [realTime] { return realTime->Readout().Text(); }});
+    for (auto [name, page] : std::initializer_list<std::pair<const char*, CDisplayPageBase*>>{
+             {"Scope", new CTabScope(nullptr, nullptr, clock)},
+             {"Needle", new CTabNeedle(nullptr, nullptr, clock)},
+             {"Averaging", new CTabAveraging(nullptr, nullptr, clock)},
+             {"Histogram", new CTabHistogram(nullptr, nullptr, clock)},
+             {"Statistics", new CTabStatistics(nullptr, nullptr, clock)}})
+        pages.push_back(
+            {name, std::unique_ptr<CDisplayPageBase>(page), [page] { return page->DigitsText(); }});
+    std::vector<QImage> english;
+    for (Page& p : pages) {
+        p.page->resize(800, 600);
+        p.page->SetMeasureMode(0);
+        p.page->SetConnected(false);
+        ASSERT_EQ(p.text(), QStringLiteral("Disconnected")) << p.name;
+        english.push_back(PagePicture(*p.page, QSize(800, 600)));
+    }
+
+    LiveLanguage language;
+    const struct {
+        const char* code;
+        const char* disconnected;
+    } languages[] = {{"de", "Nicht verbunden"}, {"fr", "Déconnecté"}};
+    for (const auto& shown : languages) {
+        language.Use(shown.code);
+        for (std::size_t i = 0; i < pages.size(); ++i) {
+            SCOPED_TRACE(std::string(pages[i].name) + " " + shown.code);
+            EXPECT_EQ(pages[i].text(), QString::fromUtf8(shown.disconnected));
+            EXPECT_NE(PagePicture(*pages[i].page, QSize(800, 600)), english[i]);
+        }
+    }
+    language.Use("en");
+    for (std::size_t i = 0; i < pages.size(); ++i)
+        EXPECT_EQ(PagePicture(*pages[i].page, QSize(800, 600)), english[i]) << pages[i].name;
+}
+
+// A Statistics page measuring energy with a run of three pulses in progress.
+struct EnergyRun {
+    ManualClock clock{1'000'000};
+    CTabStatistics page{nullptr, nullptr, clock};
+    EnergyRun() {
+        page.resize(600, 450);
+        page.SetMeasureMode(1);
+        page.SetAutoScale();
+        page.SetConnected(true);
+        page.StartDisplay();
+        page.Statistics().Start();
+        page.SetRunning(true);
+        for (const char* reading : {"1.000E-03", "2.000E-03", "3.000E-03"}) {
+            clock.Advance(100);
+            page.AddReadingText(QString::fromLatin1(reading));
+        }
+    }
+    QStringList Values() const { return StatisticsPanelValues(page.Statistics(), 0); }
+};
+
+TEST(PageLanguage, TheStatisticsPageKeepsItsRunAndShowsItInTheNewLanguage) {
+    EnergyRun run;
+    run.page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&run.page));
+    PaintCounter counter;
+    run.page.installEventFilter(&counter);
+    const QString tip = run.page.toolTip();
+    const QString readout = run.page.DigitsText();
+    const QStringList values = run.Values();
+    const QStringList labels = StatisticsPanelLabels(StatisticsKind::Energy);
+    const QByteArray report = StatisticsReportText(run.page.Statistics());
+    ASSERT_EQ(StatisticsStatusText(run.page.Statistics()), QStringLiteral("Running 3 pulses"));
+
+    LiveLanguage language;
+    const struct {
+        const char* code;
+        const char* status;
+        const char* tipStart;
+        const char* firstLabel;
+    } languages[] = {
+        {"de", "Läuft: 3 Pulse", "Statistik der Messwerte", "Mittelwert:"},
+        {"fr", "En cours : 3 impulsions", "Statistiques des échantillons", "Moyenne :"},
+    };
+    for (const auto& shown : languages) {
+        SCOPED_TRACE(shown.code);
+        counter.paints = 0;
+        language.Use(shown.code);
+        QCoreApplication::processEvents();
+        // Painted again at once, in the new language.
+        EXPECT_GT(counter.paints, 0);
+        EXPECT_EQ(StatisticsStatusText(run.page.Statistics()), QString::fromUtf8(shown.status));
+        EXPECT_TRUE(run.page.toolTip().startsWith(QString::fromUtf8(shown.tipStart)))
+            << run.page.toolTip().toStdString();
+        const QStringList shownLabels = StatisticsPanelShownLabels(StatisticsKind::Energy);
+        ASSERT_EQ(shownLabels.size(), labels.size());
+        EXPECT_EQ(shownLabels.first(), QString::fromUtf8(shown.firstLabel));
+        for (qsizetype row = 0; row < labels.size(); ++row)
+            EXPECT_NE(shownLabels[row], labels[row]) << row;
+        // The run goes on with what it had; numbers and units are no words.
+        EXPECT_TRUE(run.page.IsRunning());
+        EXPECT_TRUE(run.page.Statistics().IsRunning());
+        EXPECT_EQ(run.page.Statistics().SampleCount(), 3);
+        EXPECT_EQ(run.Values(), values);
+        EXPECT_EQ(run.page.DigitsText(), readout);
+        // What a report writes stays English, byte for byte.
+        EXPECT_EQ(StatisticsPanelLabels(StatisticsKind::Energy), labels);
+        EXPECT_EQ(StatisticsReportText(run.page.Statistics()), report);
+    }
+    language.Use("en");
+    EXPECT_EQ(run.page.toolTip(), tip);
+    EXPECT_EQ(StatisticsPanelShownLabels(StatisticsKind::Energy), labels);
+    EXPECT_EQ(StatisticsStatusText(run.page.Statistics()), QStringLiteral("Running 3 pulses"));
+}
+
+TEST(PageLanguage, APowerRunSaysHowLongItHasGoneAndAStoppedOneIsReady) {
+    ManualClock clock{1'000'000};
+    CTabStatistics page{nullptr, nullptr, clock};
+    page.SetMeasureMode(0);
+    page.SetConnected(true);
+    page.Statistics().Start();
+    clock.Advance(3'725'000); // 1 h 2 min 5 s
+    LiveLanguage language;
+    language.Use("de");
+    EXPECT_EQ(StatisticsStatusText(page.Statistics()), QStringLiteral("Läuft seit 0:01:02:05"));
+    page.Statistics().Stop();
+    EXPECT_EQ(StatisticsStatusText(page.Statistics()), QStringLiteral("Bereit"));
+    language.Use("fr");
+    EXPECT_EQ(StatisticsStatusText(page.Statistics()), QStringLiteral("Prêt"));
+}
+
+TEST(PageLanguage, AReportThatCannotBeWrittenSaysSoInTheLanguageInUse) {
+    ManualClock clock{1'000'000};
+    CStatistics statistics{clock};
+    QTemporaryDir folder; // a folder is no file to append to
+    ASSERT_TRUE(folder.isValid());
+    const QString english = AppendStatisticsReport(folder.path(), statistics);
+    ASSERT_TRUE(
+        english.startsWith(QStringLiteral("The statistics report could not be written to \"") +
+                           folder.path() + QStringLiteral("\": ")))
+        << english.toStdString();
+    LiveLanguage language;
+    language.Use("de");
+    const QString german = AppendStatisticsReport(folder.path(), statistics);
+    EXPECT_TRUE(german.startsWith(QStringLiteral("Der Statistikbericht konnte nicht in „") +
+                                  folder.path() + QStringLiteral("“ geschrieben werden: ")))
+        << german.toStdString();
+}
+
+} // namespace
