@@ -263,7 +263,7 @@ void CMainFrame::BuildNavigationBar() {
             [this] { emit commandTriggered(ID_RIBBON_RUN); });
     QWidget* const pages[] = {realTime_, scope_, needle_, averaging_, histogram_, statistics_};
     for (int page = 0; page < 6; ++page)
-        navigation_->AddPage(pages[page], tr(kPageNames[page]), page);
+        navigation_->AddPage(pages[page], QString::fromLatin1(kPageNames[page]), page);
     dispatch_.SetPages({realTime_, scope_, needle_, averaging_, histogram_, statistics_});
     // The pages sit in the navigation bar now: showing one may move the settings view.
     realTime_->SetReady(true);
@@ -421,6 +421,7 @@ bool CMainFrame::event(QEvent* event) {
 void CMainFrame::RetranslateUi() {
     ShowStreamSilent(streamSilent_);
     ShowVirtualScale(virtualScale_);
+    // The navigation bar is given the English names (it may show them translated itself).
     for (int page = 0; page < navigation_->PageCount(); ++page)
         if (QAbstractButton* button = navigation_->PageButton(page)) {
             button->setText(tr(kPageNames[page]));
