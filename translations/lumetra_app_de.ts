@@ -326,10 +326,6 @@ mit der Font-Ausnahme.</translation>
         <translation>&amp;Geräteserver</translation>
     </message>
     <message>
-        <source>&amp;Transcript</source>
-        <translation>&amp;Protokoll</translation>
-    </message>
-    <message>
         <source>Reco&amp;nnect by Itself</source>
         <translation>Automatisch &amp;wieder verbinden</translation>
     </message>

@@ -326,10 +326,6 @@ avec l&apos;exception pour les polices.</translation>
         <translation>Ser&amp;veur d&apos;instrument</translation>
     </message>
     <message>
-        <source>&amp;Transcript</source>
-        <translation>&amp;Journal</translation>
-    </message>
-    <message>
         <source>Reco&amp;nnect by Itself</source>
         <translation>&amp;Reconnexion automatique</translation>
     </message>

@@ -427,8 +427,8 @@ void CMainFrame::RetranslateUi() {
             button->setText(tr(kPageNames[page]));
             button->setToolTip(tr(kPageNames[page]));
         }
-    // The File menu: the frame's own entries and those it made from the command table (the
-    // ribbon's About, Help and Exit are the ribbon's).
+    // The File menu: the frame's own entries, and every entry of the command table, the
+    // ribbon's About, Help and Exit too (the table's mnemonics are chosen together).
     SetConnectCommandDisconnects(connectDisconnects_);
     languageMenu_->setTitle(tr("&Language"));
     for (QAction* entry : languageMenu_->actions())
@@ -436,11 +436,9 @@ void CMainFrame::RetranslateUi() {
             if (entry->data().toInt() == command.languageId)
                 entry->setText(tr(command.name));
     serverAction_->setText(tr("&Instrument Server"));
-    transcriptAction_->setText(tr("&Transcript"));
     reconnectAction_->setText(tr("Reco&nnect by Itself"));
     for (const CommandKey& command : CommandKeys())
-        if (QAction* entry = CommandAction(command.commandId);
-            entry != nullptr && entry->parent() == this && entry != transcriptAction_)
+        if (QAction* entry = CommandAction(command.commandId))
             entry->setText(MenuText(command));
 }
 
