@@ -171,9 +171,6 @@ CMainFrame::CMainFrame(CSettingsHost* settingsHost, MeasurementSettings& measure
     InstallCommandKeys();
     RetranslateUi();
     RetranslateRibbonButtons();
-    // Never narrower than the ribbon with every panel collapsed, so no button is drawn over
-    // another.
-    setMinimumSize(std::max(400, ribbon_->minimumSizeHint().width()), 400);
     resize(1280, 800);
     SyncDisplaySettings();
 }
@@ -455,6 +452,9 @@ void CMainFrame::RetranslateRibbonButtons() {
                                 {tr(kStartAcquisitionText), tr(kStopAcquisitionText)});
     ribbon_->ReserveButtonWidth(ID_RIBBON_RUN, {tr(kStartStatisticsText), tr(kStopStatisticsText)});
     ribbon_->ReserveButtonWidth(ID_RIBBON_TURBO, {tr(kTurboOffText), tr(kTurboOnText)});
+    // Never narrower than the ribbon with every panel collapsed, so no button is drawn over
+    // another, whatever the language of the labels.
+    setMinimumSize(std::max(400, ribbon_->minimumSizeHint().width()), 400);
     UpdateRunProgress();
 }
 
