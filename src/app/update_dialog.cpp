@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "update_dialog.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QEvent>
 #include <QLabel>
@@ -22,8 +23,8 @@ CUpdateDlg::CUpdateDlg(const QString& text, const QString& version, QWidget* par
     m_versionLabel = new QLabel(this);
     m_versionLabel->setTextFormat(Qt::PlainText);
     layout->addWidget(m_versionLabel);
-    m_link = new CHyperlinkStatic(QString::fromLatin1(kDownloadLinkText),
-                                  UpdateDownloadPageUrl().toString(), this);
+    m_link = new CHyperlinkStatic(this);
+    m_link->SetLink(UpdateDownloadPageUrl().toString());
     m_link->setObjectName(QStringLiteral("static1106"));
     layout->addWidget(m_link);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
@@ -42,4 +43,6 @@ void CUpdateDlg::RetranslateUi() {
     // The first line is the language file's (1105), set by whoever opens the box.
     setWindowTitle(tr("Update"));
     m_versionLabel->setText(tr("Version %1").arg(m_version));
+    // Marked where the update check's texts are (context "UpdateOutcome").
+    m_link->SetText(QCoreApplication::translate("UpdateOutcome", kDownloadLinkText));
 }
