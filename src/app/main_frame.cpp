@@ -509,10 +509,6 @@ void CMainFrame::UpdateRunProgress() {
     runBar_->show();
 }
 
-void CMainFrame::ShowRunEnded(const QString& text) {
-    ShowRunEnded([text] { return text; });
-}
-
 void CMainFrame::ShowRunEnded(std::function<QString()> text) {
     // In the status bar until the next run starts, and on the desktop where it shows notices.
     runEnded_ = std::move(text);

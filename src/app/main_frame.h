@@ -95,7 +95,6 @@ public:
     QString RunProgressShown() const;
     // A run ended by itself: said in the status bar and on the desktop. `text` makes the text
     // in the language in use, again after a change of language.
-    void ShowRunEnded(const QString& text);
     void ShowRunEnded(std::function<QString()> text);
     void ShowVirtualScale(bool on);
     // The File menu's "Connect to a Port..." (the connection dialog), enabled by its rule.
