@@ -2,6 +2,7 @@
 #include "about_dialog.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QFile>
 #include <QGridLayout>
 #include <QLabel>
@@ -20,11 +21,20 @@
 namespace {
 
 constexpr std::array<const char*, CAboutDlg::kValueCount> kLabels = {
-    "Firmware:",   "Model Name:", "Name:",       "Serial Number:", "Range Min:",    "Range Max:",
-    "Multiplier:", "Offset:",     "Wavelength:", "Mode:",          "Trigger Level:"};
+    QT_TRANSLATE_NOOP("CAboutDlg", "Firmware:"),
+    QT_TRANSLATE_NOOP("CAboutDlg", "Model Name:"),
+    QT_TRANSLATE_NOOP("CAboutDlg", "Name:"),
+    QT_TRANSLATE_NOOP("CAboutDlg", "Serial Number:"),
+    QT_TRANSLATE_NOOP("CAboutDlg", "Range Min:"),
+    QT_TRANSLATE_NOOP("CAboutDlg", "Range Max:"),
+    QT_TRANSLATE_NOOP("CAboutDlg", "Multiplier:"),
+    QT_TRANSLATE_NOOP("CAboutDlg", "Offset:"),
+    QT_TRANSLATE_NOOP("CAboutDlg", "Wavelength:"),
+    QT_TRANSLATE_NOOP("CAboutDlg", "Mode:"),
+    QT_TRANSLATE_NOOP("CAboutDlg", "Trigger Level:")};
 
-QLabel* Heading(const QString& text, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
+QLabel* Heading(QWidget* parent) {
+    auto* label = new QLabel(parent);
     QFont font = label->font();
     font.setBold(true);
     label->setFont(font);
@@ -42,13 +52,15 @@ QLabel* PlainLabel(const QString& text, QWidget* parent) {
 // The program's licence and the third-party parts it carries: Qt (linked), the ribbon's
 // icons (built in), the fonts embedded in the user manual's PDF. Short, so that the box
 // still fits a small screen; "Licence texts" has the holders and the notices.
-constexpr char kLicences[] = "PC-LUMETRA: GPL-3.0-or-later. Qt 6: LGPL-3.0-only.\n"
-                             "Icons: Lucide, ISC (a few from Feather: MIT).\n"
-                             "Fonts in the PDF manual: Liberation, GPL-2.0\n"
-                             "with the font exception.";
+constexpr char kLicences[] =
+    QT_TRANSLATE_NOOP("CAboutDlg", "PC-LUMETRA: GPL-3.0-or-later. Qt 6: LGPL-3.0-only.\n"
+                                   "Icons: Lucide, ISC (a few from Feather: MIT).\n"
+                                   "Fonts in the PDF manual: Liberation, GPL-2.0\n"
+                                   "with the font exception.");
 
 // What "Licence texts" shows: the program's licence, the holders of the parts, and the
-// icons' notice in full, as their licence asks.
+// icons' notice in full, as their licence asks. The legal texts stay in English, in every
+// language of the window.
 QString NoticeTexts() {
     QString text = QStringLiteral(
         "PC-LUMETRA\n"
@@ -84,43 +96,49 @@ CAboutDlg::Values CAboutDlg::NotConnectedValues() {
 CAboutDlg::CAboutDlg(const Values& values, const CLanguageManager& languages, UserPrompt& prompt,
                      QWidget* parent)
     : CColoredDialog(parent), m_languages(languages), m_prompt(prompt) {
-    setWindowTitle(QStringLiteral("About PC-LUMETRA"));
     auto* layout = new QVBoxLayout(this);
 
     auto* top = new QHBoxLayout;
     auto* icon = new QLabel(this);
     icon->setPixmap(QApplication::windowIcon().pixmap(48, 48));
     top->addWidget(icon);
-    top->addWidget(new QLabel(kVersionText, this), 1);
+    m_version = new QLabel(this);
+    top->addWidget(m_version, 1);
     layout->addLayout(top);
 
     auto* grid = new QGridLayout;
     int row = 0;
-    auto addRow = [&](const QString& label, QWidget* value) {
-        grid->addWidget(new QLabel(label, this), row, 0);
+    // Each label with the text it shows, set again in each language.
+    auto fixed = [this](QLabel* label, const char* text) {
+        m_fixedTexts.push_back({label, text});
+        return label;
+    };
+    auto addRow = [&](const char* label, QWidget* value) {
+        grid->addWidget(fixed(new QLabel(this), label), row, 0);
         grid->addWidget(value, row, 1);
         ++row;
     };
-    grid->addWidget(Heading(QStringLiteral("About PC-LUMETRA"), this), row++, 0, 1, 2);
-    addRow(QStringLiteral("Last Update:"), new QLabel(QStringLiteral("not yet available"), this));
-    grid->addWidget(Heading(QStringLiteral("About monitor"), this), row++, 0, 1, 2);
+    grid->addWidget(fixed(Heading(this), QT_TR_NOOP("About PC-LUMETRA")), row++, 0, 1, 2);
+    addRow(QT_TR_NOOP("Last Update:"), fixed(new QLabel(this), QT_TR_NOOP("not yet available")));
+    grid->addWidget(fixed(Heading(this), QT_TR_NOOP("About monitor")), row++, 0, 1, 2);
     for (int i = 0; i < kValueCount; ++i) {
         if (i == 2)
-            grid->addWidget(Heading(QStringLiteral("About Detector Head"), this), row++, 0, 1, 2);
+            grid->addWidget(fixed(Heading(this), QT_TR_NOOP("About Detector Head")), row++, 0, 1,
+                            2);
         const auto index = static_cast<std::size_t>(i);
-        m_values[index] = PlainLabel(values[index], this);
+        m_values[index] = PlainLabel(QString(), this);
         m_values[index]->setObjectName(QStringLiteral("static%1").arg(kFirstValueId + i));
-        addRow(QString::fromLatin1(kLabels[index]), m_values[index]);
+        addRow(kLabels[index], m_values[index]);
     }
-    grid->addWidget(Heading(QStringLiteral("For Service:"), this), row++, 0, 1, 2);
+    grid->addWidget(fixed(Heading(this), QT_TR_NOOP("For Service:")), row++, 0, 1, 2);
     grid->addWidget(new CHyperlinkStatic(UpdateDownloadPageUrl().host(),
                                          UpdateDownloadPageUrl().toString(), this),
                     row++, 0, 1, 2);
     layout->addLayout(grid);
 
     // Below what the box has always shown: the licences, the notices folded away.
-    layout->addWidget(Heading(QStringLiteral("Licences:"), this));
-    m_licences = new QLabel(QString::fromLatin1(kLicences), this);
+    layout->addWidget(fixed(Heading(this), QT_TR_NOOP("Licences:")));
+    m_licences = fixed(new QLabel(this), kLicences);
     m_licences->setObjectName(QStringLiteral("licences"));
     // Lines of its own: a wrapping label would squeeze the rows above it.
     m_licences->setTextFormat(Qt::PlainText);
@@ -131,7 +149,7 @@ CAboutDlg::CAboutDlg(const Values& values, const CLanguageManager& languages, Us
     m_licenceTexts->setMinimumHeight(140);
     m_licenceTexts->setVisible(false);
     layout->addWidget(m_licenceTexts);
-    m_licenceButton = new QPushButton(QStringLiteral("Licence texts"), this);
+    m_licenceButton = new QPushButton(this);
     m_licenceButton->setObjectName(QStringLiteral("licenceTexts"));
     m_licenceButton->setCheckable(true);
     m_licenceButton->setAutoDefault(false);
@@ -141,25 +159,47 @@ CAboutDlg::CAboutDlg(const Values& values, const CLanguageManager& languages, Us
     m_update = new QPushButton(this);
     m_update->setObjectName(QStringLiteral("button1103"));
     m_update->setText(m_languages.Text(kTextUpdateButton));
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setDefault(true);
+    m_ok = new QPushButton(this);
+    m_ok->setDefault(true);
     buttons->addWidget(m_update);
     buttons->addWidget(m_licenceButton);
     buttons->addStretch(1);
-    buttons->addWidget(ok);
+    buttons->addWidget(m_ok);
     layout->addLayout(buttons);
 
     m_check = new CUpdateCheck(this);
     connect(m_update, &QPushButton::clicked, this, &CAboutDlg::OnUpdate);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_check, &CUpdateCheck::finished, this, &CAboutDlg::OnUpdateFinished);
+    SetValues(values);
+    RetranslateUi();
 }
 
 CAboutDlg::~CAboutDlg() = default;
 
+void CAboutDlg::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        RetranslateUi();
+    CColoredDialog::changeEvent(event);
+}
+
+void CAboutDlg::RetranslateUi() {
+    // "Update" (1103) is the language file's text and stays as the box was given it.
+    setWindowTitle(tr("About PC-LUMETRA"));
+    m_version->setText(
+        tr("PC-LUMETRA, Version %1").arg(QLatin1String(lumetra_identity::kDisplayVersion)));
+    for (const auto& [label, text] : m_fixedTexts)
+        label->setText(tr(text));
+    m_licenceButton->setText(tr("Licence texts"));
+    m_ok->setText(tr("OK"));
+    SetValues(m_shownValues);
+}
+
 void CAboutDlg::SetValues(const Values& values) {
+    m_shownValues = values;
+    // The monitor's values as it gave them; the box's own "not connected" in its language.
     for (std::size_t i = 0; i < m_values.size(); ++i)
-        m_values[i]->setText(values[i]);
+        m_values[i]->setText(values[i] == kNotConnected ? tr("not connected") : values[i]);
 }
 
 QString CAboutDlg::ValueText(int controlId) const {

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <array>
+#include <utility>
+#include <vector>
 
 #include <QString>
 
@@ -56,13 +58,22 @@ public:
 
     void done(int result) override;
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void OnUpdateFinished(const UpdateOutcome& outcome);
+    void RetranslateUi();
 
     const CLanguageManager& m_languages;
     UserPrompt& m_prompt;
     std::array<QLabel*, kValueCount> m_values{};
+    Values m_shownValues;
+    // The labels whose text is the box's own, with that text in English.
+    std::vector<std::pair<QLabel*, const char*>> m_fixedTexts;
+    QLabel* m_version = nullptr;
     QPushButton* m_update = nullptr;
+    QPushButton* m_ok = nullptr;
     QLabel* m_licences = nullptr;
     QPushButton* m_licenceButton = nullptr;
     QPlainTextEdit* m_licenceTexts = nullptr;

@@ -6,6 +6,7 @@
 #include "acquisition_run_kind.h"
 #include "measurement_dispatch.h"
 #include "pc_lumetra_view.h"
+#include "shown_text.h"
 #include "statistics_control.h"
 #include "tab_set_acq_energy.h"
 #include "tab_set_acq_power.h"
@@ -92,7 +93,7 @@ bool CAcquisitionControl::HandOverPage(const AcquisitionMonitorFacts& monitor) {
     const AcquisitionRunKind kind = AcquisitionRunKindOf(mode, monitor.headCategory);
     if (kind == AcquisitionRunKind::None) {
         recorder_.ClearSampling();
-        prompt_.ShowMessage(kNotInThisMode);
+        prompt_.ShowMessage(Said(kNotInThisMode));
         return false;
     }
     QString fileName;
@@ -120,7 +121,7 @@ bool CAcquisitionControl::HandOverPage(const AcquisitionMonitorFacts& monitor) {
         }
     }
     if (fileName.isEmpty()) {
-        prompt_.ShowMessage(kNoFileName);
+        prompt_.ShowMessage(Said(kNoFileName));
         view_.SetActiveTab(2);
         return false;
     }
@@ -128,12 +129,16 @@ bool CAcquisitionControl::HandOverPage(const AcquisitionMonitorFacts& monitor) {
     return true;
 }
 
+QString CAcquisitionControl::Said(const QString& text) const {
+    return PromptText(prompt_, "CAcquisitionControl", text);
+}
+
 bool CAcquisitionControl::ConfirmReplacing(const QString& path) {
     // A dangling symbolic link is a file too: writing would create whatever it points to.
     const QFileInfo file(path);
     if ((!file.exists() && !file.isSymLink()) || path == chosenFile_)
         return true;
-    return prompt_.AskYesNo(kReplaceFile.arg(path));
+    return prompt_.AskYesNo(Said(kReplaceFile).arg(path));
 }
 
 bool CAcquisitionControl::SavesStatistics(int measureMode) const {
@@ -195,5 +200,5 @@ void CAcquisitionControl::OnMeasurementChanged() {
         return;
     const QString path = recorder_.RunFilePath();
     const AcquisitionOutcome outcome = recorder_.StopCurrent();
-    Finish(outcome, kStoppedByChange.arg(path).arg(outcome.samples));
+    Finish(outcome, Said(kStoppedByChange).arg(path).arg(outcome.samples));
 }

@@ -36,16 +36,19 @@ std::optional<bool> AcquisitionPageIsEnergy(int measureMode, int headCategory);
 class CAcquisitionControl : public QObject {
     Q_OBJECT
 public:
-    static inline const QString kNoFileName =
-        QStringLiteral("Please enter a file name in the Set Acquisition tab");
-    static inline const QString kNotInThisMode = QStringLiteral(
+    static inline const QString kNoFileName = QStringLiteral(QT_TRANSLATE_NOOP(
+        "CAcquisitionControl", "Please enter a file name in the Set Acquisition tab"));
+    static inline const QString kNotInThisMode = QStringLiteral(QT_TRANSLATE_NOOP(
+        "CAcquisitionControl",
         "Acquisitions record in the Power, Energy, Moving Average and Single Shot Energy "
-        "modes. Choose one of them in the Set Measure tab to record.");
-    static inline const QString kStoppedByChange = QStringLiteral(
+        "modes. Choose one of them in the Set Measure tab to record."));
+    static inline const QString kStoppedByChange = QStringLiteral(QT_TRANSLATE_NOOP(
+        "CAcquisitionControl",
         "The acquisition was stopped: the measurement changed, and one file cannot mix "
-        "units. The file \"%1\" keeps the %2 samples recorded.");
-    static inline const QString kReplaceFile =
-        QStringLiteral("The file \"%1\" already exists. Replace it with the new acquisition?");
+        "units. The file \"%1\" keeps the %2 samples recorded."));
+    static inline const QString kReplaceFile = QStringLiteral(
+        QT_TRANSLATE_NOOP("CAcquisitionControl",
+                          "The file \"%1\" already exists. Replace it with the new acquisition?"));
 
     CAcquisitionControl(CPC_LUMETRA_View& view, CStatisticsControl& statistics,
                         const CMeasurementDispatch& dispatch, UserPrompt& prompt,
@@ -77,6 +80,8 @@ private:
     // or the page does not allow a run.
     bool HandOverPage(const AcquisitionMonitorFacts& monitor);
     bool ConfirmReplacing(const QString& path);
+    // One of the texts above as the prompt is to say it (PromptText).
+    QString Said(const QString& text) const;
     // Whether the statistics page of the mode saves to the acquisition's file.
     bool SavesStatistics(int measureMode) const;
     void LinkStatistics(int measureMode, const QString& path);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "command_keys.h"
 
+#include <QCoreApplication>
+
 #include "command_ids.h"
 
 // The menu's mnemonics are each the only one of their letter in the File menu (with its
@@ -9,32 +11,46 @@
 const std::vector<CommandKey>& CommandKeys() {
     static const std::vector<CommandKey> keys = {
         // Alt+D is the ribbon button's own key tip, beside F5.
-        {ID_RIBBON_AUTO_CONNECT, "Connect or &Disconnect", {QKeySequence(Qt::Key_F5)}},
-        {ID_RIBBON_ZERO, "Set &Zero", {}},
-        {ID_RIBBON_ACQ, "Start or Stop Ac&quisition", {}},
-        {ID_RIBBON_RUN, "Start or Stop &Statistics", {}},
-        {ID_RIBBON_TURBO, "T&urbo", {}},
-        {ID_RIBBON_SAVESETTINGS, "Sa&ve Settings...", {QKeySequence(QKeySequence::Save)}},
+        {ID_RIBBON_AUTO_CONNECT,
+         QT_TRANSLATE_NOOP("CommandKeys", "Connect or &Disconnect"),
+         {QKeySequence(Qt::Key_F5)}},
+        {ID_RIBBON_ZERO, QT_TRANSLATE_NOOP("CommandKeys", "Set &Zero"), {}},
+        {ID_RIBBON_ACQ, QT_TRANSLATE_NOOP("CommandKeys", "Start or Stop Ac&quisition"), {}},
+        {ID_RIBBON_RUN, QT_TRANSLATE_NOOP("CommandKeys", "Start or Stop &Statistics"), {}},
+        {ID_RIBBON_TURBO, QT_TRANSLATE_NOOP("CommandKeys", "T&urbo"), {}},
+        {ID_RIBBON_SAVESETTINGS,
+         QT_TRANSLATE_NOOP("CommandKeys", "Sa&ve Settings..."),
+         {QKeySequence(QKeySequence::Save)}},
         // Ctrl+O stays for opening a recording.
         {ID_RIBBON_LOADSETTINGS,
-         "L&oad Settings...",
+         QT_TRANSLATE_NOOP("CommandKeys", "L&oad Settings..."),
          {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O)}},
-        {ID_RIBBON_DEFAULTSETTINGS, "De&fault Settings", {}},
+        {ID_RIBBON_DEFAULTSETTINGS, QT_TRANSLATE_NOOP("CommandKeys", "De&fault Settings"), {}},
         // The page on view. Ctrl+C leaves a focused entry's own copy alone (the entry takes
         // the key first).
-        {ID_EXPORT_PICTURE, "Export &Picture...", {}},
+        {ID_EXPORT_PICTURE, QT_TRANSLATE_NOOP("CommandKeys", "Export &Picture..."), {}},
         {ID_COPY_PICTURE,
-         "Copy Picture to the Clip&board",
+         QT_TRANSLATE_NOOP("CommandKeys", "Copy Picture to the Clip&board"),
          {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)}},
-        {ID_EXPORT_DATA, "&Export Data...", {}},
-        {ID_EXPORT_REPORT, "Export &Report...", {}},
-        {ID_EDIT_COPY, "Cop&y", {QKeySequence(QKeySequence::Copy)}},
-        {ID_APP_ABOUT, "&About", {}},
-        {ID_RIBBON_HELP, "&Help", {QKeySequence(QKeySequence::HelpContents)}},
-        {ID_TRANSCRIPT, "&Transcript", {}},
-        {ID_APP_EXIT, "E&xit", {QKeySequence(Qt::CTRL | Qt::Key_Q)}},
+        {ID_EXPORT_DATA, QT_TRANSLATE_NOOP("CommandKeys", "&Export Data..."), {}},
+        {ID_EXPORT_REPORT, QT_TRANSLATE_NOOP("CommandKeys", "Export &Report..."), {}},
+        {ID_EDIT_COPY,
+         QT_TRANSLATE_NOOP("CommandKeys", "Cop&y"),
+         {QKeySequence(QKeySequence::Copy)}},
+        {ID_APP_ABOUT, QT_TRANSLATE_NOOP("CommandKeys", "&About"), {}},
+        {ID_RIBBON_HELP,
+         QT_TRANSLATE_NOOP("CommandKeys", "&Help"),
+         {QKeySequence(QKeySequence::HelpContents)}},
+        {ID_TRANSCRIPT, QT_TRANSLATE_NOOP("CommandKeys", "&Transcript"), {}},
+        {ID_APP_EXIT,
+         QT_TRANSLATE_NOOP("CommandKeys", "E&xit"),
+         {QKeySequence(Qt::CTRL | Qt::Key_Q)}},
     };
     return keys;
+}
+
+QString MenuText(const CommandKey& command) {
+    return QCoreApplication::translate("CommandKeys", command.menuText);
 }
 
 QList<QKeySequence> KeysOf(int commandId) {

@@ -14,13 +14,16 @@
 // manual's list.
 struct CommandKey {
     int commandId;
-    const char* menuText; // the File menu's entry, with its mnemonic
+    const char* menuText; // the File menu's entry, with its mnemonic (English; see MenuText)
     QList<QKeySequence> keys;
 };
 
 // Every ribbon command, in the ribbon's order, and the page's export commands, with their
 // keys (none for some).
 const std::vector<CommandKey>& CommandKeys();
+
+// The File menu's entry of a command in the language in use.
+QString MenuText(const CommandKey& command);
 
 // The keys of one command (empty when it has none).
 QList<QKeySequence> KeysOf(int commandId);

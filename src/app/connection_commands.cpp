@@ -19,6 +19,7 @@
 #include "pc_lumetra_app.h"
 #include "pc_lumetra_view.h"
 #include "reconnect_control.h"
+#include "shown_text.h"
 #include "statistics_control.h"
 #include "tab_scope.h"
 #include "tab_set_measure.h"
@@ -28,8 +29,8 @@
 
 namespace {
 
-const QString kPleaseWait = QStringLiteral("Please wait...");
-const QString kWaitText = QStringLiteral("Wait for me to do my stuff...");
+const char* const kPleaseWait = QT_TRANSLATE_NOOP("CPC_LUMETRAApp", "Please wait...");
+const char* const kWaitText = QT_TRANSLATE_NOOP("CPC_LUMETRAApp", "Wait for me to do my stuff...");
 
 // Keeps the application's pointer to the running wait dialog for as long as it exists.
 class ActiveWait {
@@ -119,16 +120,16 @@ void CPC_LUMETRAApp::ConnectWith(ConnectVia via) {
                 return;
             port = connectionDialog_->GetPortPath();
         } else {
-            CWaitDialog scanWait(frame_.get(), kPleaseWait, kWaitText);
+            CWaitDialog scanWait(frame_.get(), tr(kPleaseWait), tr(kWaitText));
             ActiveWait active(activeWait_, &scanWait);
-            scanWait.SetText(QStringLiteral("Scanning for serial port for Auto-Connecting."));
+            scanWait.SetText(tr("Scanning for serial port for Auto-Connecting."));
             if (!ScanWithProgress(scanWait, port))
                 return;
         }
 
-        CWaitDialog wait(frame_.get(), kPleaseWait, kWaitText);
+        CWaitDialog wait(frame_.get(), tr(kPleaseWait), tr(kWaitText));
         ActiveWait active(activeWait_, &wait);
-        wait.SetText(QStringLiteral("Connecting to the monitor."));
+        wait.SetText(tr("Connecting to the monitor."));
         // Nothing has to happen before the port is opened: one pass of the event loop shows
         // that the command is under way and lets a Cancel already pressed count.
         const int divisor = via == ConnectVia::Dialog ? 180 : 150;
@@ -149,7 +150,7 @@ void CPC_LUMETRAApp::ConnectWith(ConnectVia via) {
             prompt_->ShowWarning(ConnectionMessages::kOpenFailed + why);
             return;
         }
-        wait.SetText(QStringLiteral("Initialize informations from the monitor."));
+        wait.SetText(tr("Initialize informations from the monitor."));
         // The identification and the status dump arrive within half a second. Nothing counts
         // as connected before the monitor streams: the wait goes on until it does, the link
         // fails (a silent port times out, a device that never identifies itself is given up
@@ -236,9 +237,9 @@ void CPC_LUMETRAApp::EndFailedConnection(const QString& message) {
     TearDownConnection();
     // What became of a recording that went on: its file is complete, with what it holds.
     if (recorded.stopped && recorded.failure.isEmpty())
-        prompt_->ShowWarning(
-            message + kRecordingKept.arg(frame_->Acquisition().Recorder().RunFilePath())
-                          .arg(recorded.samples));
+        prompt_->ShowWarning(message + PromptText(*prompt_, "CPC_LUMETRAApp", kRecordingKept)
+                                           .arg(frame_->Acquisition().Recorder().RunFilePath())
+                                           .arg(recorded.samples));
     else
         prompt_->ShowWarning(message);
 }

@@ -5,6 +5,7 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -22,6 +23,10 @@ namespace {
 
 constexpr int kPathRole = Qt::UserRole;
 constexpr int kRefusalRole = Qt::UserRole + 1;
+// Why the port did not open (PortError) and the system's words for it: the refusal is
+// made again from them in another language.
+constexpr int kErrorRole = Qt::UserRole + 2;
+constexpr int kErrorTextRole = Qt::UserRole + 3;
 constexpr int kPictureSize = 48;
 
 // The dialog's picture, the plug of the connect button. Drawn when painted, so building the
@@ -44,66 +49,111 @@ protected:
 QString ShortReason(PortError error) {
     switch (error) {
     case PortError::Busy:
-        return QStringLiteral("in use");
+        return CConnectionDlg::tr("in use");
     case PortError::PermissionDenied:
-        return QStringLiteral("permission denied");
+        return CConnectionDlg::tr("permission denied");
     case PortError::NotASerialPort:
-        return QStringLiteral("not a serial port");
+        return CConnectionDlg::tr("not a serial port");
     case PortError::NotFound:
-        return QStringLiteral("not found");
+        return CConnectionDlg::tr("not found");
     case PortError::Io:
     case PortError::None:
         break;
     }
-    return QStringLiteral("cannot be opened");
+    return CConnectionDlg::tr("cannot be opened");
 }
 
 struct ScannedPort {
     QString path;
     PortError error = PortError::None;
-    QString refusal; // empty when the port opened
+    QString errorText; // the system's, for a port that did not open
+    QString refusal;   // empty when the port opened
 };
+
+QString Refusal(const QString& path, PortError error, const QString& errorText) {
+    return ConnectionMessages::DescribePortError(path, error, errorText, PortAsker::Window);
+}
+
+QString ItemText(const QString& path, PortError error, bool opened) {
+    return opened ? path : CConnectionDlg::tr("%1 (%2)").arg(path, ShortReason(error));
+}
 
 } // namespace
 
 CConnectionDlg::CConnectionDlg(QWidget* parent, UserPrompt* prompt)
     : CColoredDialog(parent), prompt_(prompt) {
-    setWindowTitle(QStringLiteral("Connection to LUMETRA"));
     setModal(true);
     auto* layout = new QGridLayout(this);
-    scan_ = new QPushButton(QStringLiteral("Scan"), this); // 1113
-    ports_ = new QComboBox(this);                          // 1114
+    scan_ = new QPushButton(this); // 1113
+    ports_ = new QComboBox(this);  // 1114
     ports_->setEditable(true);
     ports_->setInsertPolicy(QComboBox::NoInsert);
     ports_->setEnabled(false);
     ports_->setMinimumContentsLength(24);
-    connect_ = new QPushButton(QStringLiteral("Connect"), this); // 1
+    connect_ = new QPushButton(this); // 1
     connect_->setDefault(true);
     connect_->setEnabled(false);
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this); // 2
+    cancel_ = new QPushButton(this); // 2
     refused_ = new QLabel(this);
     refused_->setObjectName(QStringLiteral("refusedPorts"));
     refused_->setWordWrap(true);
     refused_->hide();
 
     layout->addWidget(new ConnectionPicture(this), 0, 0, 3, 1, Qt::AlignTop);
-    layout->addWidget(new QLabel(QStringLiteral("Press scan to find available ports"), this), 0, 1,
-                      1, 2);
+    pressScan_ = new QLabel(this);
+    bluetooth_ = new QLabel(this);
+    layout->addWidget(pressScan_, 0, 1, 1, 2);
     layout->addWidget(scan_, 1, 1);
     layout->addWidget(ports_, 1, 2);
-    layout->addWidget(
-        new QLabel(QStringLiteral("Bluetooth serial port may take longer to scan"), this), 2, 1, 1,
-        2);
+    layout->addWidget(bluetooth_, 2, 1, 1, 2);
     layout->addWidget(refused_, 3, 0, 1, 3);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(connect_);
-    buttons->addWidget(cancel);
+    buttons->addWidget(cancel_);
     layout->addLayout(buttons, 4, 0, 1, 3);
     layout->setColumnStretch(2, 1);
     QObject::connect(scan_, &QPushButton::clicked, this, &CConnectionDlg::OnScan);
     QObject::connect(connect_, &QPushButton::clicked, this, &CConnectionDlg::OnConnectButton);
-    QObject::connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    QObject::connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
+    RetranslateUi();
+}
+
+void CConnectionDlg::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        RetranslateUi();
+    CColoredDialog::changeEvent(event);
+}
+
+void CConnectionDlg::RetranslateUi() {
+    setWindowTitle(tr("Connection to LUMETRA"));
+    scan_->setText(tr("Scan"));
+    connect_->setText(tr("Connect"));
+    cancel_->setText(tr("Cancel"));
+    pressScan_->setText(tr("Press scan to find available ports"));
+    bluetooth_->setText(tr("Bluetooth serial port may take longer to scan"));
+    // The ports listed keep their place, their data and the one picked; only what is said of
+    // those that did not open is said again. Text typed into the field stays as typed.
+    const bool typed = ports_->currentIndex() < 0 ||
+                       ports_->currentText() != ports_->itemText(ports_->currentIndex());
+    const QString typedText = ports_->currentText();
+    QStringList refusals;
+    for (int index = 0; index < ports_->count(); ++index) {
+        if (RefusalOf(index).isEmpty())
+            continue;
+        const QString path = ports_->itemData(index, kPathRole).toString();
+        const auto error = static_cast<PortError>(ports_->itemData(index, kErrorRole).toInt());
+        const QString refusal =
+            Refusal(path, error, ports_->itemData(index, kErrorTextRole).toString());
+        ports_->setItemText(index, ItemText(path, error, false));
+        ports_->setItemData(index, refusal, kRefusalRole);
+        ports_->setItemData(index, refusal, Qt::ToolTipRole);
+        refusals << refusal;
+    }
+    if (typed)
+        ports_->setEditText(typedText);
+    if (!refusals.isEmpty())
+        refused_->setText(refusals.join(QLatin1Char('\n')));
 }
 
 void CConnectionDlg::SetPortCandidates(std::function<QStringList()> candidates) {
@@ -115,14 +165,12 @@ void CConnectionDlg::OnScan() {
     ports_->clear();
     refused_->clear();
     refused_->hide();
-    CWaitDialog wait(this, QStringLiteral("Please wait..."),
-                     QStringLiteral("Wait for me to do my stuff..."));
-    wait.SetText(QStringLiteral("Scanning for serial port."));
+    CWaitDialog wait(this, tr("Please wait..."), tr("Wait for me to do my stuff..."));
+    wait.SetText(tr("Scanning for serial port."));
     const QStringList candidates = candidates_ ? candidates_() : QStringList();
     std::vector<ScannedPort> scanned;
     for (qsizetype n = 0; n < candidates.size(); ++n) {
-        wait.SetText(QStringLiteral("Scanning for serial port ") + candidates[n] +
-                     QLatin1Char('.'));
+        wait.SetText(tr("Scanning for serial port %1.").arg(candidates[n]));
         wait.SetProgress(static_cast<int>(100 * (n + 1) / candidates.size()));
         QCoreApplication::processEvents();
         if (wait.IsCancelled())
@@ -134,8 +182,8 @@ void CConnectionDlg::OnScan() {
         entry.path = candidates[n];
         if (!port.Open(candidates[n])) {
             entry.error = port.LastError();
-            entry.refusal = ConnectionMessages::DescribePortError(
-                candidates[n], port.LastError(), port.LastErrorText(), PortAsker::Window);
+            entry.errorText = port.LastErrorText();
+            entry.refusal = Refusal(candidates[n], entry.error, entry.errorText);
         }
         scanned.push_back(entry);
     }
@@ -147,10 +195,7 @@ void CConnectionDlg::OnScan() {
     bool anyOpened = false;
     for (const ScannedPort& entry : scanned) {
         const bool opened = entry.refusal.isEmpty();
-        const QString text =
-            opened ? entry.path
-                   : QStringLiteral("%1 (%2)").arg(entry.path, ShortReason(entry.error));
-        ports_->addItem(text);
+        ports_->addItem(ItemText(entry.path, entry.error, opened));
         const int index = ports_->count() - 1;
         ports_->setItemData(index, entry.path, kPathRole);
         if (opened) {
@@ -158,6 +203,8 @@ void CConnectionDlg::OnScan() {
             continue;
         }
         ports_->setItemData(index, entry.refusal, kRefusalRole);
+        ports_->setItemData(index, static_cast<int>(entry.error), kErrorRole);
+        ports_->setItemData(index, entry.errorText, kErrorTextRole);
         ports_->setItemData(index, entry.refusal, Qt::ToolTipRole);
         if (model)
             model->item(index)->setEnabled(false); // cannot be picked from the list

@@ -35,12 +35,20 @@ public:
     // The reason a listed port cannot be used; empty for a port that opened.
     QString RefusalOf(int index) const;
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void RetranslateUi();
+
     UserPrompt* prompt_;
     std::function<QStringList()> candidates_;
     QComboBox* ports_;
     QPushButton* scan_;
     QPushButton* connect_;
+    QPushButton* cancel_;
+    QLabel* pressScan_;
+    QLabel* bluetooth_;
     QLabel* refused_;
     QString portPath_;
 };

@@ -8,6 +8,7 @@
 #include "instrument_server.h"
 #include "measurement_settings.h"
 #include "monitor_session.h"
+#include "shown_text.h"
 #include "user_prompt.h"
 
 namespace {
@@ -51,7 +52,8 @@ bool CInstrumentServerControl::Start(quint16 port) {
     QString error;
     const bool listening = server_->Listen(port, &error);
     if (!listening)
-        prompt_.ShowWarning(kCannotListen.arg(port).arg(error));
+        prompt_.ShowWarning(
+            PromptText(prompt_, "CInstrumentServerControl", kCannotListen).arg(port).arg(error));
     emit stateChanged();
     return listening;
 }
@@ -87,10 +89,10 @@ QString CInstrumentServerControl::StatusText() const {
     if (!IsOn())
         return {};
     const int clients = server_->ClientCount();
-    return QStringLiteral("Instrument server: 127.0.0.1:%1, %2 %3")
-        .arg(Port())
-        .arg(clients)
-        .arg(clients == 1 ? QStringLiteral("client") : QStringLiteral("clients"));
+    // Two texts rather than a plural form: the English of a plural form would be its source.
+    return clients == 1
+               ? tr("Instrument server: 127.0.0.1:%1, 1 client").arg(Port())
+               : tr("Instrument server: 127.0.0.1:%1, %2 clients").arg(Port()).arg(clients);
 }
 
 bool CInstrumentServerControl::RememberedOn() {

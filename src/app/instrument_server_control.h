@@ -24,8 +24,9 @@ class UserPrompt;
 class CInstrumentServerControl : public QObject, public InstrumentContext {
     Q_OBJECT
 public:
-    static inline const QString kCannotListen =
-        QStringLiteral("The instrument server cannot listen on 127.0.0.1:%1 (%2). It stays off.");
+    static inline const QString kCannotListen = QStringLiteral(QT_TRANSLATE_NOOP(
+        "CInstrumentServerControl",
+        "The instrument server cannot listen on 127.0.0.1:%1 (%2). It stays off."));
 
     // `runs`: what scripts may do with the link, the statistics and acquisitions (may be null).
     CInstrumentServerControl(MonitorSession& session, MeasurementSettings& settings,

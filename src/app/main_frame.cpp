@@ -4,24 +4,24 @@
 #include <algorithm>
 #include <optional>
 
-#include <QAction>
 #include <QAbstractButton>
+#include <QAction>
 #include <QActionGroup>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QFileInfo>
 #include <QMenu>
 #include <QProgressBar>
 #include <QResizeEvent>
-#include <QShortcut>
 #include <QSettings>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QToolBar>
 
 #include "acquisition_control.h"
+#include "command_ids.h"
 #include "command_keys.h"
 #include "desktop_notice.h"
-#include "command_ids.h"
 #include "language_ids.h"
 #include "measure_mode.h"
 #include "monitor_session.h"
@@ -47,23 +47,35 @@
 
 namespace {
 
-const QString kStatusOn = QStringLiteral("PC-Lumetra ON");
-const QString kRealScale = QStringLiteral("Real Scale Range");
-const QString kVirtualScale = QStringLiteral("* Virtual Scale (Multiplier or Offset ON)");
-const QString kConnectText = QStringLiteral("   Connect   ");
-const QString kDisconnectText = QStringLiteral("Disconnect");
-const QString kSetZeroText = QStringLiteral("Set   Zero");
-const QString kUndoZeroText = QStringLiteral("Undo  Zero");
-const QString kStartAcquisitionText = QStringLiteral("Start Acquisition");
-const QString kStopAcquisitionText = QStringLiteral("Stop  Acquisition");
-const QString kStartStatisticsText = QStringLiteral("Start Statistics");
-const QString kStopStatisticsText = QStringLiteral("Stop  Statistics");
-const QString kTurboOffText = QStringLiteral("Turbo OFF");
-const QString kTurboOnText = QStringLiteral("Turbo  ON");
-const QString kConnectToPort = QStringLiteral("&Connect to a Port...");
-const QString kDisconnectEntry = QStringLiteral("&Disconnect");
-const QString kSilentNotice =
-    QStringLiteral("No readings from the monitor: check the monitor, its head and the cable.");
+// The frame's texts, translated (tr) where they are shown. Some labels keep the blanks that
+// give the ribbon's buttons their width.
+const char* const kStatusOn = QT_TRANSLATE_NOOP("CMainFrame", "PC-Lumetra ON");
+const char* const kRealScale = QT_TRANSLATE_NOOP("CMainFrame", "Real Scale Range");
+const char* const kVirtualScale =
+    QT_TRANSLATE_NOOP("CMainFrame", "* Virtual Scale (Multiplier or Offset ON)");
+const char* const kConnectText = QT_TRANSLATE_NOOP("CMainFrame", "   Connect   ");
+const char* const kDisconnectText = QT_TRANSLATE_NOOP("CMainFrame", "Disconnect");
+const char* const kSetZeroText = QT_TRANSLATE_NOOP("CMainFrame", "Set   Zero");
+const char* const kUndoZeroText = QT_TRANSLATE_NOOP("CMainFrame", "Undo  Zero");
+const char* const kStartAcquisitionText = QT_TRANSLATE_NOOP("CMainFrame", "Start Acquisition");
+const char* const kStopAcquisitionText = QT_TRANSLATE_NOOP("CMainFrame", "Stop  Acquisition");
+const char* const kStartStatisticsText = QT_TRANSLATE_NOOP("CMainFrame", "Start Statistics");
+const char* const kStopStatisticsText = QT_TRANSLATE_NOOP("CMainFrame", "Stop  Statistics");
+const char* const kTurboOffText = QT_TRANSLATE_NOOP("CMainFrame", "Turbo OFF");
+const char* const kTurboOnText = QT_TRANSLATE_NOOP("CMainFrame", "Turbo  ON");
+const char* const kConnectToPort = QT_TRANSLATE_NOOP("CMainFrame", "&Connect to a Port...");
+const char* const kDisconnectEntry = QT_TRANSLATE_NOOP("CMainFrame", "&Disconnect");
+const char* const kSilentNotice = QT_TRANSLATE_NOOP(
+    "CMainFrame", "No readings from the monitor: check the monitor, its head and the cable.");
+// The display pages in the navigation bar's order.
+const char* const kPageNames[] = {
+    QT_TRANSLATE_NOOP("CMainFrame", "Real Time"), QT_TRANSLATE_NOOP("CMainFrame", "Scope"),
+    QT_TRANSLATE_NOOP("CMainFrame", "Needle"),    QT_TRANSLATE_NOOP("CMainFrame", "Averaging"),
+    QT_TRANSLATE_NOOP("CMainFrame", "Histogram"), QT_TRANSLATE_NOOP("CMainFrame", "Statistics")};
+// The names of LanguageCommands(), shown in the File menu's Language entries.
+[[maybe_unused]] const char* const kLanguageNames[] = {QT_TRANSLATE_NOOP("CMainFrame", "English"),
+                                                       QT_TRANSLATE_NOOP("CMainFrame", "German"),
+                                                       QT_TRANSLATE_NOOP("CMainFrame", "French")};
 constexpr int kLookSilver = 217;
 
 } // namespace
@@ -82,15 +94,15 @@ CMainFrame::CMainFrame(CSettingsHost* settingsHost, MeasurementSettings& measure
     connect(ribbon_, &CRibbonBar::commandTriggered, this, &CMainFrame::commandTriggered);
     // The connection dialog has no ribbon button of its own; the File menu offers it.
     QMenu* fileMenu = ribbon_->ApplicationMenu();
-    connectAction_ = new QAction(kConnectToPort, this);
+    connectAction_ = new QAction(this);
     fileMenu->insertAction(fileMenu->actions().value(0), connectAction_);
     connect(connectAction_, &QAction::triggered, this,
             [this] { emit commandTriggered(ID_CONNECT); });
     // The three language commands, which nothing else in the window offers.
-    languageMenu_ = new QMenu(QStringLiteral("&Language"), this);
+    languageMenu_ = new QMenu(this);
     auto* languages = new QActionGroup(languageMenu_);
     for (const LanguageCommand& command : LanguageCommands()) {
-        QAction* entry = languageMenu_->addAction(QString::fromLatin1(command.name));
+        QAction* entry = languageMenu_->addAction(QString());
         entry->setCheckable(true);
         entry->setData(command.languageId);
         languages->addAction(entry);
@@ -99,17 +111,17 @@ CMainFrame::CMainFrame(CSettingsHost* settingsHost, MeasurementSettings& measure
     }
     fileMenu->insertMenu(fileMenu->actions().value(1), languageMenu_);
     // Scripts of this user reach the meter through the window while this is on.
-    serverAction_ = new QAction(QStringLiteral("&Instrument Server"), this);
+    serverAction_ = new QAction(this);
     serverAction_->setCheckable(true);
     fileMenu->insertAction(fileMenu->actions().value(2), serverAction_);
     connect(serverAction_, &QAction::triggered, this,
             [this] { emit commandTriggered(ID_INSTRUMENT_SERVER); });
-    transcriptAction_ = new QAction(QStringLiteral("&Transcript"), this);
+    transcriptAction_ = new QAction(this);
     fileMenu->insertAction(fileMenu->actions().value(3), transcriptAction_);
     connect(transcriptAction_, &QAction::triggered, this,
             [this] { emit commandTriggered(ID_TRANSCRIPT); });
     // A lost monitor is waited for, and taken up again when it comes back, while this is on.
-    reconnectAction_ = new QAction(QStringLiteral("Reco&nnect by Itself"), this);
+    reconnectAction_ = new QAction(this);
     reconnectAction_->setCheckable(true);
     fileMenu->insertAction(fileMenu->actions().value(4), reconnectAction_);
     connect(reconnectAction_, &QAction::triggered, this,
@@ -136,32 +148,29 @@ CMainFrame::CMainFrame(CSettingsHost* settingsHost, MeasurementSettings& measure
             &CMainFrame::OnRunStartedOrStopped);
     connect(statisticsControl_, &CStatisticsControl::runningChanged, this,
             &CMainFrame::OnRunStartedOrStopped);
+    // How a run ended stays in the status bar: said again in the language switched to.
     connect(acquisitionControl_, &CAcquisitionControl::endedByItself, this,
             [this](const QString& path, qint64 samples) {
-                ShowRunEnded(QStringLiteral("The acquisition ended: %1 is complete, with %2 "
-                                            "samples.")
-                                 .arg(QFileInfo(path).fileName())
-                                 .arg(samples));
+                const QString file = QFileInfo(path).fileName();
+                ShowRunEnded([file, samples] {
+                    return tr("The acquisition ended: %1 is complete, with %2 samples.")
+                        .arg(file)
+                        .arg(samples);
+                });
             });
     connect(statisticsControl_, &CStatisticsControl::endedByItself, this,
             [this](const QString& reportPath) {
-                ShowRunEnded(reportPath.isEmpty()
-                                 ? QStringLiteral("The statistics run ended.")
-                                 : QStringLiteral("The statistics run ended: its report is in "
-                                                  "%1.")
-                                       .arg(QFileInfo(reportPath).fileName()));
+                const QString file = QFileInfo(reportPath).fileName();
+                ShowRunEnded([file] {
+                    return file.isEmpty()
+                               ? tr("The statistics run ended.")
+                               : tr("The statistics run ended: its report is in %1.").arg(file);
+                });
             });
 
-    ribbon_->SetButtonText(ID_RIBBON_AUTO_CONNECT, kConnectText, 6);
-    ribbon_->ReserveButtonWidth(ID_RIBBON_AUTO_CONNECT, {kConnectText, kDisconnectText});
-    ribbon_->ReserveButtonWidth(ID_RIBBON_ZERO, {kSetZeroText, kUndoZeroText});
-    ribbon_->ReserveButtonWidth(ID_RIBBON_ACQ, {kStartAcquisitionText, kStopAcquisitionText});
-    ribbon_->ReserveButtonWidth(ID_RIBBON_RUN, {kStartStatisticsText, kStopStatisticsText});
-    ribbon_->ReserveButtonWidth(ID_RIBBON_TURBO, {kTurboOffText, kTurboOnText});
     InstallCommandKeys();
-    // Never narrower than the ribbon with every panel collapsed, so no button is drawn over
-    // another.
-    setMinimumSize(std::max(400, ribbon_->minimumSizeHint().width()), 400);
+    RetranslateUi();
+    RetranslateRibbonButtons();
     resize(1280, 800);
     SyncDisplaySettings();
 }
@@ -202,9 +211,9 @@ void CMainFrame::ApplyStoredLook() {
 }
 
 void CMainFrame::BuildStatusBar() {
-    statusPane_ = new QLabel(kStatusOn, this);
+    statusPane_ = new QLabel(tr(kStatusOn), this);
     statusPane_->setObjectName(QStringLiteral("statusPane120"));
-    scalePane_ = new QLabel(kRealScale, this);
+    scalePane_ = new QLabel(tr(kRealScale), this);
     scalePane_->setObjectName(QStringLiteral("statusPane121"));
     statusBar()->addWidget(statusPane_, 1);
     runPane_ = new QLabel(this);
@@ -249,12 +258,9 @@ void CMainFrame::BuildNavigationBar() {
     // The page's start/stop button is the ribbon's command, with its checks.
     connect(statistics_, &CTabStatistics::startStopRequested, this,
             [this] { emit commandTriggered(ID_RIBBON_RUN); });
-    navigation_->AddPage(realTime_, QStringLiteral("Real Time"), 0);
-    navigation_->AddPage(scope_, QStringLiteral("Scope"), 1);
-    navigation_->AddPage(needle_, QStringLiteral("Needle"), 2);
-    navigation_->AddPage(averaging_, QStringLiteral("Averaging"), 3);
-    navigation_->AddPage(histogram_, QStringLiteral("Histogram"), 4);
-    navigation_->AddPage(statistics_, QStringLiteral("Statistics"), 5);
+    QWidget* const pages[] = {realTime_, scope_, needle_, averaging_, histogram_, statistics_};
+    for (int page = 0; page < 6; ++page)
+        navigation_->AddPage(pages[page], QString::fromLatin1(kPageNames[page]), page);
     dispatch_.SetPages({realTime_, scope_, needle_, averaging_, histogram_, statistics_});
     // The pages sit in the navigation bar now: showing one may move the settings view.
     realTime_->SetReady(true);
@@ -314,7 +320,8 @@ void CMainFrame::StartDisplays() {
 }
 
 void CMainFrame::OnMonitorConnected() {
-    ribbon_->SetButtonText(ID_RIBBON_AUTO_CONNECT, kDisconnectText, 5);
+    connected_ = true;
+    ShowConnectButton();
     dispatch_.SetConnected(true);
 }
 
@@ -323,7 +330,8 @@ void CMainFrame::OnMonitorDisconnected() {
     // application has stopped the acquisition before it closed the link.)
     acquisitionControl_->Stop();
     statisticsControl_->Stop();
-    ribbon_->SetButtonText(ID_RIBBON_AUTO_CONNECT, kConnectText, 6);
+    connected_ = false;
+    ShowConnectButton();
     // Nothing of this connection's unit, dBm state or range may carry over to the next
     // monitor, whose head may have no dBm at all.
     runsHeld_ = false;
@@ -342,7 +350,8 @@ void CMainFrame::SetLanguageChecked(int languageId) {
 }
 
 void CMainFrame::ShowStreamSilent(bool silent) {
-    statusPane_->setText(silent ? kSilentNotice : kStatusOn);
+    streamSilent_ = silent;
+    statusPane_->setText(silent ? tr(kSilentNotice) : tr(kStatusOn));
     statusPane_->setStyleSheet(silent ? QStringLiteral("color: rgb(200, 0, 0); font-weight: bold;")
                                       : QString());
 }
@@ -359,34 +368,106 @@ QString CMainFrame::InstrumentServerText() const {
     return serverPane_->text();
 }
 
+void CMainFrame::ShowConnectButton() {
+    ribbon_->SetButtonText(ID_RIBBON_AUTO_CONNECT,
+                           connected_ ? tr(kDisconnectText) : tr(kConnectText), connected_ ? 5 : 6);
+}
+
 void CMainFrame::SetAcquisitionButton(bool running) {
-    ribbon_->SetButtonText(ID_RIBBON_ACQ, running ? kStopAcquisitionText : kStartAcquisitionText,
+    acquisitionRunning_ = running;
+    ribbon_->SetButtonText(ID_RIBBON_ACQ,
+                           running ? tr(kStopAcquisitionText) : tr(kStartAcquisitionText),
                            running ? 8 : 15);
 }
 
 void CMainFrame::SetStatisticsButton(bool running) {
-    ribbon_->SetButtonText(ID_RIBBON_RUN, running ? kStopStatisticsText : kStartStatisticsText,
+    statisticsRunning_ = running;
+    ribbon_->SetButtonText(ID_RIBBON_RUN,
+                           running ? tr(kStopStatisticsText) : tr(kStartStatisticsText),
                            running ? 8 : 7);
 }
 
 void CMainFrame::SetZeroButton(bool zeroApplied) {
-    ribbon_->SetButtonText(ID_RIBBON_ZERO, zeroApplied ? kUndoZeroText : kSetZeroText, 16);
+    zeroApplied_ = zeroApplied;
+    ribbon_->SetButtonText(ID_RIBBON_ZERO, zeroApplied ? tr(kUndoZeroText) : tr(kSetZeroText), 16);
 }
 
 void CMainFrame::SetTurboButton(bool on) {
-    ribbon_->SetButtonText(ID_RIBBON_TURBO, on ? kTurboOnText : kTurboOffText, 17);
+    turboOn_ = on;
+    ribbon_->SetButtonText(ID_RIBBON_TURBO, on ? tr(kTurboOnText) : tr(kTurboOffText), 17);
+}
+
+void CMainFrame::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        RetranslateUi();
+    QMainWindow::changeEvent(event);
+}
+
+bool CMainFrame::event(QEvent* event) {
+    const bool handled = QMainWindow::event(event);
+    // After the children have had the change (QWidget::event hands it on after changeEvent):
+    // the ribbon has set its own texts again, and the buttons whose label follows a state,
+    // with the tooltip line of a run, take theirs from that state here.
+    if (event->type() == QEvent::LanguageChange) {
+        RetranslateRibbonButtons();
+        emit textsRetranslated();
+    }
+    return handled;
+}
+
+void CMainFrame::RetranslateUi() {
+    ShowStreamSilent(streamSilent_);
+    ShowVirtualScale(virtualScale_);
+    // The navigation bar is given the English names (it may show them translated itself).
+    for (int page = 0; page < navigation_->PageCount(); ++page)
+        if (QAbstractButton* button = navigation_->PageButton(page)) {
+            button->setText(tr(kPageNames[page]));
+            button->setToolTip(tr(kPageNames[page]));
+        }
+    // The File menu: the frame's own entries, and every entry of the command table, the
+    // ribbon's About, Help and Exit too (the table's mnemonics are chosen together).
+    SetConnectCommandDisconnects(connectDisconnects_);
+    languageMenu_->setTitle(tr("&Language"));
+    for (QAction* entry : languageMenu_->actions())
+        for (const LanguageCommand& command : LanguageCommands())
+            if (entry->data().toInt() == command.languageId)
+                entry->setText(tr(command.name));
+    serverAction_->setText(tr("&Instrument Server"));
+    reconnectAction_->setText(tr("Reco&nnect by Itself"));
+    for (const CommandKey& command : CommandKeys())
+        if (QAction* entry = CommandAction(command.commandId))
+            entry->setText(MenuText(command));
+}
+
+void CMainFrame::RetranslateRibbonButtons() {
+    ShowConnectButton();
+    SetZeroButton(zeroApplied_);
+    SetAcquisitionButton(acquisitionRunning_);
+    SetStatisticsButton(statisticsRunning_);
+    SetTurboButton(turboOn_);
+    // Each button keeps the width of its widest label in the languages shown so far.
+    ribbon_->ReserveButtonWidth(ID_RIBBON_AUTO_CONNECT, {tr(kConnectText), tr(kDisconnectText)});
+    ribbon_->ReserveButtonWidth(ID_RIBBON_ZERO, {tr(kSetZeroText), tr(kUndoZeroText)});
+    ribbon_->ReserveButtonWidth(ID_RIBBON_ACQ,
+                                {tr(kStartAcquisitionText), tr(kStopAcquisitionText)});
+    ribbon_->ReserveButtonWidth(ID_RIBBON_RUN, {tr(kStartStatisticsText), tr(kStopStatisticsText)});
+    ribbon_->ReserveButtonWidth(ID_RIBBON_TURBO, {tr(kTurboOffText), tr(kTurboOnText)});
+    // Never narrower than the ribbon with every panel collapsed, so no button is drawn over
+    // another, whatever the language of the labels.
+    setMinimumSize(std::max(400, ribbon_->minimumSizeHint().width()), 400);
+    UpdateRunProgress();
 }
 
 void CMainFrame::OnRunStartedOrStopped(bool running) {
     if (running)
-        runEnded_.clear();
+        runEnded_ = nullptr;
     UpdateRunProgress();
 }
 
 RunProgress CMainFrame::AcquisitionProgressNow() const {
     const AcquisitionProgress now = acquisitionControl_->Recorder().Progress();
     RunProgress progress;
-    progress.what = QStringLiteral("Acquisition");
+    progress.what = tr("Acquisition");
     progress.file = now.filePath;
     progress.samples = now.samples;
     progress.pulses = now.pulseBased;
@@ -415,7 +496,7 @@ void CMainFrame::UpdateRunProgress() {
     if (!shown) {
         runProgressTimer_.stop();
         runBar_->hide();
-        runPane_->setText(runEnded_);
+        runPane_->setText(runEnded_ ? runEnded_() : QString());
         return;
     }
     if (!runProgressTimer_.isActive())
@@ -428,11 +509,11 @@ void CMainFrame::UpdateRunProgress() {
     runBar_->show();
 }
 
-void CMainFrame::ShowRunEnded(const QString& text) {
+void CMainFrame::ShowRunEnded(std::function<QString()> text) {
     // In the status bar until the next run starts, and on the desktop where it shows notices.
-    runEnded_ = text;
+    runEnded_ = std::move(text);
     UpdateRunProgress();
-    desktop_notice::Send(QStringLiteral("PC-LUMETRA"), text);
+    desktop_notice::Send(QStringLiteral("PC-LUMETRA"), runEnded_());
 }
 
 QString CMainFrame::RunProgressShown() const {
@@ -465,7 +546,7 @@ void CMainFrame::InstallCommandKeys() {
                 existing->menu() == nullptr && !existing->isSeparator())
                 entry = existing;
         if (entry == nullptr) {
-            entry = new QAction(QString::fromLatin1(command.menuText), this);
+            entry = new QAction(MenuText(command), this);
             const int id = command.commandId;
             connect(entry, &QAction::triggered, this, [this, id] { emit commandTriggered(id); });
             fileMenu->insertAction(before, entry);
@@ -508,7 +589,8 @@ void CMainFrame::InstallCommandKeys() {
 }
 
 void CMainFrame::ShowVirtualScale(bool on) {
-    scalePane_->setText(on ? kVirtualScale : kRealScale);
+    virtualScale_ = on;
+    scalePane_->setText(on ? tr(kVirtualScale) : tr(kRealScale));
     scalePane_->setObjectName(on ? QStringLiteral("statusPane109")
                                  : QStringLiteral("statusPane121"));
 }
@@ -518,7 +600,8 @@ void CMainFrame::SetConnectCommandEnabled(bool enabled) {
 }
 
 void CMainFrame::SetConnectCommandDisconnects(bool disconnects) {
-    connectAction_->setText(disconnects ? kDisconnectEntry : kConnectToPort);
+    connectDisconnects_ = disconnects;
+    connectAction_->setText(disconnects ? tr(kDisconnectEntry) : tr(kConnectToPort));
 }
 
 QString CMainFrame::ConnectCommandText() const {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include <QHash>
@@ -50,9 +51,11 @@ protected:
     // they have (the user sets it by dragging the line between the two).
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // The language changed: every text of the frame is set again from the state it shows.
+    void changeEvent(QEvent* event) override;
+    bool event(QEvent* event) override;
 
 public:
-
     // The connection the turbo switch and the dispatch work on.
     void SetSession(MonitorSession* session);
 
@@ -90,8 +93,9 @@ public:
     QAction* CommandAction(int commandId) const;
     // What the status bar says of the runs: how far the one going is, or how the last ended.
     QString RunProgressShown() const;
-    // A run ended by itself: said in the status bar and on the desktop.
-    void ShowRunEnded(const QString& text);
+    // A run ended by itself: said in the status bar and on the desktop. `text` makes the text
+    // in the language in use, again after a change of language.
+    void ShowRunEnded(std::function<QString()> text);
     void ShowVirtualScale(bool on);
     // The File menu's "Connect to a Port..." (the connection dialog), enabled by its rule.
     void SetConnectCommandEnabled(bool enabled);
@@ -140,6 +144,9 @@ signals:
     // A display page became visible: its settings page goes into the "Set Display" tab
     // and its display mode becomes the application's.
     void displaySettingsRequested(int displayMode);
+    // The window has set its texts again in a new language: what others put into it (the
+    // instrument server's line, the reconnection banner) is to be set again.
+    void textsRetranslated();
 
 private:
     void BuildStatusBar();
@@ -151,6 +158,11 @@ private:
     void UpdateRunProgress();
     void OnRunStartedOrStopped(bool running);
     void ApplyStoredLook();
+    // The frame's texts (status bar, navigation bar, File menu) in the language in use.
+    void RetranslateUi();
+    // The ribbon buttons' labels that follow a state, their widths and their run lines.
+    void RetranslateRibbonButtons();
+    void ShowConnectButton();
     void OnReading(const Reading& reading);
 
     CRibbonBar* ribbon_ = nullptr;
@@ -171,15 +183,24 @@ private:
     QAction* transcriptAction_ = nullptr;
     QAction* reconnectAction_ = nullptr;
     CReconnectBanner* reconnectBanner_ = nullptr;
-    QToolBar* reconnectBar_ = nullptr; // holds the banner across the window
+    QToolBar* reconnectBar_ = nullptr;    // holds the banner across the window
     QHash<int, QAction*> commandActions_; // File menu entries of the ribbon's commands
     QLabel* runPane_ = nullptr;
     QProgressBar* runBar_ = nullptr;
     QTimer runProgressTimer_;
-    QString runEnded_; // how the last run ended, until the next starts
-    int settingsWidth_ = 0; // the width the settings keep when the window is resized
-    int lastWidth_ = -1;    // the window's width at its last resize
+    std::function<QString()> runEnded_; // how the last run ended, until the next starts
+    int settingsWidth_ = 0;             // the width the settings keep when the window is resized
+    int lastWidth_ = -1;                // the window's width at its last resize
     bool runsHeld_ = false;
+    // What the labels show, set again in each language.
+    bool connected_ = false;
+    bool zeroApplied_ = false;
+    bool acquisitionRunning_ = false;
+    bool statisticsRunning_ = false;
+    bool turboOn_ = false;
+    bool streamSilent_ = false;
+    bool virtualScale_ = false;
+    bool connectDisconnects_ = false;
     // The mode and dBm switch the pages were last told of, and while runs are held, the
     // monitor's latest.
     int shownMode_ = 6;

@@ -3,6 +3,7 @@
 
 #include <QBuffer>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
@@ -15,6 +16,7 @@
 #include "outlook_bar.h"
 #include "page_picture.h"
 #include "page_tables.h"
+#include "shown_text.h"
 #include "tab_averaging.h"
 #include "tab_histogram.h"
 #include "tab_needle.h"
@@ -59,7 +61,8 @@ bool CPageExport::WriteFile(const QString& path, const QByteArray& bytes) const 
         return true;
     const QString why = file.errorString();
     file.cancelWriting();
-    prompt_.ShowWarning(kWriteFailed.arg(QFileInfo(path).absoluteFilePath(), why));
+    prompt_.ShowWarning(PromptText(prompt_, "CPageExport", kWriteFailed)
+                            .arg(QFileInfo(path).absoluteFilePath(), why));
     return false;
 }
 
@@ -71,7 +74,8 @@ void CPageExport::ExportPicture() {
     SaveFileRequest request;
     request.defaultSuffix = QStringLiteral("png");
     request.initialName = FileStem(name) + QStringLiteral(".png");
-    request.filter = QStringLiteral("PNG Image (*.png);;SVG Drawing (*.svg)");
+    request.filter =
+        QCoreApplication::translate("CPageExport", "PNG Image (*.png);;SVG Drawing (*.svg)");
     const SaveFileAnswer answer = prompt_.AskSaveFile(request);
     if (answer.path.isEmpty())
         return;
@@ -90,8 +94,10 @@ void CPageExport::ExportPicture() {
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
         if (!PagePicture(*page, size).save(&buffer, "PNG")) {
-            prompt_.ShowWarning(kWriteFailed.arg(QFileInfo(answer.path).absoluteFilePath(),
-                                                 QStringLiteral("the picture could not be made")));
+            prompt_.ShowWarning(PromptText(prompt_, "CPageExport", kWriteFailed)
+                                    .arg(QFileInfo(answer.path).absoluteFilePath(),
+                                         QCoreApplication::translate(
+                                             "CPageExport", "the picture could not be made")));
             return;
         }
     }
@@ -147,13 +153,17 @@ void CPageExport::ExportData() {
         return;
     const QString name = PageName(*page);
     if (DataCsv(*page, false).isEmpty()) {
-        prompt_.ShowMessage(kNoDataTable.arg(name));
+        // The page as the navigation bar names it, in the language shown.
+        const COutlookBar* bar = frame_.NavigationBar();
+        prompt_.ShowMessage(PromptText(prompt_, "CPageExport", kNoDataTable)
+                                .arg(bar->PageText(bar->CurrentPage())));
         return;
     }
     SaveFileRequest request;
     request.defaultSuffix = QStringLiteral("csv");
     request.initialName = FileStem(name) + QStringLiteral(".csv");
-    request.filter = QStringLiteral("CSV (*.csv);;Spreadsheet (this system's locale) (*.csv)");
+    request.filter = QCoreApplication::translate(
+        "CPageExport", "CSV (*.csv);;Spreadsheet (this system's locale) (*.csv)");
     const SaveFileAnswer answer = prompt_.AskSaveFile(request);
     if (answer.path.isEmpty())
         return;

@@ -29,12 +29,13 @@ public:
     // The page's data as CSV; empty for a page that has no data table (Real Time, Needle).
     QByteArray DataCsv(const CDisplayPageBase& page, bool spreadsheet) const;
 
-    static inline const QString kNoDataTable = QStringLiteral(
+    static inline const QString kNoDataTable = QStringLiteral(QT_TRANSLATE_NOOP(
+        "CPageExport",
         "The %1 page shows the latest reading only and has no data table to export. The "
-        "Scope, Averaging, Histogram and Statistics pages have one.");
-    static inline const QString kWriteFailed =
-        QStringLiteral("Could not write \"%1\": %2. Nothing was written; any file of that name "
-                       "is as it was.");
+        "Scope, Averaging, Histogram and Statistics pages have one."));
+    static inline const QString kWriteFailed = QStringLiteral(QT_TRANSLATE_NOOP(
+        "CPageExport", "Could not write \"%1\": %2. Nothing was written; any file of that name "
+                       "is as it was."));
 
 private:
     bool WriteFile(const QString& path, const QByteArray& bytes) const;

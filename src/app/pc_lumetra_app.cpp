@@ -18,12 +18,13 @@
 #include "main_frame.h"
 #include "page_export.h"
 #include "pc_lumetra_view.h"
+#include "port_candidates.h"
 #include "reconnect_control.h"
 #include "report_export.h"
-#include "port_candidates.h"
 #include "ribbon_bar.h"
 #include "script_runs.h"
 #include "settings_file_commands.h"
+#include "shown_text.h"
 #include "statistics_control.h"
 #include "tab_set_measure.h"
 #include "transcript_dialog.h"
@@ -36,8 +37,7 @@ const QString kManualName = QStringLiteral("PC_LUMETRA_V2_User_manual.pdf");
 
 CPC_LUMETRAApp::CPC_LUMETRAApp(UserPrompt* prompt, QObject* parent)
     : QObject(parent), routedPrompt_(prompt), prompt_(&routedPrompt_), session_(prompt_),
-      routing_(session_, *prompt_),
-      candidates_([] { return ListPortCandidates(); }),
+      routing_(session_, *prompt_), candidates_([] { return ListPortCandidates(); }),
       openUrl_([](const QUrl& url) { return QDesktopServices::openUrl(url); }) {
     session_.SetTranscript(&transcript_);
     // Settings files and recordings that reach the file-size limit fail with a message;
@@ -55,8 +55,8 @@ void CPC_LUMETRAApp::InitInstance(bool showWindow) {
     frame_->SetSession(&session_);
     connectionDialog_ = std::make_unique<CConnectionDlg>(frame_.get(), prompt_);
     scriptRuns_ = std::make_unique<CScriptRuns>(*this);
-    instrumentServer_ = std::make_unique<CInstrumentServerControl>(session_, measurement_,
-                                                                   *prompt_, scriptRuns_.get());
+    instrumentServer_ = std::make_unique<CInstrumentServerControl>(session_, measurement_, *prompt_,
+                                                                   scriptRuns_.get());
     instrumentServer_->SetTranscript(&transcript_);
     connect(instrumentServer_.get(), &CInstrumentServerControl::stateChanged, this, [this] {
         frame_->ShowInstrumentServer(instrumentServer_->IsOn(), instrumentServer_->StatusText());
@@ -91,6 +91,12 @@ void CPC_LUMETRAApp::InitInstance(bool showWindow) {
             &CMainFrame::ShowReconnectBanner);
     connect(reconnect_.get(), &CReconnectControl::gaveUp, this,
             &CPC_LUMETRAApp::EndFailedConnection);
+    // Texts the window shows from here, made again in the language switched to.
+    connect(frame_.get(), &CMainFrame::textsRetranslated, this, [this] {
+        frame_->ShowInstrumentServer(instrumentServer_->IsOn(), instrumentServer_->StatusText());
+        if (reconnect_->IsWaiting())
+            frame_->ShowReconnectBanner(reconnect_->BannerText());
+    });
     frame_->ReconnectAction()->setChecked(reconnect_->Enabled());
     // A statistics run that starts while the monitor is away (its start asked for before the
     // loss, under a box answered during the wait) holds as one that was going on.
@@ -362,23 +368,27 @@ void CPC_LUMETRAApp::OnHelp() {
         if (!info.exists())
             continue;
         if (!info.isReadable()) {
-            prompt_->ShowWarning(QStringLiteral("Could not find the help file : ") + path +
-                                 QStringLiteral(" Please look manually to this file location.**"));
+            prompt_->ShowWarning(tr("Could not find the help file : %1 Please look manually to "
+                                    "this file location.**")
+                                     .arg(path));
             return;
         }
         if (openUrl_(QUrl::fromLocalFile(path)))
             return;
         // No program opens PDF files here: the same manual as a web page, in the browser.
-        const QFileInfo html(info.dir().filePath(info.completeBaseName() + QStringLiteral(".html")));
+        const QFileInfo html(
+            info.dir().filePath(info.completeBaseName() + QStringLiteral(".html")));
         if (html.isReadable() && openUrl_(QUrl::fromLocalFile(html.filePath())))
             return;
         // Neither: where it is, and its folder opened for the user to take it from there.
-        if (prompt_->AskYesNo(kNoManualViewer.arg(QDir::toNativeSeparators(path))))
+        if (prompt_->AskYesNo(PromptText(*prompt_, "CPC_LUMETRAApp", kNoManualViewer)
+                                  .arg(QDir::toNativeSeparators(path))))
             openUrl_(QUrl::fromLocalFile(info.absolutePath()));
         return;
     }
-    prompt_->ShowWarning(QStringLiteral("Could not find the help file : ") + locations.last() +
-                         QStringLiteral(" Please look manually to this file location.*"));
+    prompt_->ShowWarning(
+        tr("Could not find the help file : %1 Please look manually to this file location.*")
+            .arg(locations.last()));
 }
 
 void CPC_LUMETRAApp::OnAppAbout() {

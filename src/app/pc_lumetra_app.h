@@ -37,12 +37,13 @@ class CPC_LUMETRAApp : public QObject {
     Q_OBJECT
 public:
     // Help found the manual, but nothing here opens a PDF file or a web page.
-    static inline const QString kNoManualViewer = QStringLiteral(
+    static inline const QString kNoManualViewer = QStringLiteral(QT_TRANSLATE_NOOP(
+        "CPC_LUMETRAApp",
         "No program on this computer opens the manual (a PDF file, or the same manual as a web "
-        "page). It is here: %1\nOpen the folder that holds it?");
+        "page). It is here: %1\nOpen the folder that holds it?"));
     // Added to the message of a lost connection when a recording was on.
-    static inline const QString kRecordingKept =
-        QStringLiteral(" The acquisition file \"%1\" was kept, complete, with %2 samples.");
+    static inline const QString kRecordingKept = QStringLiteral(QT_TRANSLATE_NOOP(
+        "CPC_LUMETRAApp", " The acquisition file \"%1\" was kept, complete, with %2 samples."));
     // The prompt shows every message and wait (real windows in the program, a recorder in
     // tests); the port candidates default to the system's list.
     explicit CPC_LUMETRAApp(UserPrompt* prompt, QObject* parent = nullptr);

@@ -3,6 +3,7 @@
 
 #include <initializer_list>
 
+#include <QEvent>
 #include <QVBoxLayout>
 
 #include "acquisition_control.h"
@@ -11,6 +12,8 @@
 #include "display_page.h"
 #include "ribbon_images.h"
 #include "settings_host.h"
+#include "shown_text.h"
+#include "tab_order_by_layout.h"
 #include "tab_set_acq_energy.h"
 #include "tab_set_acq_power.h"
 #include "tab_set_display_averaging.h"
@@ -20,7 +23,6 @@
 #include "tab_set_display_scope.h"
 #include "tab_set_display_stats.h"
 #include "tab_set_display_stats_e.h"
-#include "tab_order_by_layout.h"
 #include "tab_set_measure.h"
 
 namespace {
@@ -68,12 +70,25 @@ CPC_LUMETRA_View::CPC_LUMETRA_View(CSettingsHost* host, MeasurementSettings& mea
     for (CSetDisplayPage* page : displayPages_)
         CTabOrderByLayout::Install(page);
 
-    tabs_->AddTab(setMeasure_, kSetMeasure, 0);
-    tabs_->AddTab(realTime_, kSetDisplay, kDisplayTab);
+    tabs_->AddTab(setMeasure_, ShownText("CPC_LUMETRA_View", kSetMeasure), 0);
+    tabs_->AddTab(realTime_, ShownText("CPC_LUMETRA_View", kSetDisplay), kDisplayTab);
     tabs_->SetCurrentTabBold(true);
     connect(tabs_, &QTabWidget::currentChanged, this, &CPC_LUMETRA_View::OnActiveTabChanged);
     tabs_->setCurrentIndex(0);
     OnActiveTabChanged(0);
+}
+
+void CPC_LUMETRA_View::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        RetranslateUi();
+    QWidget::changeEvent(event);
+}
+
+void CPC_LUMETRA_View::RetranslateUi() {
+    // The tabs by place: Set Measure, Set Display, and Set Acquisition while there is one.
+    const QString* names[] = {&kSetMeasure, &kSetDisplay, &kSetAcquisition};
+    for (int tab = 0; tab < tabs_->count() && tab < 3; ++tab)
+        tabs_->setTabText(tab, ShownText("CPC_LUMETRA_View", *names[tab]));
 }
 
 void CPC_LUMETRA_View::OnActiveTabChanged(int index) {
@@ -124,7 +139,7 @@ int CPC_LUMETRA_View::ShowDisplaySettings(int displayMode) {
     if (mode < kDisplayAveraging || mode > kDisplayStatistics)
         mode = kDisplayRealTime;
     CSetDisplayPage* page = DisplaySettingsPage(mode);
-    tabs_->insertTab(kDisplayTab, page, kSetDisplay);
+    tabs_->insertTab(kDisplayTab, page, ShownText("CPC_LUMETRA_View", kSetDisplay));
     tabs_->setTabIcon(kDisplayTab, RoleIcon(QStringLiteral("settings")));
     OnActiveTabChanged(tabs_->currentIndex());
     // The digit choice follows the user from page to page.
@@ -148,7 +163,7 @@ void CPC_LUMETRA_View::ShowAcquisitionPageFor(int mode, int headCategory) {
     if (!energy)
         return;
     QWidget* page = *energy ? static_cast<QWidget*>(acqEnergy_) : acqPower_;
-    tabs_->insertTab(kAcquisitionTab, page, kSetAcquisition);
+    tabs_->insertTab(kAcquisitionTab, page, ShownText("CPC_LUMETRA_View", kSetAcquisition));
     tabs_->setTabIcon(kAcquisitionTab, RoleIcon(QStringLiteral("group-file")));
     OnActiveTabChanged(tabs_->currentIndex());
 }

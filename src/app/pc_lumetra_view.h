@@ -27,9 +27,12 @@ class MeasurementSettings;
 class CPC_LUMETRA_View : public QWidget {
     Q_OBJECT
 public:
-    static inline const QString kSetMeasure = QStringLiteral("Set Measure");
-    static inline const QString kSetDisplay = QStringLiteral("Set Display");
-    static inline const QString kSetAcquisition = QStringLiteral("Set Acquisition");
+    static inline const QString kSetMeasure =
+        QStringLiteral(QT_TRANSLATE_NOOP("CPC_LUMETRA_View", "Set Measure"));
+    static inline const QString kSetDisplay =
+        QStringLiteral(QT_TRANSLATE_NOOP("CPC_LUMETRA_View", "Set Display"));
+    static inline const QString kSetAcquisition =
+        QStringLiteral(QT_TRANSLATE_NOOP("CPC_LUMETRA_View", "Set Acquisition"));
 
     CPC_LUMETRA_View(CSettingsHost* host, MeasurementSettings& measurement,
                      QWidget* parent = nullptr);
@@ -65,7 +68,12 @@ public:
     void SetSharedPulses(const QString& pulses);
     void SetSharedFileName(const QString& path);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    // The tabs' names in the language in use.
+    void RetranslateUi();
     void OnActiveTabChanged(int index);
 
     CSettingsHost* host_;

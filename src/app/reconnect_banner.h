@@ -12,7 +12,8 @@ class QPushButton;
 class CReconnectBanner : public QFrame {
     Q_OBJECT
 public:
-    static inline const QString kStopWaiting = QStringLiteral("Stop waiting");
+    static inline const QString kStopWaiting =
+        QStringLiteral(QT_TRANSLATE_NOOP("CReconnectBanner", "Stop waiting"));
 
     explicit CReconnectBanner(QWidget* parent = nullptr);
 
@@ -24,7 +25,12 @@ public:
 signals:
     void stopWaitingRequested();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void RetranslateUi();
+
     QLabel* text_ = nullptr;
     QPushButton* stop_ = nullptr;
 };

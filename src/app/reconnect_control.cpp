@@ -8,6 +8,7 @@
 #include "cmonitor.h"
 #include "measurement_settings.h"
 #include "monitor_session.h"
+#include "shown_text.h"
 
 namespace {
 
@@ -155,7 +156,8 @@ void CReconnectControl::OnStatusRead() {
             RejectTried();
             return;
         }
-        End(kOtherMonitor.arg(port_, model, serial, model_, serial_));
+        End(ShownText("CReconnectControl", kOtherMonitor)
+                .arg(port_, model, serial, model_, serial_));
         return;
     }
     state_ = State::Restoring;
@@ -179,8 +181,8 @@ void CReconnectControl::FinishResume() {
     if (!measurement_.Restore(held_)) {
         if (state_ != State::Restoring)
             return;
-        End(QStringLiteral("The monitor came back, but its measure mode could not be set as "
-                           "before. The connection was ended."));
+        End(tr("The monitor came back, but its measure mode could not be set as before. The "
+               "connection was ended."));
         return;
     }
     state_ = State::Idle;
@@ -197,7 +199,7 @@ void CReconnectControl::FinishResume() {
 
 void CReconnectControl::StopWaiting() {
     if (state_ != State::Idle)
-        End(kStoppedWaiting);
+        End(ShownText("CReconnectControl", kStoppedWaiting));
 }
 
 void CReconnectControl::Tick() {
@@ -205,7 +207,8 @@ void CReconnectControl::Tick() {
         return;
     const qint64 limitMs = limitOverrideMs_ >= 0 ? limitOverrideMs_ : WaitMinutes() * 60000LL;
     if (state_ == State::Waiting && limitMs > 0 && waited_.elapsed() >= limitMs) {
-        End(kGaveUp.arg(QString::number(static_cast<double>(limitMs) / 60000.0)));
+        End(ShownText("CReconnectControl", kGaveUp)
+                .arg(QString::number(static_cast<double>(limitMs) / 60000.0)));
         return;
     }
     emit bannerChanged(BannerText());
@@ -225,6 +228,6 @@ void CReconnectControl::End(const QString& message) {
 QString CReconnectControl::BannerText() const {
     if (state_ == State::Idle)
         return {};
-    return kWaiting.arg(lostAt_.toString(QStringLiteral("HH:mm:ss")),
-                        MinutesSeconds(waited_.elapsed()));
+    return ShownText("CReconnectControl", kWaiting)
+        .arg(lostAt_.toString(QStringLiteral("HH:mm:ss")), MinutesSeconds(waited_.elapsed()));
 }

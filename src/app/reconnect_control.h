@@ -36,15 +36,17 @@ public:
     // How often a port that appeared during the wait is tried before it is left alone.
     static constexpr int kNewPortOpenTries = 8;
 
-    static inline const QString kWaiting =
-        QStringLiteral("The monitor was lost at %1. Waiting for it to come back… %2");
-    static inline const QString kOtherMonitor = QStringLiteral(
+    static inline const QString kWaiting = QStringLiteral(QT_TRANSLATE_NOOP(
+        "CReconnectControl", "The monitor was lost at %1. Waiting for it to come back… %2"));
+    static inline const QString kOtherMonitor = QStringLiteral(QT_TRANSLATE_NOOP(
+        "CReconnectControl",
         "Another monitor or head answered at %1 (%2, head serial number %3, where %4, %5 was "
-        "lost). The connection was ended.");
-    static inline const QString kGaveUp = QStringLiteral(
-        "The monitor did not come back within %1 minutes. The connection was ended.");
-    static inline const QString kStoppedWaiting =
-        QStringLiteral("You stopped waiting for the monitor. The connection was ended.");
+        "lost). The connection was ended."));
+    static inline const QString kGaveUp = QStringLiteral(QT_TRANSLATE_NOOP(
+        "CReconnectControl",
+        "The monitor did not come back within %1 minutes. The connection was ended."));
+    static inline const QString kStoppedWaiting = QStringLiteral(QT_TRANSLATE_NOOP(
+        "CReconnectControl", "You stopped waiting for the monitor. The connection was ended."));
 
     // Whether a lost monitor is waited for, as remembered in the program's settings (on by
     // default), and how long (minutes, 0 for ever).

@@ -3,6 +3,7 @@
 
 #include <future>
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QEventLoop>
@@ -17,6 +18,7 @@
 #include "measure_mode.h"
 #include "measurement_settings.h"
 #include "monitor_session.h"
+#include "shown_text.h"
 #include "statistics.h"
 #include "statistics_control.h"
 #include "statistics_panel.h"
@@ -209,7 +211,8 @@ bool CReportExport::Write(const QString& path) {
     const QString failure = WriteStatisticsPdf(path, Content(FinishedAcquisitionPath()));
     if (failure.isEmpty())
         return true;
-    prompt_.ShowWarning(kWriteFailed.arg(QFileInfo(path).absoluteFilePath(), failure));
+    prompt_.ShowWarning(PromptText(prompt_, "CReportExport", kWriteFailed)
+                            .arg(QFileInfo(path).absoluteFilePath(), failure));
     return false;
 }
 
@@ -220,7 +223,7 @@ void CReportExport::ExportReport() {
     const QString acquisition = FinishedAcquisitionPath();
     if (!acquisition.isEmpty())
         request.initialName = QFileInfo(BesidePath(acquisition)).fileName();
-    request.filter = QStringLiteral("PDF Document (*.pdf)");
+    request.filter = QCoreApplication::translate("CReportExport", "PDF Document (*.pdf)");
     const SaveFileAnswer answer = prompt_.AskSaveFile(request);
     if (answer.path.isEmpty())
         return;
@@ -232,6 +235,7 @@ bool CReportExport::WriteBeside(const QString& acquisitionPath) {
     const QString failure = WriteStatisticsPdf(path, Content(acquisitionPath));
     if (failure.isEmpty())
         return true;
-    prompt_.ShowWarning(kWriteFailed.arg(QFileInfo(path).absoluteFilePath(), failure));
+    prompt_.ShowWarning(PromptText(prompt_, "CReportExport", kWriteFailed)
+                            .arg(QFileInfo(path).absoluteFilePath(), failure));
     return false;
 }

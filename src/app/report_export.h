@@ -34,9 +34,10 @@ public:
 
     static QString BesidePath(const QString& acquisitionPath);
 
-    static inline const QString kWriteFailed = QStringLiteral(
+    static inline const QString kWriteFailed = QStringLiteral(QT_TRANSLATE_NOOP(
+        "CReportExport",
         "Could not write the report \"%1\": %2. Nothing was written; any file of that name is "
-        "as it was.");
+        "as it was."));
 
 private:
     bool Write(const QString& path);

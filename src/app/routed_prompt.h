@@ -32,6 +32,8 @@ public:
     bool AskPictureSize(QSize& size, QSize maximum) override {
         return Current().AskPictureSize(size, maximum);
     }
+    // Whether a script's request collects what is said (its texts stay English: PromptText).
+    bool IsCapturing() const { return capture_ != nullptr; }
 
     // While one lives, the prompt's messages and questions are its own. Scopes nest: the
     // innermost collects.

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QLocale>
 
@@ -17,30 +18,35 @@ QString RunTimeText(std::int64_t seconds) {
 }
 
 QString RunProgressText(const RunProgress& progress) {
-    // Counts grouped as the entries show them, in English whatever the system's language.
+    // In the window's language, with the counts grouped as the entries show them, in English
+    // whatever the system's language.
     const QLocale english(QLocale::English);
     QString text = progress.what;
     if (!progress.file.isEmpty())
         text += QLatin1Char(' ') + QFileInfo(progress.file).fileName();
     QStringList parts;
     if (progress.samples >= 0)
-        parts << QStringLiteral("%1 samples").arg(english.toString(progress.samples));
+        parts << QCoreApplication::translate("RunProgress", "%1 samples")
+                     .arg(english.toString(progress.samples));
     if (progress.pulses) {
         if (progress.total > 0)
-            parts << QStringLiteral("%1 of %2 pulses, %3 left")
+            parts << QCoreApplication::translate("RunProgress", "%1 of %2 pulses, %3 left")
                          .arg(english.toString(progress.done), english.toString(progress.total),
                               english.toString(
                                   std::max<std::int64_t>(progress.total - progress.done, 0)));
         else
-            parts << QStringLiteral("%1 pulses").arg(english.toString(progress.done));
+            parts << QCoreApplication::translate("RunProgress", "%1 pulses")
+                         .arg(english.toString(progress.done));
     } else if (progress.total > 0) {
-        parts << QStringLiteral("%1 of %2, %3 left")
+        parts << QCoreApplication::translate("RunProgress", "%1 of %2, %3 left")
                      .arg(RunTimeText(progress.done), RunTimeText(progress.total),
                           RunTimeText(progress.total - progress.done));
     } else {
         parts << RunTimeText(progress.done);
     }
-    return text + QStringLiteral(": ") + parts.join(QStringLiteral(", "));
+    return QCoreApplication::translate("RunProgress", "%1: %2",
+                                       "the run and its file: how far it is")
+        .arg(text, parts.join(QStringLiteral(", ")));
 }
 
 int RunProgressPercent(const RunProgress& progress) {

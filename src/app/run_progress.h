@@ -8,7 +8,7 @@
 // How far a run is, as the status bar and the ribbon button's tooltip say it: its file, the
 // samples taken, the time or pulses done and left.
 struct RunProgress {
-    QString what;              // "Acquisition", "Statistics"
+    QString what;              // "Acquisition", "Statistics", in the language in use
     QString file;              // empty: no file (a statistics run not saved)
     std::int64_t samples = -1; // -1: not counted
     bool pulses = false;       // done and total count pulses, else seconds
@@ -17,7 +17,7 @@ struct RunProgress {
 };
 
 // "Acquisition night.acq: 120 samples, 0:00:12 of 0:01:00, 0:00:48 left";
-// "Statistics: 1,200 of 4,000 pulses, 2,800 left".
+// "Statistics: 1,200 of 4,000 pulses, 2,800 left"; in the language in use.
 QString RunProgressText(const RunProgress& progress);
 // 0..100, or -1 for a run without a bound.
 int RunProgressPercent(const RunProgress& progress);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings_file_commands.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -15,6 +16,7 @@
 #include "settings_file_reader.h"
 #include "settings_record.h"
 #include "settings_routing.h"
+#include "shown_text.h"
 #include "statistics_control.h"
 #include "tab_set_acq_energy.h"
 #include "tab_set_acq_power.h"
@@ -29,11 +31,21 @@ SaveFileRequest SettingsFileRequest(bool forOpening) {
     SaveFileRequest request;
     request.defaultSuffix = QStringLiteral("lumetra");
     request.initialName = QStringLiteral("*.lumetra");
-    request.filter = forOpening ? QStringLiteral("Settings Files (*.LUMETRA);;Text Files "
-                                                 "(*.txt);;All Files (*.*)")
-                                : QStringLiteral("Settings Files (*.LUMETRA);;All Files (*.*)");
+    // The patterns stay as they are in every language.
+    request.filter =
+        forOpening ? QCoreApplication::translate(
+                         "CSettingsFileCommands",
+                         "Settings Files (*.LUMETRA);;Text Files (*.txt);;All Files (*.*)")
+                   : QCoreApplication::translate("CSettingsFileCommands",
+                                                 "Settings Files (*.LUMETRA);;All Files (*.*)");
     return request;
 }
+
+// Why a settings file was not saved.
+const QString kLinkNotReplaced =
+    QStringLiteral(QT_TRANSLATE_NOOP("CSettingsFileCommands", "the link cannot be replaced"));
+const QString kShortWrite = QStringLiteral(QT_TRANSLATE_NOOP(
+    "CSettingsFileCommands", "only %1 of its %2 bytes could be written; the disk may be full"));
 
 } // namespace
 
@@ -56,10 +68,14 @@ std::vector<CSetDisplayPage*> CSettingsFileCommands::SettingsFilePages() const {
             view->EnergyStatisticsPage()};
 }
 
+QString CSettingsFileCommands::Said(const QString& text) const {
+    return PromptText(prompt_, "CSettingsFileCommands", text);
+}
+
 bool CSettingsFileCommands::RefusedWhileRecording() {
     if (!frame_.Acquisition().IsRunning() && !frame_.Statistics().IsRunning())
         return false;
-    prompt_.ShowMessage(kSettingsBusy);
+    prompt_.ShowMessage(Said(kSettingsBusy));
     return true;
 }
 
@@ -73,7 +89,7 @@ void CSettingsFileCommands::OnSaveSettings() {
     const QFileInfo chosen(path);
     const bool danglingLink = chosen.isSymLink() && !chosen.exists();
     const QString linkTarget = danglingLink ? chosen.symLinkTarget() : QString();
-    if (danglingLink && !prompt_.AskYesNo(kReplaceDanglingLink.arg(path, linkTarget)))
+    if (danglingLink && !prompt_.AskYesNo(Said(kReplaceDanglingLink).arg(path, linkTarget)))
         return;
     CMonitor& monitor = session_.Monitor();
     CSettingsRecord record;
@@ -92,8 +108,7 @@ void CSettingsFileCommands::OnSaveSettings() {
     // limit) is seen here: a buffered one can reach the commit unnoticed.
     // The save file would follow the link: it goes first, and comes back should the save fail.
     if (danglingLink && !QFile::remove(path)) {
-        prompt_.ShowWarning(
-            kSettingsNotSaved.arg(path, QStringLiteral("the link cannot be replaced")));
+        prompt_.ShowWarning(Said(kSettingsNotSaved).arg(path, Said(kLinkNotReplaced)));
         return;
     }
     QSaveFile file(path);
@@ -102,11 +117,8 @@ void CSettingsFileCommands::OnSaveSettings() {
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         reason = file.errorString();
     } else if (const qint64 written = file.write(bytes); written != bytes.size()) {
-        reason = written < 0 ? file.errorString()
-                             : QStringLiteral("only %1 of its %2 bytes could be written; the "
-                                              "disk may be full")
-                                   .arg(written)
-                                   .arg(bytes.size());
+        reason =
+            written < 0 ? file.errorString() : Said(kShortWrite).arg(written).arg(bytes.size());
         file.cancelWriting();
     } else if (!file.commit()) {
         reason = file.errorString();
@@ -115,7 +127,7 @@ void CSettingsFileCommands::OnSaveSettings() {
         return;
     if (danglingLink)
         QFile::link(linkTarget, path);
-    prompt_.ShowWarning(kSettingsNotSaved.arg(path, reason));
+    prompt_.ShowWarning(Said(kSettingsNotSaved).arg(path, reason));
 }
 
 void CSettingsFileCommands::OnLoadSettings() {
@@ -131,21 +143,21 @@ void CSettingsFileCommands::OnLoadSettings() {
         const QString& text = content.status == SettingsFileContent::Status::TooLarge
                                   ? kSettingsDamaged
                                   : kSettingsUnreadable;
-        prompt_.ShowWarning(text.arg(path, content.problem));
+        prompt_.ShowWarning(Said(text).arg(path, content.problem));
         return;
     }
     const SettingsFileDecoding decoded = DecodeSettingsFile(content.bytes);
     if (!decoded.record) {
-        prompt_.ShowWarning(kSettingsDamaged.arg(path, decoded.problem));
+        prompt_.ShowWarning(Said(kSettingsDamaged).arg(path, decoded.problem));
         return;
     }
     CSettingsRecord record = *decoded.record;
     if (record.monitorType != session_.Monitor().GetMonitorType()) {
-        prompt_.ShowMessage(kOtherMonitor);
+        prompt_.ShowMessage(Said(kOtherMonitor));
         return;
     }
     if (record.headCategory != session_.Monitor().GetHeadCategory()) {
-        prompt_.ShowMessage(kOtherHead);
+        prompt_.ShowMessage(Said(kOtherHead));
         return;
     }
     // A name that does not belong here (another machine's, a folder gone) is not kept.
@@ -179,7 +191,7 @@ void CSettingsFileCommands::ApplyDisplayAndRunPages(const CSettingsRecord& recor
 }
 
 void CSettingsFileCommands::OnDefaultSettings() {
-    if (RefusedWhileRecording() || !prompt_.AskYesNo(kConfirmDefaults))
+    if (RefusedWhileRecording() || !prompt_.AskYesNo(Said(kConfirmDefaults)))
         return;
     session_.Monitor().PauseStream();
     session_.Monitor().ApplyHeadDefaults();

@@ -2,6 +2,7 @@
 #include "statistics_control.h"
 
 #include "pc_lumetra_view.h"
+#include "shown_text.h"
 #include "statistics.h"
 #include "statistics_report.h"
 #include "tab_set_display_stats.h"
@@ -10,6 +11,10 @@
 #include "user_prompt.h"
 
 namespace {
+
+// After why a report could not be written.
+const QString kResultsKept = QStringLiteral(QT_TRANSLATE_NOOP(
+    "CStatisticsControl", " The results are still shown on the Statistics page."));
 
 bool IsEnergyMode(int mode) {
     return StatisticsKindOfMode(mode) == StatisticsKind::Energy;
@@ -38,7 +43,7 @@ void CStatisticsControl::OnCommand(int mode) {
     const CStatisticsSettingsPage* settings = SettingsPage(mode);
     if (settings != nullptr && settings->IsSaveStatisticsChecked() &&
         settings->FileNameText().isEmpty()) {
-        prompt_.ShowMessage(kNoFileName);
+        prompt_.ShowMessage(PromptText(prompt_, "CStatisticsControl", kNoFileName));
         return;
     }
     if (!run_.IsRunning()) {
@@ -77,7 +82,7 @@ StatisticsRunSettings CStatisticsControl::SettingsOfPage(int mode) const {
 
 RunProgress CStatisticsControl::Progress() const {
     RunProgress progress;
-    progress.what = QStringLiteral("Statistics");
+    progress.what = tr("Statistics");
     const StatisticsRunSettings& settings = run_.Settings();
     if (settings.saveToFile)
         progress.file = settings.reportPath;
@@ -209,8 +214,7 @@ bool CStatisticsControl::WriteReportIfAsked() {
         return true;
     const QString failure = AppendStatisticsReport(settings.reportPath, page_.Statistics());
     if (!failure.isEmpty()) {
-        prompt_.ShowWarning(failure + QStringLiteral(" The results are still shown on the "
-                                                     "Statistics page."));
+        prompt_.ShowWarning(failure + PromptText(prompt_, "CStatisticsControl", kResultsKept));
         return false;
     }
     emit reportWritten(settings.reportPath);
@@ -221,5 +225,5 @@ void CStatisticsControl::OnMeasurementChanged() {
     if (!run_.IsRunning())
         return;
     Stop();
-    prompt_.ShowWarning(kStoppedByChange);
+    prompt_.ShowWarning(PromptText(prompt_, "CStatisticsControl", kStoppedByChange));
 }

@@ -26,11 +26,12 @@ class CStatisticsControl : public QObject {
     Q_OBJECT
 public:
     static constexpr int kTickMs = 500;
-    static inline const QString kNoFileName =
-        QStringLiteral("Please enter a file name in the Statistics Settings tab");
-    static inline const QString kStoppedByChange = QStringLiteral(
+    static inline const QString kNoFileName = QStringLiteral(QT_TRANSLATE_NOOP(
+        "CStatisticsControl", "Please enter a file name in the Statistics Settings tab"));
+    static inline const QString kStoppedByChange = QStringLiteral(QT_TRANSLATE_NOOP(
+        "CStatisticsControl",
         "The statistics run was stopped: the measurement changed, and one run cannot mix "
-        "units. Start it again to measure in the new unit.");
+        "units. Start it again to measure in the new unit."));
 
     CStatisticsControl(CTabStatistics& page, CPC_LUMETRA_View& view, UserPrompt& prompt,
                        const Clock& clock = SystemClock(), QObject* parent = nullptr);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QImage>
 #include <QPageLayout>
@@ -184,7 +185,8 @@ QString WriteStatisticsPdf(const QString& path, const StatisticsPdfContent& cont
         QPainter painter;
         if (!painter.begin(&writer)) {
             file.cancelWriting();
-            return QStringLiteral("the PDF document could not be started");
+            return QCoreApplication::translate("StatisticsPdf",
+                                               "the PDF document could not be started");
         }
         Draw(writer, painter, content);
         painter.end();

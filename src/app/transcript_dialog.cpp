@@ -5,6 +5,7 @@
 
 #include <QClipboard>
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QListView>
@@ -13,6 +14,7 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include "shown_text.h"
 #include "transcript.h"
 #include "transcript_model.h"
 #include "user_prompt.h"
@@ -20,7 +22,6 @@
 CTranscriptDlg::CTranscriptDlg(const Transcript& transcript, UserPrompt& prompt, QWidget* parent)
     : QDialog(parent), transcript_(transcript), prompt_(prompt) {
     setObjectName(QStringLiteral("TranscriptWindow"));
-    setWindowTitle(kTitle);
     setModal(false);
     model_ = new CTranscriptModel(transcript, this);
     view_ = new QListView(this);
@@ -34,8 +35,8 @@ CTranscriptDlg::CTranscriptDlg(const Transcript& transcript, UserPrompt& prompt,
     view_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
 
     auto* buttons = new QDialogButtonBox(this);
-    copy_ = buttons->addButton(QStringLiteral("&Copy"), QDialogButtonBox::ActionRole);
-    save_ = buttons->addButton(QStringLiteral("&Save as text..."), QDialogButtonBox::ActionRole);
+    copy_ = buttons->addButton(QString(), QDialogButtonBox::ActionRole);
+    save_ = buttons->addButton(QString(), QDialogButtonBox::ActionRole);
     QPushButton* close = buttons->addButton(QDialogButtonBox::Close);
     // Enter in the list must not close the window.
     for (QPushButton* button : {copy_, save_, close})
@@ -48,11 +49,25 @@ CTranscriptDlg::CTranscriptDlg(const Transcript& transcript, UserPrompt& prompt,
     layout->addWidget(view_);
     layout->addWidget(buttons);
     resize(760, 420);
+    RetranslateUi();
 
     connect(&transcript_, &Transcript::linesAdded, this, &CTranscriptDlg::ShowNewLines);
 }
 
 CTranscriptDlg::~CTranscriptDlg() = default;
+
+void CTranscriptDlg::changeEvent(QEvent* event) {
+    // The lines are what went over the line and stay as they were said.
+    if (event->type() == QEvent::LanguageChange)
+        RetranslateUi();
+    QDialog::changeEvent(event);
+}
+
+void CTranscriptDlg::RetranslateUi() {
+    setWindowTitle(ShownText("CTranscriptDlg", kTitle));
+    copy_->setText(tr("&Copy"));
+    save_->setText(tr("&Save as text..."));
+}
 
 void CTranscriptDlg::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
@@ -98,7 +113,7 @@ void CTranscriptDlg::SaveAsText() {
     SaveFileRequest request;
     request.defaultSuffix = QStringLiteral("txt");
     request.initialName = QStringLiteral("transcript.txt");
-    request.filter = QStringLiteral("Text Files (*.txt);;All Files (*)");
+    request.filter = tr("Text Files (*.txt);;All Files (*)");
     const QString path = prompt_.AskSaveFileName(request);
     if (path.isEmpty())
         return;
@@ -109,6 +124,6 @@ void CTranscriptDlg::SaveAsText() {
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
         const QString why = file.errorString();
         file.cancelWriting();
-        prompt_.ShowWarning(kSaveFailed.arg(path, why));
+        prompt_.ShowWarning(ShownText("CTranscriptDlg", kSaveFailed).arg(path, why));
     }
 }

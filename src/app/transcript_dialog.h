@@ -17,11 +17,13 @@ class UserPrompt;
 class CTranscriptDlg : public QDialog {
     Q_OBJECT
 public:
-    static inline const QString kTitle = QStringLiteral("Transcript");
+    static inline const QString kTitle =
+        QStringLiteral(QT_TRANSLATE_NOOP("CTranscriptDlg", "Transcript"));
     // %1 the path, %2 why.
-    static inline const QString kSaveFailed = QStringLiteral(
+    static inline const QString kSaveFailed = QStringLiteral(QT_TRANSLATE_NOOP(
+        "CTranscriptDlg",
         "The transcript could not be saved to %1 (%2). It is still in the Transcript window: "
-        "choose another place.");
+        "choose another place."));
 
     CTranscriptDlg(const Transcript& transcript, UserPrompt& prompt, QWidget* parent = nullptr);
     ~CTranscriptDlg() override;
@@ -38,8 +40,10 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    void RetranslateUi();
     // Takes the new lines into the view, keeping the end in sight if it was.
     void ShowNewLines();
 

@@ -17,7 +17,14 @@ public:
     QLabel* TextLabel() const { return m_text; }
     CHyperlinkStatic* Link() const { return m_link; }
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void RetranslateUi();
+
+    QString m_version;
     QLabel* m_text;
+    QLabel* m_versionLabel = nullptr;
     CHyperlinkStatic* m_link;
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "wait_dialog.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -8,11 +9,11 @@
 
 CWaitDialog::CWaitDialog(QWidget* mainWindow, const QString& caption, const QString& text)
     : CColoredDialog(mainWindow), mainWindow_(mainWindow) {
-    setWindowTitle(caption);
+    setWindowTitle(caption.isEmpty() ? tr("Working") : caption);
     setModal(false);
     setObjectName(QStringLiteral("waitDialog"));
     auto* layout = new QVBoxLayout(this);
-    text_ = new QLabel(text, this);
+    text_ = new QLabel(text.isEmpty() ? tr("Click Cancel to cancel the operation") : text, this);
     text_->setObjectName(QStringLiteral("waitText")); // 398
     text_->setAlignment(Qt::AlignCenter);
     text_->setWordWrap(true);
@@ -20,7 +21,7 @@ CWaitDialog::CWaitDialog(QWidget* mainWindow, const QString& caption, const QStr
     progress_->setObjectName(QStringLiteral("waitProgress")); // 397
     progress_->setRange(0, 100);
     progress_->setValue(0);
-    cancel_ = new QPushButton(QStringLiteral("Cancel"), this);
+    cancel_ = new QPushButton(tr("Cancel"), this);
     layout->addWidget(text_);
     layout->addWidget(progress_);
     layout->addWidget(cancel_, 0, Qt::AlignCenter);
@@ -35,6 +36,12 @@ CWaitDialog::CWaitDialog(QWidget* mainWindow, const QString& caption, const QStr
 CWaitDialog::~CWaitDialog() {
     if (mainWindow_)
         mainWindow_->setEnabled(true);
+}
+
+void CWaitDialog::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        cancel_->setText(tr("Cancel"));
+    CColoredDialog::changeEvent(event);
 }
 
 void CWaitDialog::SetText(const QString& text) {

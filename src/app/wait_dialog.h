@@ -9,12 +9,13 @@ class QPushButton;
 
 // The modeless progress window of long operations: a centred text, a progress bar 0..100
 // and Cancel, on the program's dialog background. While it exists the main window is
-// disabled, so no other command can start.
+// disabled, so no other command can start. The caption and the text are the caller's, in the
+// language in use; empty ones are "Working" and "Click Cancel to cancel the operation".
 class CWaitDialog : public CColoredDialog {
     Q_OBJECT
 public:
-    CWaitDialog(QWidget* mainWindow, const QString& caption = QStringLiteral("Working"),
-                const QString& text = QStringLiteral("Click Cancel to cancel the operation"));
+    explicit CWaitDialog(QWidget* mainWindow, const QString& caption = QString(),
+                         const QString& text = QString());
     ~CWaitDialog() override;
 
     void SetText(const QString& text);
@@ -30,6 +31,7 @@ signals:
 
 protected:
     void reject() override; // Escape and the window's close box cancel too
+    void changeEvent(QEvent* event) override;
 
 private:
     QWidget* mainWindow_;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -81,8 +82,9 @@ SaveFileAnswer WidgetPrompt::AskSaveFile(const SaveFileRequest& request) {
             // The dialog's filters are the request's in its order (their case widened).
             return {path, std::max(0, static_cast<int>(dialog.nameFilters().indexOf(
                                           dialog.selectedNameFilter())))};
-        ShowMessage(QStringLiteral("\"%1\" is a pattern, not a file name: type the name of the "
-                                   "file to write.")
+        ShowMessage(QCoreApplication::translate("WidgetPrompt",
+                                                "\"%1\" is a pattern, not a file name: type the "
+                                                "name of the file to write.")
                         .arg(QFileInfo(path).fileName()));
     }
     return {};
@@ -90,7 +92,7 @@ SaveFileAnswer WidgetPrompt::AskSaveFile(const SaveFileRequest& request) {
 
 bool WidgetPrompt::AskPictureSize(QSize& size, QSize maximum) {
     QDialog dialog(mainWindow_);
-    dialog.setWindowTitle(QStringLiteral("Picture Size"));
+    dialog.setWindowTitle(QCoreApplication::translate("WidgetPrompt", "Picture Size"));
     auto* layout = new QFormLayout(&dialog);
     auto* width = new QSpinBox(&dialog);
     width->setObjectName(QStringLiteral("pictureWidth"));
@@ -102,8 +104,8 @@ bool WidgetPrompt::AskPictureSize(QSize& size, QSize maximum) {
     height->setRange(48, maximum.height());
     height->setValue(size.height());
     height->setSuffix(QStringLiteral(" px"));
-    layout->addRow(QStringLiteral("&Width:"), width);
-    layout->addRow(QStringLiteral("&Height:"), height);
+    layout->addRow(QCoreApplication::translate("WidgetPrompt", "&Width:"), width);
+    layout->addRow(QCoreApplication::translate("WidgetPrompt", "&Height:"), height);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);

@@ -17,11 +17,12 @@ QLabel* WavelengthLabel(AppRig& rig) {
     return rig.Frame().View()->SetMeasurePage()->findChild<QLabel*>(QStringLiteral("label1104"));
 }
 
-QAction* Entry(AppRig& rig, const char* name) {
+// By its language: the entries' names are translated too.
+QAction* Entry(AppRig& rig, int languageId) {
     for (QAction* action : rig.Frame().LanguageMenu()->actions())
-        if (action->text() == QLatin1String(name))
+        if (action->data().toInt() == languageId)
             return action;
-    ADD_FAILURE() << "no entry " << name;
+    ADD_FAILURE() << "no entry for " << languageId;
     return nullptr;
 }
 
@@ -43,7 +44,7 @@ TEST(LanguageCommand, TheFileMenuSwitchesTheTextsThatFollowTheLanguage) {
         {"English", kLanguageEnglish, QStringLiteral("Enter Wavelength:")},
     };
     for (const Step& step : steps) {
-        QAction* entry = Entry(rig, step.entry);
+        QAction* entry = Entry(rig, step.languageId);
         ASSERT_NE(entry, nullptr);
         entry->trigger();
         EXPECT_EQ(rig.app->Languages().CurrentLanguage(), step.languageId) << step.entry;

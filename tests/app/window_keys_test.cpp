@@ -23,6 +23,7 @@
 #include "statistics_control.h"
 #include "tab_set_acq_power.h"
 #include "tab_set_measure.h"
+#include "translations.h"
 
 namespace {
 
@@ -140,24 +141,50 @@ TEST(WindowKeys, MenusAndTooltipsShowTheKeysAndEveryRibbonCommandIsInTheFileMenu
                 << ribbon.Button(command.commandId)->toolTip().toStdString();
     }
     EXPECT_TRUE(ribbon.Button(ID_RIBBON_AUTO_CONNECT)->toolTip().contains(QStringLiteral("Alt+D")));
-    // Each letter chooses one entry of the open menu: no two entries share their mnemonic.
-    QMap<QChar, QString> mnemonics;
-    for (const QAction* entry : ribbon.ApplicationMenu()->actions()) {
-        const QString text = entry->text();
-        const qsizetype amp = text.indexOf(QLatin1Char('&'));
-        if (entry->isSeparator() || amp < 0 || amp + 1 >= text.size())
-            continue;
-        const QChar letter = text.at(amp + 1).toLower();
-        EXPECT_FALSE(mnemonics.contains(letter))
-            << text.toStdString() << " and " << mnemonics.value(letter).toStdString();
-        mnemonics.insert(letter, text);
-    }
-    EXPECT_GE(mnemonics.size(), 15);
     // Every ribbon button's command is in the menu.
     for (int id : {ID_RIBBON_AUTO_CONNECT, ID_RIBBON_ZERO, ID_RIBBON_ACQ, ID_RIBBON_RUN,
                    ID_RIBBON_TURBO, ID_RIBBON_SAVESETTINGS, ID_RIBBON_LOADSETTINGS,
                    ID_RIBBON_DEFAULTSETTINGS, ID_APP_ABOUT, ID_RIBBON_HELP, ID_TRANSCRIPT})
         EXPECT_NE(rig.Frame().CommandAction(id), nullptr) << id;
+}
+
+TEST(WindowKeys, EachLetterOfTheFileMenuChoosesOneEntryInEveryLanguage) {
+    KeysRig rig;
+    CTranslations translations({QStringLiteral(LUMETRA_TRANSLATIONS_DIR)});
+    QMenu& menu = *rig.Frame().Ribbon()->ApplicationMenu();
+    struct Case {
+        const char* code;
+        QString language; // the Language entry's own title, which shows the switch took
+    };
+    const Case cases[] = {
+        {"de", QStringLiteral("&Sprache")},
+        {"fr", QStringLiteral("&Langue")},
+        {"en", QStringLiteral("&Language")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        translations.Use(QString::fromLatin1(c.code));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        ASSERT_EQ(rig.Frame().LanguageMenu()->title(), c.language);
+        // No two entries of the open menu share their mnemonic.
+        QMap<QChar, QString> mnemonics;
+        int entries = 0;
+        for (const QAction* entry : menu.actions()) {
+            if (entry->isSeparator())
+                continue;
+            ++entries;
+            const QString text = entry->text();
+            const qsizetype amp = text.indexOf(QLatin1Char('&'));
+            EXPECT_TRUE(amp >= 0 && amp + 1 < text.size()) << "no mnemonic: " << text.toStdString();
+            if (amp < 0 || amp + 1 >= text.size())
+                continue;
+            const QChar letter = text.at(amp + 1).toLower();
+            EXPECT_FALSE(mnemonics.contains(letter))
+                << text.toStdString() << " and " << mnemonics.value(letter).toStdString();
+            mnemonics.insert(letter, text);
+        }
+        EXPECT_GE(entries, 20);
+    }
 }
 
 TEST(WindowKeys, RibbonButtonsKeepTheirWidthWhenTheirLabelChanges) {
