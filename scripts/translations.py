@@ -24,7 +24,11 @@ LANGUAGES = ("de", "fr")
 # area -> the sources' patterns (relative to the project; "**" reaches into sub-folders).
 # Texts written into files, spoken to the monitor or to a script, or printed by the
 # command-line tools stay English and are not marked for translation.
+# A file belongs to the first area whose patterns take it.
 AREAS = {
+    # opening a recorded file again: the pages' and the window's parts
+    "replay_pages": ["src/display/recording_*.cpp", "src/display/recording_*.h"],
+    "replay": ["src/app/replay_*.cpp", "src/app/replay_*.h"],
     "app": ["src/app/*.cpp", "src/app/*.h", "src/main.cpp"],
     "ribbon": ["src/app/ribbon/*.cpp", "src/app/ribbon/*.h"],
     "display": ["src/display/**/*.cpp", "src/display/**/*.h", "src/painters/**/*.cpp",
@@ -36,10 +40,19 @@ AREAS = {
 }
 
 
-def sources_of(area):
+def files_of(area):
     files = set()
     for pattern in AREAS[area]:
         files.update(p for p in ROOT.glob(pattern) if p.is_file())
+    return files
+
+
+def sources_of(area):
+    files = files_of(area)
+    for earlier in AREAS:
+        if earlier == area:
+            break
+        files -= files_of(earlier)
     return sorted(str(p) for p in files)
 
 

@@ -30,7 +30,7 @@ share/pc-lumetra/$manual.pdf
 share/pc-lumetra/lng/english.lng
 share/pc-lumetra/lng/french.lng
 share/pc-lumetra/lng/german.lng
-$(for area in app display messages ribbon settings; do for code in de fr; do
+$(for area in app display messages replay replay_pages ribbon settings; do for code in de fr; do
     echo "share/pc-lumetra/translations/lumetra_${area}_$code.qm"; done; done)"
 expected[lumetra-cli]="bin/lumetra-cli
 share/bash-completion/completions/lumetra-cli
