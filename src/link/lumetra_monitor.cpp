@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QCoreApplication>
 
+#include "measure_entry.h"
 #include "measure_mode.h"
 #include "monitor_link_state.h"
 #include "monitor_listener.h"
@@ -128,13 +129,15 @@ QString CLumetraMonitor::GetRangeMaxText() const {
 QString CLumetraMonitor::GetMultiplierText() const {
     if (!multiplierEnabled_)
         return QCoreApplication::translate("CLumetraMonitor", kNotActivated);
-    return QString::asprintf("%f", static_cast<double>(multiplier_));
+    // As the Set Measure page's entry shows it ("1", "12.5"), not "1.000000".
+    return GeneralText(multiplier_);
 }
 
 QString CLumetraMonitor::GetOffsetText() const {
     if (!offsetEnabled_)
         return QCoreApplication::translate("CLumetraMonitor", kNotActivated);
-    return QString::asprintf("%f", static_cast<double>(offset_)) + unitText_;
+    return unitText_.isEmpty() ? GeneralText(offset_)
+                               : GeneralText(offset_) + QLatin1Char(' ') + unitText_;
 }
 
 QString CLumetraMonitor::GetWavelengthText() const {
@@ -148,7 +151,7 @@ QString CLumetraMonitor::GetMeasureModeText() const {
 QString CLumetraMonitor::GetTriggerLevelText() const {
     if (!triggerLevelAvailable_)
         return QCoreApplication::translate("CLumetraMonitor", "not available");
-    return QString::asprintf("%f", static_cast<double>(triggerLevel_)) + QLatin1Char('%');
+    return GeneralText(triggerLevel_) + QStringLiteral(" %");
 }
 
 void CLumetraMonitor::SetUnitText(const QString& unit) {

@@ -287,6 +287,7 @@ TEST(MonitorCommands, HeadDefaults) {
     }
 }
 
+// As the Set Measure page's entries show the numbers ("12.5", not "12.500000").
 TEST(MonitorCommands, StoredCorrectionsShowInTheTexts) {
     MonitorRig rig;
     ASSERT_TRUE(rig.Open());
@@ -298,16 +299,16 @@ TEST(MonitorCommands, StoredCorrectionsShowInTheTexts) {
     m.SetMultiplier(12.5f);
     m.SetOffset(-5.0f);
     m.SetTriggerLevel(2.0f);
-    EXPECT_EQ(m.GetMultiplierText(), QStringLiteral("12.500000"));
-    EXPECT_EQ(m.GetOffsetText(), QStringLiteral("-5.000000J"));
-    EXPECT_EQ(m.GetTriggerLevelText(), QStringLiteral("2.000000%"));
+    EXPECT_EQ(m.GetMultiplierText(), QStringLiteral("12.5"));
+    EXPECT_EQ(m.GetOffsetText(), QStringLiteral("-5 J"));
+    EXPECT_EQ(m.GetTriggerLevelText(), QStringLiteral("2 %"));
     // Dropped values leave the stored ones alone.
     m.SetMultiplier(6000.0f);
     m.SetOffset(20000.0f);
     m.SetTriggerLevel(0.0f);
-    EXPECT_EQ(m.GetMultiplierText(), QStringLiteral("12.500000"));
-    EXPECT_EQ(m.GetOffsetText(), QStringLiteral("-5.000000J"));
-    EXPECT_EQ(m.GetTriggerLevelText(), QStringLiteral("2.000000%"));
+    EXPECT_EQ(m.GetMultiplierText(), QStringLiteral("12.5"));
+    EXPECT_EQ(m.GetOffsetText(), QStringLiteral("-5 J"));
+    EXPECT_EQ(m.GetTriggerLevelText(), QStringLiteral("2 %"));
 }
 
 TEST(MonitorCommands, StreamingAndBinaryMode) {
@@ -521,8 +522,8 @@ TEST(MonitorCommands, FailedWritesAreReported) {
         EXPECT_EQ(rig.prompt.events, c.promptEvents);
         EXPECT_EQ(rig.listener.events, c.listenerEvents);
         // What failed is not remembered, and the link stays as it was.
-        EXPECT_EQ(m.GetMultiplierText(), QStringLiteral("0.000000"));
-        EXPECT_EQ(m.GetOffsetText(), QStringLiteral("0.000000"));
+        EXPECT_EQ(m.GetMultiplierText(), QStringLiteral("0"));
+        EXPECT_EQ(m.GetOffsetText(), QStringLiteral("0"));
         EXPECT_FALSE(MonitorLinkState::Instance().binaryMode);
         EXPECT_TRUE(MonitorLinkState::Instance().port.IsOpen());
         EXPECT_EQ(m.IsConnected(), wasConnected);
@@ -537,7 +538,7 @@ TEST(MonitorCommands, TriggerLevelIsKeptWhenItsWriteFails) {
     rig.monitor->SetTriggerLevel(5.0f);
     EXPECT_EQ(rig.prompt.messages,
               QStringList{"Set trigger level failed. Please disconnect, connect and try again."});
-    EXPECT_EQ(rig.monitor->GetTriggerLevelText(), QStringLiteral("5.000000%"));
+    EXPECT_EQ(rig.monitor->GetTriggerLevelText(), QStringLiteral("5 %"));
 }
 
 TEST(MonitorCommands, DisconnectClosesEvenWhenTheStopFails) {

@@ -235,9 +235,9 @@ TEST(LumetraMonitor, CorrectionTextsFollowTheirFlags) {
     monitor.SetMultiplierEnabled(true);
     monitor.SetOffsetEnabled(true);
     monitor.SetTriggerLevelAvailable(true);
-    EXPECT_EQ(monitor.GetMultiplierText(), QStringLiteral("0.000000"));
-    EXPECT_EQ(monitor.GetOffsetText(), QStringLiteral("0.000000W"));
-    EXPECT_EQ(monitor.GetTriggerLevelText(), QStringLiteral("0.000000%"));
+    EXPECT_EQ(monitor.GetMultiplierText(), QStringLiteral("0"));
+    EXPECT_EQ(monitor.GetOffsetText(), QStringLiteral("0 W"));
+    EXPECT_EQ(monitor.GetTriggerLevelText(), QStringLiteral("0 %"));
     monitor.SetMultiplierEnabled(false);
     monitor.SetOffsetEnabled(false);
     monitor.SetTriggerLevelAvailable(false);

@@ -141,7 +141,7 @@ TEST(SetMeasureEntries, SwitchingACorrectionOffSendsItsNeutralValue) {
               (QStringList{"*MUL1.000000", "OnMultiplierChanged(1)", "*MUL3.000000",
                            "OnMultiplierChanged(3)", "*OFF0.000000", "OnOffsetChanged(0)",
                            "*OFF-2.50000", "OnOffsetChanged(-2)"}));
-    EXPECT_EQ(rig.monitor->GetMultiplierText(), QStringLiteral("3.000000"));
+    EXPECT_EQ(rig.monitor->GetMultiplierText(), QStringLiteral("3"));
     EXPECT_TRUE(rig.settings->State().VirtualScale());
 
     // Off sends 1 and 0 whatever the edits hold; the notice goes only once both are off.
@@ -165,7 +165,7 @@ TEST(SetMeasureEntries, DefaultSendsTwoPercentAndShowsIt) {
     rig.Click("button1056");
     EXPECT_EQ(rig.TakeTimeline(), QStringList{"*STL50.0*STL2.00"});
     EXPECT_EQ(rig.Edit("edit1054")->text(), QStringLiteral("2"));
-    EXPECT_EQ(rig.monitor->GetTriggerLevelText(), QStringLiteral("2.000000%"));
+    EXPECT_EQ(rig.monitor->GetTriggerLevelText(), QStringLiteral("2 %"));
 
     // The default request is used up: what is typed next is read, and Enter does not
     // press "Default" again.

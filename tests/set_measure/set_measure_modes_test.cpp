@@ -85,7 +85,7 @@ TEST(SetMeasureModes, PowerToSingleShotEnergyAndBack) {
     EXPECT_TRUE(rig.Find<QPushButton>("button1056")->isEnabled());
     EXPECT_EQ(rig.Find<QLabel>("label1118")->text(), QStringLiteral("Joules"));
     EXPECT_EQ(rig.Edit("edit1039")->text(), QStringLiteral("0"));
-    EXPECT_EQ(rig.monitor->GetTriggerLevelText(), QStringLiteral("2.000000%"));
+    EXPECT_EQ(rig.monitor->GetTriggerLevelText(), QStringLiteral("2 %"));
 
     rig.Choose("combo1044", 0); // "Power (W)"
     expected = ThermalChangeTo(0);
