@@ -147,7 +147,10 @@ void DrawStatisticsPanel(QPainter& painter, const CStatistics& statistics, int w
                          Qt::AlignRight | Qt::AlignTop | Qt::TextDontClip | Qt::TextSingleLine,
                          values[row] == kNoValue ? noValue : values[row]);
 
-    painter.drawText(QRect(0, 0, width, height),
+    // In the bottom right corner, a few pixels in: at the very edge a last letter that
+    // leans out of its box ("Prêt") lost its right side.
+    constexpr int kStatusInset = 3;
+    painter.drawText(QRect(0, 0, std::max(width - kStatusInset, 0), height),
                      Qt::AlignRight | Qt::AlignBottom | Qt::TextDontClip | Qt::TextSingleLine,
                      StatisticsStatusText(statistics));
     painter.restore();
