@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "translations.h"
 #include "user_prompt.h"
 
 // The window's prompt, which a script's request takes over while it runs: what the window
@@ -59,6 +60,8 @@ public:
         }
 
     private:
+        // The lower layers' messages collected for the script come out in English too.
+        EnglishMessagesScope englishMessages_;
         RoutedPrompt& routed_;
         UserPrompt* previous_;
         QStringList said_;

@@ -9,8 +9,8 @@
 #include "language_file.h"
 #include "language_ids.h"
 
-// The numbers of the texts that follow the language; every other text of the program is
-// fixed.
+// The numbers of the three texts a language file can give (the rest of the window's texts
+// come from its Qt translations, translations.h).
 inline constexpr int kTextUpdateButton = 1103;    // the About box's "Update" button
 inline constexpr int kTextEnterWavelength = 1104; // the Set Measure page's label, control 1104
 inline constexpr int kTextUpdateAvailable = 1105; // the text of the update dialog

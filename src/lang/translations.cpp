@@ -6,6 +6,8 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+#include <atomic>
+
 namespace {
 
 // The primary language is the low ten bits of a language id.
@@ -13,6 +15,23 @@ constexpr int kPrimaryMask = 0x3ff;
 constexpr int kPrimaryGerman = 0x07;
 constexpr int kPrimaryEnglish = 0x09;
 constexpr int kPrimaryFrench = 0x0c;
+
+// The area whose texts are the lower layers' messages (see scripts/translations.py).
+constexpr const char* kMessagesArea = "lumetra_messages_";
+
+std::atomic<int> englishMessagesScopes{0};
+
+// The messages' translations, silent while an EnglishMessagesScope lives: an empty answer
+// makes Qt give the English source.
+class MessagesTranslator final : public QTranslator {
+public:
+    QString translate(const char* context, const char* sourceText, const char* disambiguation,
+                      int n) const override {
+        if (englishMessagesScopes.load(std::memory_order_relaxed) > 0)
+            return {};
+        return QTranslator::translate(context, sourceText, disambiguation, n);
+    }
+};
 
 QStringList DataFolders() {
     QString dirs = qEnvironmentVariable("XDG_DATA_DIRS");
@@ -27,6 +46,14 @@ QStringList DataFolders() {
 }
 
 } // namespace
+
+EnglishMessagesScope::EnglishMessagesScope() {
+    englishMessagesScopes.fetch_add(1, std::memory_order_relaxed);
+}
+
+EnglishMessagesScope::~EnglishMessagesScope() {
+    englishMessagesScopes.fetch_sub(1, std::memory_order_relaxed);
+}
 
 QString TranslationCodeForLanguage(int languageId) {
     switch (languageId & kPrimaryMask) {
@@ -84,7 +111,9 @@ bool CTranslations::Use(const QString& code) {
         const QDir dir(folder);
         const QStringList names = dir.entryList({pattern}, QDir::Files, QDir::Name);
         for (const QString& name : names) {
-            auto translator = std::make_shared<QTranslator>();
+            auto translator = name.startsWith(QLatin1String(kMessagesArea))
+                                  ? std::make_shared<MessagesTranslator>()
+                                  : std::make_shared<QTranslator>();
             if (translator->load(dir.absoluteFilePath(name)))
                 own << translator;
         }

@@ -14,6 +14,20 @@ class QTranslator;
 // English), or empty for a language the program has no translation of.
 QString TranslationCodeForLanguage(int languageId);
 
+// While one lives, the messages of the layers below the window (the link's, the recorder's,
+// the update check's: the "messages" translations) come out in English, whatever language the
+// window shows. A script's request collects what the window would say to answer the script,
+// and the instrument server answers scripts in English. Only those layers' messages: the
+// window's own labels keep their language (a label set meanwhile would stay English).
+// Scopes nest; any thread may ask for a message meanwhile.
+class EnglishMessagesScope {
+public:
+    EnglishMessagesScope();
+    ~EnglishMessagesScope();
+    EnglishMessagesScope(const EnglishMessagesScope&) = delete;
+    EnglishMessagesScope& operator=(const EnglishMessagesScope&) = delete;
+};
+
 // Where the compiled translations (lumetra_<area>_<code>.qm) are looked for, in order:
 // <exeDir>/../share/pc-lumetra/translations (installed), <dir>/pc-lumetra/translations for
 // each <dir> of XDG_DATA_DIRS, and <exeDir>/translations (the build folder). Never the

@@ -19,6 +19,8 @@
 #include "app_rig.h"
 #include "colored_tab_ctrl.h"
 #include "connection_dialog.h"
+#include "connection_messages.h"
+#include "command_ids.h"
 #include "language_ids.h"
 #include "outlook_bar.h"
 #include "pc_lumetra_view.h"
@@ -325,6 +327,27 @@ TEST(LiveLanguage, TheConnectionDialogKeepsItsPortsTheirReasonsAndThePortPicked)
     EXPECT_EQ(dialog.GetPortPath(), open);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_TRUE(prompt.messages.isEmpty());
+}
+
+// The messages of the layers below the window (here the connection's) reach a script in
+// English too, while the window says them in its language.
+TEST(LiveLanguage, TheConnectionsMessagesReachAScriptInEnglish) {
+    LanguageRig rig;
+    rig.app->SetPortCandidates([] { return QStringList{}; }); // nothing answers
+    rig.Switch(kCommandLanguageGerman);
+    const QString english = ConnectionMessages::kNoMonitorFound.English();
+    rig.app->OnCommand(ID_RIBBON_AUTO_CONNECT);
+    ASSERT_FALSE(rig.prompt.warnings.isEmpty());
+    const QString shown = rig.prompt.warnings.last();
+    EXPECT_EQ(shown, QString(ConnectionMessages::kNoMonitorFound));
+    EXPECT_NE(shown, english);
+    {
+        RoutedPrompt::Capture capture(rig.app->Prompt());
+        rig.app->OnCommand(ID_RIBBON_AUTO_CONNECT);
+        EXPECT_EQ(capture.Said(), english);
+    }
+    // And in the window's language again once the script's request is done.
+    EXPECT_EQ(QString(ConnectionMessages::kNoMonitorFound), shown);
 }
 
 } // namespace
