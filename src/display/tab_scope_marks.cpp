@@ -135,15 +135,21 @@ QList<ScopeMarks::ReadoutRow> CTabScope::ReadoutRows() const {
     const CursorStatistics& m = m_measure;
     const bool dbm = ShownUnitText() == QLatin1String("dBm");
     const bool any = m.count > 0;
+    //: The time from cursor A to cursor B.
+    const QString deltaTime = tr("\u0394t");
+    //: The reading at cursor B minus the reading at cursor A.
+    const QString deltaValue = tr("\u0394value");
+    //: How many readings lie between the two cursors.
+    const QString readings = tr("Readings");
     return {
-        {tr("\u0394t"), TimeText(m.deltaTime)},
-        {tr("\u0394value"), m.hasDeltaValue
-                                ? ValueText(m.deltaValue, dbm ? QStringLiteral("dB") : QString())
-                                : kNone},
+        {deltaTime, TimeText(m.deltaTime)},
+        {deltaValue, m.hasDeltaValue
+                         ? ValueText(m.deltaValue, dbm ? QStringLiteral("dB") : QString())
+                         : kNone},
         {tr("Average"), any ? ValueText(m.average) : kNone},
         {tr("Minimum"), any ? ValueText(m.minimum) : kNone},
         {tr("Maximum"), any ? ValueText(m.maximum) : kNone},
-        {tr("Readings"), QString::number(m.count)},
+        {readings, QString::number(m.count)},
     };
 }
 
