@@ -220,9 +220,17 @@ TEST(TabScopeReplay, ARecordingIgnoresLiveReadingsAndTheLiveTraceComesBackUnchan
     EXPECT_TRUE(d.page.View().Live());
     EXPECT_DOUBLE_EQ(d.page.View().T1(), last);
     EXPECT_FALSE(d.page.CursorTime(0)); // they were on the recording
-    // And it runs on.
+    // And it runs on, after a gap where the readings it did not take were.
+    auto breaks = [&] {
+        std::vector<SeriesColumn> columns;
+        d.page.Graph().Series().Columns(400, false, columns);
+        return std::count_if(columns.begin(), columns.end(),
+                             [](const SeriesColumn& c) { return c.breakBefore; });
+    };
+    EXPECT_EQ(breaks(), 0);
     d.Stream(100, 1'000);
     EXPECT_EQ(d.page.Graph().PointCount(), count + 10);
+    EXPECT_EQ(breaks(), 1);
 }
 
 TEST(TabScopeReplay, TheOverlayIsDrawnInItsColourAndNotMeasured) {
