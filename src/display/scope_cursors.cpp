@@ -33,5 +33,6 @@ void CScopeCursors::DragTo(int which, double x, const CScopeView& view, const QR
         times_[which] = std::nullopt;
         return;
     }
-    times_[which] = view.TimeAtPixel(std::clamp(x, double(plot.left()), double(plot.right())), plot);
+    times_[which] =
+        view.TimeAtPixel(std::clamp(x, double(plot.left()), double(plot.right())), plot);
 }

@@ -21,8 +21,8 @@ CTabScope::CTabScope(CDisplayPageHost* host, QWidget* parent, Clock& clock)
     // A click in the plot takes the keyboard, for Escape.
     setFocusPolicy(Qt::ClickFocus);
 
-    m_pauseAction = AddLeadingButton(PauseGlyphIcon(kButtonSize, false),
-                                     QStringLiteral("pauseAction"));
+    m_pauseAction =
+        AddLeadingButton(PauseGlyphIcon(kButtonSize, false), QStringLiteral("pauseAction"));
     connect(m_pauseAction, &QAction::triggered, this, [this] { SetPaused(!IsPaused()); });
     m_useRange = new QPushButton(tr("Use Range"), this);
     m_useRange->setObjectName(QStringLiteral("useRangeButton"));
@@ -200,9 +200,8 @@ void CTabScope::PaintPage(QPainter& painter, QSize size) const {
     const PlotRect plot = Plot(size);
     const CScopeView view = ViewNow();
     if (m_recording != nullptr) {
-        const TraceStatistics statistics{m_recording->Min(),
-                                         static_cast<float>(m_recording->Average()),
-                                         m_recording->Max()};
+        const TraceStatistics statistics{
+            m_recording->Min(), static_cast<float>(m_recording->Average()), m_recording->Max()};
         DrawSeriesWindow(painter, *m_recording, view, plot, ShownUnitText(), false,
                          m_graph.ShowStatistics() ? &statistics : nullptr);
     } else {

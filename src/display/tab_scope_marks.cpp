@@ -14,9 +14,9 @@
 
 namespace {
 
-constexpr int kBoxInset = 8;         // the readout box from the plot's corner
-constexpr int kBoxMinWidth = 190;    // so that it does not jump as its values change
-constexpr int kButtonGap = 6;        // between the box's rows, its button and its frame
+constexpr int kBoxInset = 8;      // the readout box from the plot's corner
+constexpr int kBoxMinWidth = 190; // so that it does not jump as its values change
+constexpr int kButtonGap = 6;     // between the box's rows, its button and its frame
 const QString kNone = QStringLiteral("\u2014");
 
 QString UnitText(ReadingUnit unit) {
@@ -143,9 +143,8 @@ QList<ScopeMarks::ReadoutRow> CTabScope::ReadoutRows() const {
     const QString readings = tr("Readings");
     return {
         {deltaTime, TimeText(m.deltaTime)},
-        {deltaValue, m.hasDeltaValue
-                         ? ValueText(m.deltaValue, dbm ? QStringLiteral("dB") : QString())
-                         : kNone},
+        {deltaValue,
+         m.hasDeltaValue ? ValueText(m.deltaValue, dbm ? QStringLiteral("dB") : QString()) : kNone},
         {tr("Average"), any ? ValueText(m.average) : kNone},
         {tr("Minimum"), any ? ValueText(m.minimum) : kNone},
         {tr("Maximum"), any ? ValueText(m.maximum) : kNone},

@@ -62,8 +62,8 @@ void DrawPlayhead(QPainter& painter, const PlotRect& plot, int x) {
     painter.setPen(QPen(ChartColours::kPlayhead, 1));
     painter.drawLine(x, plot.top + 1, x, plot.bottom - 2);
     painter.setBrush(ChartColours::kPlayhead);
-    painter.drawPolygon(
-        QPolygon({QPoint(x - 5, plot.top + 1), QPoint(x + 5, plot.top + 1), QPoint(x, plot.top + 7)}));
+    painter.drawPolygon(QPolygon(
+        {QPoint(x - 5, plot.top + 1), QPoint(x + 5, plot.top + 1), QPoint(x, plot.top + 7)}));
     painter.setBrush(Qt::NoBrush);
 }
 
@@ -102,9 +102,9 @@ void DrawLegend(QPainter& painter, const PlotRect& plot, const QList<LegendEntry
         painter.setPen(QPen(entry.colour, 2));
         painter.drawLine(plot.left, middle, plot.left + 16, middle);
         painter.setPen(entry.colour);
-        painter.drawText(QRect(plot.left + 22, top, metrics.horizontalAdvance(entry.name) + 1,
-                               metrics.height()),
-                         Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, entry.name);
+        painter.drawText(
+            QRect(plot.left + 22, top, metrics.horizontalAdvance(entry.name) + 1, metrics.height()),
+            Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, entry.name);
         top += metrics.height();
     }
     painter.setPen(Qt::white);

@@ -28,8 +28,7 @@ double RowAt(double x, double x0, double r0, double x1, double r1) {
 
 void DrawTraceColumns(QPainter& painter, const std::vector<SeriesColumn>& columns,
                       const PlotRect& plot, double yMin, double yMax,
-                      const SeriesWindowEdges* edges, double t0, double t1,
-                      const QColor& colour) {
+                      const SeriesWindowEdges* edges, double t0, double t1, const QColor& colour) {
     const int width = std::min(plot.Width(), static_cast<int>(columns.size()));
     if (width <= 0 || plot.Height() <= 0)
         return;

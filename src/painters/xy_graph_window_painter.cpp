@@ -26,14 +26,12 @@ void DrawSeriesWindow(QPainter& painter, const CXYSeries& series, const CScopeVi
     ChartPainter::DrawGrid(painter, plot);
     if (series.Empty())
         return;
-    DrawTraceWindow(painter, series, view.T0(), view.T1(), plot, view.Y0(), view.Y1(),
-                    skipNewest);
+    DrawTraceWindow(painter, series, view.T0(), view.T1(), plot, view.Y0(), view.Y1(), skipNewest);
     ChartPainter::DrawTimeLabels(painter, plot, view.T0(), view.T1());
     const AxisLabels values = ValueAxisLabels(view.Y0(), view.Y1(), unit);
     ChartPainter::DrawValueLabels(painter, plot, values);
     if (statistics != nullptr)
         ChartPainter::DrawStatisticsLines(painter, plot, static_cast<float>(view.Y0()),
                                           static_cast<float>(view.Y1()), statistics->minimum,
-                                          statistics->average, statistics->maximum,
-                                          values.format);
+                                          statistics->average, statistics->maximum, values.format);
 }

@@ -12,8 +12,8 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QImage>
-#include <QTemporaryDir>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "clock.h"

@@ -190,9 +190,8 @@ TEST(TabScopeReplay, ARecordingIgnoresLiveReadingsAndTheLiveTraceComesBackUnchan
     d.Stream(100, 10'000);
     const std::int64_t count = d.page.Graph().PointCount();
     const double last = d.page.Graph().Series().LastTime();
-    const CXYSeries recording = RecordingOf(2000, 0.01, [](std::size_t i) {
-        return static_cast<float>(i % 100) * 1e-4f;
-    });
+    const CXYSeries recording =
+        RecordingOf(2000, 0.01, [](std::size_t i) { return static_cast<float>(i % 100) * 1e-4f; });
     d.page.ShowRecording(recording, ReadingUnit::Watt);
     ASSERT_TRUE(d.page.ShowsRecording());
     EXPECT_EQ(&d.page.ShownSeries(), &recording);
@@ -266,9 +265,8 @@ TEST(TabScopeReplay, TheOverlayIsDrawnInItsColourAndNotMeasured) {
     EXPECT_EQ(d.page.CursorMeasure().maximum, 2e-3f);
 
     d.page.ClearOverlay();
-    EXPECT_EQ(CountColour(CCustomMemDC::RenderToImage(d.page), ChartColours::kOverlay,
-                          d.page.rect()),
-              0);
+    EXPECT_EQ(
+        CountColour(CCustomMemDC::RenderToImage(d.page), ChartColours::kOverlay, d.page.rect()), 0);
 }
 
 TEST(TabScopeReplay, ThePlayheadStandsAtItsTime) {

@@ -203,12 +203,16 @@ TEST(ChartPainter, TimeLabelsTakeTheDecimalsTheirWindowNeeds) {
         const char* texts[6];
     } cases[] = {
         {0.0, 60.0, {"0 sec", "12.0 sec", "24.0 sec", "36.0 sec", "48.0 sec", "60.0 sec"}},
-        {12.3, 12.4, {"12.30 sec", "12.32 sec", "12.34 sec", "12.36 sec", "12.38 sec",
-                      "12.40 sec"}},
-        {3600.0, 3600.004, {"3600.0000 sec", "3600.0008 sec", "3600.0016 sec", "3600.0024 sec",
-                            "3600.0032 sec", "3600.0040 sec"}},
-        {-0.002, 0.003, {"-0.002 sec", "-0.001 sec", "0 sec", "0.001 sec", "0.002 sec",
-                         "0.003 sec"}},
+        {12.3,
+         12.4,
+         {"12.30 sec", "12.32 sec", "12.34 sec", "12.36 sec", "12.38 sec", "12.40 sec"}},
+        {3600.0,
+         3600.004,
+         {"3600.0000 sec", "3600.0008 sec", "3600.0016 sec", "3600.0024 sec", "3600.0032 sec",
+          "3600.0040 sec"}},
+        {-0.002,
+         0.003,
+         {"-0.002 sec", "-0.001 sec", "0 sec", "0.001 sec", "0.002 sec", "0.003 sec"}},
     };
     for (const auto& c : cases) {
         const QImage image = ChartLabels::DrawOn([&](QPainter& painter) {
