@@ -32,6 +32,48 @@
     </message>
 </context>
 <context>
+    <name>CTabScope</name>
+    <message>
+        <source>Use Range</source>
+        <translation>Bereich übernehmen</translation>
+    </message>
+    <message>
+        <source>Δt</source>
+        <extracomment>The time from cursor A to cursor B.</extracomment>
+        <translation>Δt</translation>
+    </message>
+    <message>
+        <source>Δvalue</source>
+        <extracomment>The reading at cursor B minus the reading at cursor A.</extracomment>
+        <translation>ΔWert</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Mittelwert</translation>
+    </message>
+    <message>
+        <source>Minimum</source>
+        <translation>Minimum</translation>
+    </message>
+    <message>
+        <source>Maximum</source>
+        <translation>Maximum</translation>
+    </message>
+    <message>
+        <source>Readings</source>
+        <extracomment>How many readings lie between the two cursors.</extracomment>
+        <translation>Messwerte</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Fortsetzen</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Anhalten</translation>
+    </message>
+</context>
+<context>
     <name>CTabStatistics</name>
     <message>
         <source>Statistics of the samples x1 ... xn of the run:

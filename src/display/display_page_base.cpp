@@ -50,13 +50,24 @@ CDisplayPageBase::CDisplayPageBase(int displayMode, CDisplayPageHost* host, Cloc
     PlaceToolBar();
 }
 
-QAction* CDisplayPageBase::AddButton(const QIcon& icon, const QString& objectName) {
-    QAction* action = m_toolBar->addAction(icon, QString());
+QAction* CDisplayPageBase::AddButton(const QIcon& icon, const QString& objectName,
+                                     QAction* before) {
+    auto* action = new QAction(icon, QString(), m_toolBar);
+    if (before != nullptr)
+        m_toolBar->insertAction(before, action);
+    else
+        m_toolBar->addAction(action);
     action->setObjectName(objectName);
     if (auto* button = qobject_cast<QToolButton*>(m_toolBar->widgetForAction(action))) {
         button->setFixedSize(kButtonSize, kButtonSize);
         button->setAutoRaise(true); // no border
     }
+    return action;
+}
+
+QAction* CDisplayPageBase::AddLeadingButton(const QIcon& icon, const QString& objectName) {
+    QAction* action = AddButton(icon, objectName, m_settingsAction);
+    PlaceToolBar(); // the toolbar is wider now
     return action;
 }
 
@@ -177,10 +188,14 @@ PlotRect CDisplayPageBase::ChartPlot(QSize size, int rightMargin) const {
             size.height() - kChartMarginBottom};
 }
 
-void CDisplayPageBase::SelectChartFont(QPainter& painter) {
+QFont CDisplayPageBase::ChartFont() {
     QFont font(QStringLiteral("Arial"));
     font.setPointSize(10);
-    painter.setFont(font);
+    return font;
+}
+
+void CDisplayPageBase::SelectChartFont(QPainter& painter) {
+    painter.setFont(ChartFont());
 }
 
 void CDisplayPageBase::PlaceToolBar() {

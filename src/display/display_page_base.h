@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QFont>
 #include <QIcon>
 #include <QTimer>
 #include <QWidget>
@@ -111,7 +112,10 @@ protected:
     // labels once a connection has begun or ended.
     PlotRect ChartPlot(QSize size, int rightMargin = kChartMarginRight) const;
     // The 10-point Arial of a chart's labels.
+    static QFont ChartFont();
     static void SelectChartFont(QPainter& painter);
+    // A page's own button in front of the settings button, in the same style.
+    QAction* AddLeadingButton(const QIcon& icon, const QString& objectName);
     // The second toolbar button.
     virtual void OnSecondButton() {}
     // What a page keeps holds one unit: called when a mode of another unit arrives, the
@@ -131,9 +135,11 @@ protected:
     // A new language: the page paints its texts in it at once.
     void changeEvent(QEvent* event) override;
 
-private:
+    // Lays the toolbar out again in its corner (a button shown or hidden).
     void PlaceToolBar();
-    QAction* AddButton(const QIcon& icon, const QString& objectName);
+
+private:
+    QAction* AddButton(const QIcon& icon, const QString& objectName, QAction* before = nullptr);
 
     int m_displayMode;
     int m_toolBarOffset;

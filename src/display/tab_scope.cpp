@@ -1,9 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tab_scope.h"
 
-#include <QPainter>
+#include <algorithm>
 
+#include <QAction>
+#include <QPainter>
+#include <QPushButton>
+
+#include "pause_glyph.h"
+#include "trace_painter.h"
 #include "value_format.h"
+#include "xy_graph_window_painter.h"
 
 CTabScope::CTabScope(CDisplayPageHost* host, QWidget* parent, Clock& clock)
     : CDisplayPageBase(kDisplayScope, host, clock, parent), m_graph(kDefaultSpanSeconds) {
@@ -11,6 +18,24 @@ CTabScope::CTabScope(CDisplayPageHost* host, QWidget* parent, Clock& clock)
     SecondAction()->setObjectName(QStringLiteral("restartTraceAction"));
     m_startMs = PageClock().SteadyMs();
     m_startEpochMs = PageClock().EpochMs();
+    // A click in the plot takes the keyboard, for Escape.
+    setFocusPolicy(Qt::ClickFocus);
+
+    m_pauseAction =
+        AddLeadingButton(PauseGlyphIcon(kButtonSize, false), QStringLiteral("pauseAction"));
+    connect(m_pauseAction, &QAction::triggered, this, [this] { SetPaused(!IsPaused()); });
+    m_useRange = new QPushButton(tr("Use Range"), this);
+    m_useRange->setObjectName(QStringLiteral("useRangeButton"));
+    m_useRange->setFocusPolicy(Qt::NoFocus);
+    m_useRange->hide();
+    connect(m_useRange, &QPushButton::clicked, this, [this] {
+        if (!m_cursors.BothPlaced())
+            return;
+        const double a = *m_cursors.Time(0);
+        const double b = *m_cursors.Time(1);
+        emit rangeChosen(std::min(a, b), std::max(a, b));
+    });
+    UpdatePauseAction();
 }
 
 PlotRect CTabScope::Plot(QSize size) const {
@@ -21,6 +46,11 @@ PlotRect CTabScope::Plot(QSize size) const {
 void CTabScope::AddReading(const Reading& reading) {
     if (!reading.CountsOnPages())
         return;
+    if (m_recording != nullptr) {
+        // The live trace is kept as it was; what it missed is a gap once it comes back.
+        m_missedWhileRecording = true;
+        return;
+    }
     TakeReadingUnit(reading);
     m_waiting = false;
     if (reading.IsOverRange()) {
@@ -56,7 +86,7 @@ void CTabScope::MarkGap() {
 }
 
 void CTabScope::RefreshTick() {
-    if (m_waiting)
+    if (m_waiting || m_recording != nullptr)
         return;
     // Only a silent interval repeats the last value (a full window keeps its point count
     // while readings arrive, so the count cannot tell); a monitor that is away has none.
@@ -64,7 +94,10 @@ void CTabScope::RefreshTick() {
         AddValue(m_lastValue);
     m_readingSinceTick = false;
     m_graph.UpdateRange();
-    update();
+    UpdateView();
+    if (m_cursors.AnyPlaced())
+        Measure();
+    ViewChanged();
 }
 
 void CTabScope::SetMeasureMode(int mode) {
@@ -132,7 +165,18 @@ void CTabScope::RestartTrace() {
     m_overRangeTimes.clear();
     // A value of the old trace (perhaps of another unit) is never repeated into the new one.
     m_haveLastValue = false;
-    update();
+    // The new trace runs from its start, with nothing zoomed; cursors on the old one go.
+    m_liveView = CScopeView();
+    m_valuesHeld = false;
+    if (m_recording == nullptr)
+        ClearCursors();
+    ViewChanged();
+}
+
+void CTabScope::OnSecondButton() {
+    // A recording shown has no trace to restart (the button is disabled meanwhile).
+    if (m_recording == nullptr)
+        RestartTrace();
 }
 
 void CTabScope::SetTimeSpan(unsigned seconds) {
@@ -153,5 +197,18 @@ float CTabScope::ShownValue() const {
 void CTabScope::PaintPage(QPainter& painter, QSize size) const {
     PaintBackgroundAndReadout(painter, size);
     SelectChartFont(painter);
-    DrawXYGraph(painter, m_graph, Plot(size));
+    const PlotRect plot = Plot(size);
+    const CScopeView view = ViewNow();
+    if (m_recording != nullptr) {
+        const TraceStatistics statistics{
+            m_recording->Min(), static_cast<float>(m_recording->Average()), m_recording->Max()};
+        DrawSeriesWindow(painter, *m_recording, view, plot, ShownUnitText(), false,
+                         m_graph.ShowStatistics() ? &statistics : nullptr);
+    } else {
+        DrawXYGraphWindow(painter, m_graph, view, plot);
+    }
+    if (m_overlay != nullptr && !m_overlay->Empty())
+        DrawTraceWindow(painter, *m_overlay, view.T0(), view.T1(), plot, view.Y0(), view.Y1(),
+                        false, ChartColours::kOverlay);
+    PaintMarks(painter, size, plot, view);
 }

@@ -62,13 +62,28 @@ void DrawGridAt(QPainter& painter, const PlotRect& plot, const QList<int>& colum
             painter.drawLine(plot.left, y, plot.right - 1, y);
 }
 
+int TimeLabelDecimals(double first, double last) {
+    const double step = std::fabs(last - first) / 5.0;
+    if (!(step > 0.0) || !std::isfinite(step))
+        return 1;
+    return std::clamp(static_cast<int>(std::ceil(-std::log10(step) - 1e-9)), 1, 6);
+}
+
+QString TimeLabelText(double t, int decimals) {
+    // Rounding may leave a time next to zero as "-0.00": that reads "0" too.
+    if (!(std::fabs(t) >= 0.5 * std::pow(10.0, -decimals)))
+        return QStringLiteral("0 sec");
+    return QString::asprintf("%.*f sec", decimals, t);
+}
+
 void DrawTimeLabels(QPainter& painter, const PlotRect& plot, double first, double last) {
     painter.setPen(Qt::white);
     const int top = plot.bottom + 6;
+    const int decimals = TimeLabelDecimals(first, last);
     for (int k = 0; k <= 5; ++k) {
         const double t = k == 5 ? last : k * (last - first) / 5.0 + first;
         const int x = k == 5 ? plot.right : FifthOf(plot.left, plot.Width(), k);
-        DrawCentredAbove(painter, x, top, QString::asprintf("%.1f sec", t));
+        DrawCentredAbove(painter, x, top, TimeLabelText(t, decimals));
     }
 }
 

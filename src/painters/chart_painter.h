@@ -27,6 +27,12 @@ inline const QColor kTrace{0, 174, 239};
 inline const QColor kMinimum{57, 181, 74};
 inline const QColor kAverage{255, 226, 38};
 inline const QColor kMaximum{237, 28, 36};
+// The scope's two cursors, a recording laid over another and a replay's playhead: apart
+// from the trace and from the statistics lines.
+inline const QColor kCursorA{255, 150, 30};
+inline const QColor kCursorB{230, 110, 255};
+inline const QColor kOverlay{190, 255, 140};
+inline const QColor kPlayhead{255, 255, 255};
 } // namespace ChartColours
 
 // What the scope, averaging and histogram charts share. The caller selects the label font;
@@ -48,8 +54,14 @@ void DrawGrid(QPainter& painter, const PlotRect& plot);
 // frame or outside the plot are left out.
 void DrawGridAt(QPainter& painter, const PlotRect& plot, const QList<int>& columns,
                 const QList<int>& rows);
-// Six labels "%.1f sec" under the bottom edge, from `first` at the left to `last` at the
-// right.
+// The decimals of the time labels of a window from `first` to `last`: the fewest that tell
+// two labels a fifth of the window apart (a zoomed scope may show a few milliseconds), at
+// least one, at most six.
+int TimeLabelDecimals(double first, double last);
+// "12.5 sec" with `decimals` decimals; a time that rounds to zero reads "0 sec".
+QString TimeLabelText(double t, int decimals);
+// Six labels under the bottom edge, from `first` at the left to `last` at the right, in
+// TimeLabelText with TimeLabelDecimals.
 void DrawTimeLabels(QPainter& painter, const PlotRect& plot, double first, double last);
 // The row of the i-th label of a Y axis: its value's place from the axis's minimum (the
 // bottom edge) to its maximum (the top edge); on an axis without a span the labels share the

@@ -28,7 +28,7 @@ double RowAt(double x, double x0, double r0, double x1, double r1) {
 
 void DrawTraceColumns(QPainter& painter, const std::vector<SeriesColumn>& columns,
                       const PlotRect& plot, double yMin, double yMax,
-                      const SeriesWindowEdges* edges, double t0, double t1) {
+                      const SeriesWindowEdges* edges, double t0, double t1, const QColor& colour) {
     const int width = std::min(plot.Width(), static_cast<int>(columns.size()));
     if (width <= 0 || plot.Height() <= 0)
         return;
@@ -91,17 +91,18 @@ void DrawTraceColumns(QPainter& painter, const std::vector<SeriesColumn>& column
     }
     if (segments.empty())
         return;
-    painter.setPen(QPen(ChartColours::kTrace, 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.setPen(QPen(colour, 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     painter.drawLines(segments.data(), static_cast<int>(segments.size()));
 }
 
 void DrawTraceWindow(QPainter& painter, const CXYSeries& series, double t0, double t1,
-                     const PlotRect& plot, double yMin, double yMax) {
+                     const PlotRect& plot, double yMin, double yMax, bool skipNewest,
+                     const QColor& colour) {
     if (plot.Width() <= 0 || plot.Height() <= 0)
         return;
     // Kept between paints: a wide plot's columns are allocated once.
     thread_local std::vector<SeriesColumn> columns;
     SeriesWindowEdges edges;
-    series.WindowColumns(t0, t1, plot.Width(), true, columns, &edges);
-    DrawTraceColumns(painter, columns, plot, yMin, yMax, &edges, t0, t1);
+    series.WindowColumns(t0, t1, plot.Width(), skipNewest, columns, &edges);
+    DrawTraceColumns(painter, columns, plot, yMin, yMax, &edges, t0, t1, colour);
 }

@@ -8,9 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QImage>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -118,6 +120,47 @@ struct EnergyRun {
     }
     QStringList Values() const { return StatisticsPanelValues(page.Statistics(), 0); }
 };
+
+TEST(PageLanguage, TheScopesButtonsAndReadoutSwitchLanguageAndKeepTheirState) {
+    LiveLanguage language;
+    ManualClock clock{1'000'000};
+    CTabScope scope(nullptr, nullptr, clock);
+    scope.resize(800, 600);
+    scope.SetMeasureMode(0);
+    scope.SetConnected(true);
+    scope.StartDisplay();
+    for (int i = 0; i < 100; ++i) {
+        clock.Advance(100);
+        scope.AddReadingText(QStringLiteral("1.000E-03"));
+    }
+    scope.RefreshTick();
+    scope.SetPaused(true);
+    // Both cursors in, dragged from the plot's edges.
+    const PlotRect plot = scope.Plot();
+    const int middle = (plot.top + plot.bottom) / 2;
+    QTest::mousePress(&scope, Qt::LeftButton, Qt::NoModifier, QPoint(plot.left + 2, middle));
+    QTest::mouseMove(&scope, QPoint(plot.left + 100, middle));
+    QTest::mouseRelease(&scope, Qt::LeftButton, Qt::NoModifier, QPoint(plot.left + 100, middle));
+    QTest::mousePress(&scope, Qt::LeftButton, Qt::NoModifier, QPoint(plot.right - 3, middle));
+    QTest::mouseMove(&scope, QPoint(plot.right - 100, middle));
+    QTest::mouseRelease(&scope, Qt::LeftButton, Qt::NoModifier, QPoint(plot.right - 100, middle));
+    ASSERT_EQ(scope.ReadoutRows().size(), 6);
+    const struct {
+        const char* code;
+        const char* resume;
+        const char* useRange;
+        const char* average;
+    } languages[] = {{"de", "Fortsetzen", "Bereich \u00fcbernehmen", "Mittelwert"},
+                     {"fr", "Reprendre", "Utiliser la plage", "Moyenne"},
+                     {"en", "Resume", "Use Range", "Average"}};
+    for (const auto& l : languages) {
+        language.Use(l.code);
+        EXPECT_EQ(scope.PauseAction()->toolTip(), QString::fromUtf8(l.resume)) << l.code;
+        EXPECT_EQ(scope.UseRangeButton()->text(), QString::fromUtf8(l.useRange)) << l.code;
+        EXPECT_EQ(scope.ReadoutRows().at(2).name, QString::fromUtf8(l.average)) << l.code;
+        EXPECT_TRUE(scope.IsPaused());
+    }
+}
 
 TEST(PageLanguage, TheStatisticsPageKeepsItsRunAndShowsItInTheNewLanguage) {
     EnergyRun run;

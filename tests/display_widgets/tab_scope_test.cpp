@@ -5,6 +5,7 @@
 #include <QImage>
 
 #include "clock.h"
+#include "colored_tool_bar.h"
 #include "custom_mem_dc.h"
 #include "qt_printers.h"
 #include "reading_parse.h"
@@ -217,8 +218,10 @@ TEST(TabScope, PaintsTheTraceTheDigitsAndTheStatistics) {
     f.page.resize(375, 600);
     const QImage narrow = CCustomMemDC::RenderToImage(f.page);
     int whites = 0;
+    const int toolBarLeft = f.page.ToolBar()->geometry().left();
+    ASSERT_GT(toolBarLeft, 150);
     for (int y = 0; y < 60; ++y)
-        for (int x = 0; x < 250; ++x) // left of the toolbar
+        for (int x = 0; x < toolBarLeft; ++x) // left of the toolbar
             whites += narrow.pixelColor(x, y) == Qt::white ? 1 : 0;
     EXPECT_EQ(whites, 0);
 }

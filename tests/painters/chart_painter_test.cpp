@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <limits>
+
 #include <QImage>
 #include <QPainter>
 
@@ -190,6 +192,46 @@ TEST(ChartPainter, RowsOfValuesWithAnEmptyOrNonFiniteRangeSitMidHeight) {
               80 + 485 / 2);
     EXPECT_EQ(ChartPainter::ValueRow(kPlot, 0.0f, 0.0f, 1.0f), 564);
     EXPECT_EQ(ChartPainter::ValueRow(kPlot, 1.0f, 0.0f, 1.0f), 564 - 485);
+}
+
+TEST(ChartPainter, TimeLabelsTakeTheDecimalsTheirWindowNeeds) {
+    // The labels a fifth of the window apart: a zoomed scope's few milliseconds still tell
+    // every label from its neighbour; a wide window keeps one decimal; zero reads "0".
+    const struct {
+        double first;
+        double last;
+        const char* texts[6];
+    } cases[] = {
+        {0.0, 60.0, {"0 sec", "12.0 sec", "24.0 sec", "36.0 sec", "48.0 sec", "60.0 sec"}},
+        {12.3,
+         12.4,
+         {"12.30 sec", "12.32 sec", "12.34 sec", "12.36 sec", "12.38 sec", "12.40 sec"}},
+        {3600.0,
+         3600.004,
+         {"3600.0000 sec", "3600.0008 sec", "3600.0016 sec", "3600.0024 sec", "3600.0032 sec",
+          "3600.0040 sec"}},
+        {-0.002,
+         0.003,
+         {"-0.002 sec", "-0.001 sec", "0 sec", "0.001 sec", "0.002 sec", "0.003 sec"}},
+    };
+    for (const auto& c : cases) {
+        const QImage image = ChartLabels::DrawOn([&](QPainter& painter) {
+            ChartPainter::DrawTimeLabels(painter, kPlot, c.first, c.last);
+        });
+        const QImage expected = ChartLabels::DrawOn([&](QPainter& painter) {
+            for (int k = 0; k <= 5; ++k)
+                ChartPainter::DrawCentredAbove(
+                    painter, k == 5 ? kPlot.right : ChartPainter::FifthOf(kPlot.left, 490, k),
+                    kPlot.bottom + 6, QString::fromLatin1(c.texts[k]));
+        });
+        EXPECT_EQ(ChartLabels::Differences(image, expected, ChartLabels::UnderPlot()), 0)
+            << c.first << ".." << c.last;
+    }
+    // Degenerate windows keep one decimal; the decimals end at microseconds.
+    EXPECT_EQ(ChartPainter::TimeLabelDecimals(5.0, 5.0), 1);
+    EXPECT_EQ(ChartPainter::TimeLabelDecimals(0.0, std::numeric_limits<double>::infinity()), 1);
+    EXPECT_EQ(ChartPainter::TimeLabelDecimals(0.0, 1e-9), 6);
+    EXPECT_EQ(ChartPainter::TimeLabelText(-1e-9, 3), QStringLiteral("0 sec"));
 }
 
 TEST(ChartPainter, AxisLabelsOutAboveTheTableAndNoPrefixInDbm) {
