@@ -84,7 +84,8 @@ QString CReplayBanner::TextFor(const AcquisitionOverview& file) {
         // The dates in the language of the window (its month names), in local time.
         const QLocale locale(tr("en", "the language of the recording's date, as a locale name"));
         const QDateTime start = QDateTime::fromMSecsSinceEpoch(*file.startEpochMs).toLocalTime();
-        about << tr("recorded %1").arg(locale.toString(start, QStringLiteral("d MMM yyyy HH:mm")));
+        const QString format = tr("d MMM yyyy HH:mm", "the recording's date (QDateTime format)");
+        about << tr("recorded %1").arg(locale.toString(start, format));
     }
     const QString name = QFileInfo(file.path).fileName();
     if (about.isEmpty())
