@@ -540,6 +540,14 @@ TEST(Replay, UseRangeHandsOverThatRangesFiguresAndTheNewerRequestWins) {
     rig.Replay().SeekTo(1300);
     ASSERT_TRUE(rig.Settle());
     ExpectSameFigures(*spies.LastFigures(), *OwnFigures(rig, *own, 1000.05, 1300));
+
+    // An older request the worker finished before the newer came is dropped all the same.
+    rig.Replay().UseRange(0, 4000);
+    rig.Replay().WaitForWorkersForTest(); // its figures on their way to the window
+    rig.Replay().UseRange(2000, 2100);
+    ASSERT_TRUE(rig.Settle());
+    ASSERT_EQ(spies.figures.count(), 3);
+    ExpectSameFigures(*spies.LastFigures(), *OwnFigures(rig, *own, 2000, 2100));
 }
 
 TEST(Replay, CompareShowsASecondFileAndCloseEndsBoth) {
