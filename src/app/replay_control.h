@@ -8,6 +8,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QProgressDialog>
 #include <QString>
 #include <QTimer>
 
@@ -16,11 +17,7 @@
 #include "acquisition_replay.h"
 #include "reading.h"
 #include "replay_player.h"
-
 #include "user_prompt.h"
-
-#include <QProgressDialog>
-
 
 // A recorded acquisition file opened again and shown in the pages (replay): the openings with
 // their progress window and cancel, the file's figures for the stretch chosen, the playhead
