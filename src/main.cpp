@@ -32,12 +32,13 @@ void NameTheApplication() {
 }
 
 constexpr const char* kUsage =
-    "usage: pc-lumetra [--version | --where | --help | [--remote[=PORT]] [--connect]]\n"
+    "usage: pc-lumetra [--version | --where | --help | [--remote[=PORT]] [--connect] [FILE.acq]]\n"
     "  --version        print the program's version\n"
     "  --where          print where the user manual and the language files are found\n"
     "  --remote[=PORT]  open the window with its instrument server on 127.0.0.1:PORT\n"
     "                   (5025 when no port is given)\n"
     "  --connect        open the window and connect at once, as Auto-Connect does\n"
+    "  FILE.acq         open the window showing this recorded acquisition again\n"
     "Otherwise the program's window opens, its instrument server on when it was on at the\n"
     "last exit (Qt's own options, such as -platform, are accepted).\n";
 
@@ -161,6 +162,7 @@ int main(int argc, char** argv) {
     // Once the event loop runs, so that the window is up behind the scan's wait.
     if (connectAtStart)
         QTimer::singleShot(0, &app, [&app] { app.OnCommand(ID_RIBBON_AUTO_CONNECT); });
+    app.OpenAtStart(arguments);
     const int code = QApplication::exec();
     {
         QSettings settings;

@@ -322,16 +322,16 @@ mit der Font-Ausnahme.</translation>
         <translation>&amp;Sprache</translation>
     </message>
     <message>
-        <source>&amp;Instrument Server</source>
+        <source>Acquisition</source>
+        <translation>Aufzeichnung</translation>
+    </message>
+    <message>
+        <source>Instru&amp;ment Server</source>
         <translation>&amp;Geräteserver</translation>
     </message>
     <message>
-        <source>Reco&amp;nnect by Itself</source>
+        <source>Reconnect by Itsel&amp;f</source>
         <translation>Automatisch &amp;wieder verbinden</translation>
-    </message>
-    <message>
-        <source>Acquisition</source>
-        <translation>Aufzeichnung</translation>
     </message>
 </context>
 <context>
@@ -600,14 +600,6 @@ Den Ordner öffnen, in dem es liegt?</translation>
         <translation>Einstellungen spei&amp;chern...</translation>
     </message>
     <message>
-        <source>L&amp;oad Settings...</source>
-        <translation>Einstellungen &amp;laden...</translation>
-    </message>
-    <message>
-        <source>De&amp;fault Settings</source>
-        <translation>Stan&amp;dardeinstellungen</translation>
-    </message>
-    <message>
         <source>Export &amp;Picture...</source>
         <translation>Bild e&amp;xportieren...</translation>
     </message>
@@ -642,6 +634,26 @@ Den Ordner öffnen, in dem es liegt?</translation>
     <message>
         <source>E&amp;xit</source>
         <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>Load Settin&amp;gs...</source>
+        <translation>Einstellungen &amp;laden...</translation>
+    </message>
+    <message>
+        <source>Bac&amp;k to Default Settings</source>
+        <translation>Stan&amp;dardeinstellungen</translation>
+    </message>
+    <message>
+        <source>Ope&amp;n Acquisition...</source>
+        <translation>Aufzeichnung ö&amp;ffnen...</translation>
+    </message>
+    <message>
+        <source>Compare &amp;With...</source>
+        <translation>Vergleichen mi&amp;t...</translation>
+    </message>
+    <message>
+        <source>Cl&amp;ose Replay</source>
+        <translation>Wiedergabe schl&amp;ießen</translation>
     </message>
 </context>
 <context>

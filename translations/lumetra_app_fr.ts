@@ -322,16 +322,16 @@ avec l&apos;exception pour les polices.</translation>
         <translation>&amp;Langue</translation>
     </message>
     <message>
-        <source>&amp;Instrument Server</source>
+        <source>Acquisition</source>
+        <translation>Acquisition</translation>
+    </message>
+    <message>
+        <source>Instru&amp;ment Server</source>
         <translation>Ser&amp;veur d&apos;instrument</translation>
     </message>
     <message>
-        <source>Reco&amp;nnect by Itself</source>
+        <source>Reconnect by Itsel&amp;f</source>
         <translation>&amp;Reconnexion automatique</translation>
-    </message>
-    <message>
-        <source>Acquisition</source>
-        <translation>Acquisition</translation>
     </message>
 </context>
 <context>
@@ -600,14 +600,6 @@ Ouvrir le dossier qui le contient&#xa0;?</translation>
         <translation>Enre&amp;gistrer les paramètres...</translation>
     </message>
     <message>
-        <source>L&amp;oad Settings...</source>
-        <translation>C&amp;harger des paramètres...</translation>
-    </message>
-    <message>
-        <source>De&amp;fault Settings</source>
-        <translation>Paramètres par dé&amp;faut</translation>
-    </message>
-    <message>
         <source>Export &amp;Picture...</source>
         <translation>E&amp;xporter l&apos;image...</translation>
     </message>
@@ -642,6 +634,26 @@ Ouvrir le dossier qui le contient&#xa0;?</translation>
     <message>
         <source>E&amp;xit</source>
         <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>Load Settin&amp;gs...</source>
+        <translation>C&amp;harger des paramètres...</translation>
+    </message>
+    <message>
+        <source>Bac&amp;k to Default Settings</source>
+        <translation>Paramètres par dé&amp;faut</translation>
+    </message>
+    <message>
+        <source>Ope&amp;n Acquisition...</source>
+        <translation>Ouvrir une acqui&amp;sition...</translation>
+    </message>
+    <message>
+        <source>Compare &amp;With...</source>
+        <translation>Comparer &amp;à...</translation>
+    </message>
+    <message>
+        <source>Cl&amp;ose Replay</source>
+        <translation>Fermer la relect&amp;ure</translation>
     </message>
 </context>
 <context>

@@ -6,8 +6,10 @@
 #include "command_ids.h"
 
 // The menu's mnemonics are each the only one of their letter in the File menu (with its
-// Connect to a Port, Language, Instrument Server, Transcript, Reconnect by Itself, About,
-// Help and Exit), so that a letter chooses its entry at once.
+// Connect to a Port, Language, Instrument Server, Transcript, Reconnect by Itself, Recent
+// Acquisitions, About, Help and Exit), so that a letter chooses its entry at once. The menu
+// has more entries than English has letters in their names but J and K: Default Settings
+// reads "Back to Default Settings" in the menu to take the K.
 const std::vector<CommandKey>& CommandKeys() {
     static const std::vector<CommandKey> keys = {
         // Alt+D is the ribbon button's own key tip, beside F5.
@@ -21,11 +23,19 @@ const std::vector<CommandKey>& CommandKeys() {
         {ID_RIBBON_SAVESETTINGS,
          QT_TRANSLATE_NOOP("CommandKeys", "Sa&ve Settings..."),
          {QKeySequence(QKeySequence::Save)}},
-        // Ctrl+O stays for opening a recording.
+        // Ctrl+O is for opening a recording.
         {ID_RIBBON_LOADSETTINGS,
-         QT_TRANSLATE_NOOP("CommandKeys", "L&oad Settings..."),
+         QT_TRANSLATE_NOOP("CommandKeys", "Load Settin&gs..."),
          {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O)}},
-        {ID_RIBBON_DEFAULTSETTINGS, QT_TRANSLATE_NOOP("CommandKeys", "De&fault Settings"), {}},
+        {ID_RIBBON_DEFAULTSETTINGS,
+         QT_TRANSLATE_NOOP("CommandKeys", "Bac&k to Default Settings"),
+         {}},
+        // A recording opened again in the pages; the live link goes on (src/app/replay_*).
+        {ID_OPEN_ACQUISITION,
+         QT_TRANSLATE_NOOP("CommandKeys", "Ope&n Acquisition..."),
+         {QKeySequence(QKeySequence::Open)}},
+        {ID_COMPARE_ACQUISITION, QT_TRANSLATE_NOOP("CommandKeys", "Compare &With..."), {}},
+        {ID_CLOSE_REPLAY, QT_TRANSLATE_NOOP("CommandKeys", "Cl&ose Replay"), {}},
         // The page on view. Ctrl+C leaves a focused entry's own copy alone (the entry takes
         // the key first).
         {ID_EXPORT_PICTURE, QT_TRANSLATE_NOOP("CommandKeys", "Export &Picture..."), {}},

@@ -18,8 +18,8 @@ struct CommandKey {
     QList<QKeySequence> keys;
 };
 
-// Every ribbon command, in the ribbon's order, and the page's export commands, with their
-// keys (none for some).
+// Every ribbon command, in the ribbon's order, the page's export commands and the replay's,
+// with their keys (none for some).
 const std::vector<CommandKey>& CommandKeys();
 
 // The File menu's entry of a command in the language in use.

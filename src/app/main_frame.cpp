@@ -11,7 +11,10 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
+#include <QMimeData>
 #include <QProgressBar>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QResizeEvent>
 #include <QSettings>
 #include <QShortcut>
@@ -28,6 +31,10 @@
 #include "outlook_bar.h"
 #include "pc_lumetra_view.h"
 #include "reconnect_banner.h"
+#include "replay_banner.h"
+#include "replay_control.h"
+#include "replay_drop.h"
+#include "replay_recent.h"
 #include "ribbon_bar.h"
 #include "ribbon_images.h"
 #include "settings_host.h"
@@ -133,6 +140,7 @@ CMainFrame::CMainFrame(CSettingsHost* settingsHost, MeasurementSettings& measure
     view_->installEventFilter(this);
     BuildNavigationBar();
     BuildReconnectBanner();
+    BuildReplay(settingsHost);
     statisticsControl_ =
         new CStatisticsControl(*statistics_, *view_, settingsHost->Prompt(), SystemClock(), this);
     connect(statisticsControl_, &CStatisticsControl::runningChanged, this,
@@ -432,8 +440,8 @@ void CMainFrame::RetranslateUi() {
         for (const LanguageCommand& command : LanguageCommands())
             if (entry->data().toInt() == command.languageId)
                 entry->setText(tr(command.name));
-    serverAction_->setText(tr("&Instrument Server"));
-    reconnectAction_->setText(tr("Reco&nnect by Itself"));
+    serverAction_->setText(tr("Instru&ment Server"));
+    reconnectAction_->setText(tr("Reconnect by Itsel&f"));
     for (const CommandKey& command : CommandKeys())
         if (QAction* entry = CommandAction(command.commandId))
             entry->setText(MenuText(command));
@@ -566,6 +574,10 @@ void CMainFrame::InstallCommandKeys() {
         ribbon_->SetButtonKeys(command.commandId, keys);
     }
     fileMenu->insertSeparator(before);
+    // The recent files right below Open Acquisition.
+    const QList<QAction*> entries = fileMenu->actions();
+    const qsizetype open = entries.indexOf(CommandAction(ID_OPEN_ACQUISITION));
+    fileMenu->insertMenu(entries.value(open + 1), recentMenu_);
 
     // Ctrl+1 ... Ctrl+6 show the pages in the navigation bar's order, with the focus on the
     // page (so that Space reaches the Statistics page's start and stop).
@@ -713,4 +725,88 @@ void CMainFrame::ShowDisplaySettings(int displayMode) {
 
 void CMainFrame::ActivateDisplaySettingsTab() {
     view_->ActivateDisplaySettingsTab();
+}
+
+void CMainFrame::BuildReplay(CSettingsHost* settingsHost) {
+    replayControl_ = new CReplayControl(this, settingsHost->Prompt(),
+                                        [this] { return PageFigureSettings(); }, this);
+    // Its own row below the reconnection's banner, across the window as that one is.
+    replayBar_ = new QToolBar(this);
+    replayBar_->setObjectName(QStringLiteral("replayBar"));
+    replayBar_->setMovable(false);
+    replayBar_->setFloatable(false);
+    replayBar_->toggleViewAction()->setVisible(false);
+    replayBar_->setStyleSheet(QStringLiteral("QToolBar { border: 0; padding: 0; }"));
+    auto* holder = new QWidget(replayBar_);
+    holder->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    auto* layout = new QHBoxLayout(holder);
+    layout->setContentsMargins(0, 0, 0, 0);
+    replayBanner_ = new CReplayBanner(holder);
+    layout->addWidget(replayBanner_);
+    replayBar_->addWidget(holder);
+    addToolBarBreak(Qt::TopToolBarArea);
+    addToolBar(Qt::TopToolBarArea, replayBar_);
+    replayBar_->hide();
+
+    CReplayControl* replay = replayControl_;
+    connect(replay, &CReplayControl::recordingOpened, this,
+            [this](std::shared_ptr<const AcquisitionOverview> file) {
+                replayBanner_->ShowFile(file, CReplayControl::SpanStart(*file));
+                replayBar_->show();
+            });
+    connect(replay, &CReplayControl::recordingClosed, this, [this] {
+        replayBanner_->ShowFile(nullptr, 0);
+        replayBar_->hide();
+    });
+    connect(replay, &CReplayControl::overlayOpened, this,
+            [this](std::shared_ptr<const AcquisitionOverview> file) {
+                replayBanner_->ShowOverlay(QFileInfo(file->path).fileName());
+            });
+    connect(replay, &CReplayControl::playheadMoved, replayBanner_, &CReplayBanner::ShowPlayhead);
+    connect(&replay->Player(), &CReplayPlayer::playingChanged, replayBanner_,
+            &CReplayBanner::ShowPlaying);
+    connect(replayBanner_, &CReplayBanner::closeRequested, this,
+            [this] { emit commandTriggered(ID_CLOSE_REPLAY); });
+    connect(replayBanner_, &CReplayBanner::playPauseRequested, &replay->Player(),
+            &CReplayPlayer::TogglePlay);
+    connect(replayBanner_, &CReplayBanner::speedChosen, &replay->Player(),
+            &CReplayPlayer::SetSpeed);
+    connect(replayBanner_, &CReplayBanner::playheadDragged, replay, &CReplayControl::DragTo);
+    connect(replayBanner_, &CReplayBanner::playheadDropped, replay, &CReplayControl::SeekTo);
+
+    recentMenu_ = new CReplayRecentMenu(this);
+    connect(recentMenu_, &CReplayRecentMenu::fileChosen, replay, &CReplayControl::Open);
+    setAcceptDrops(true);
+}
+
+AcquisitionPageSettings CMainFrame::PageFigureSettings() const {
+    AcquisitionPageSettings settings;
+    if (const auto* averaging = qobject_cast<const CTabSetDisplayAveraging*>(
+            view_->DisplaySettingsPage(kDisplayAveraging)))
+        settings.averagingPeriodSeconds = averaging->PeriodSeconds();
+    if (const auto* histogram = qobject_cast<const CTabSetDisplayHistogram*>(
+            view_->DisplaySettingsPage(kDisplayHistogram))) {
+        settings.histogramPeriod = histogram->PeriodSamples();
+        settings.histogramBars = histogram->Bars();
+    }
+    return settings;
+}
+
+void CMainFrame::dragEnterEvent(QDragEnterEvent* event) {
+    if (!AcquisitionPathOfDrop(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void CMainFrame::dragMoveEvent(QDragMoveEvent* event) {
+    if (!AcquisitionPathOfDrop(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void CMainFrame::dropEvent(QDropEvent* event) {
+    const QString path = AcquisitionPathOfDrop(event->mimeData());
+    if (path.isEmpty())
+        return;
+    event->acceptProposedAction();
+    // Once the drop has ended: the progress window is not opened under the drag's own loop.
+    QTimer::singleShot(0, replayControl_, [this, path] { replayControl_->Open(path); });
 }

@@ -8,6 +8,7 @@
 #include <QMainWindow>
 #include <QTimer>
 
+#include "acquisition_page_figures.h"
 #include "display_page.h"
 #include "measurement_dispatch.h"
 #include "monitor_listener.h"
@@ -15,6 +16,9 @@
 
 class CPC_LUMETRA_View;
 class CReconnectBanner;
+class CReplayBanner;
+class CReplayControl;
+class CReplayRecentMenu;
 class QAction;
 class QProgressBar;
 class QToolBar;
@@ -54,6 +58,10 @@ protected:
     // The language changed: every text of the frame is set again from the state it shows.
     void changeEvent(QEvent* event) override;
     bool event(QEvent* event) override;
+    // An acquisition file dropped on the window is opened again (replay).
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 public:
     // The connection the turbo switch and the dispatch work on.
@@ -74,6 +82,13 @@ public:
     // The acquisition recorder and its command (32827).
     CAcquisitionControl& Acquisition() { return *acquisitionControl_; }
     CMeasurementDispatch& Dispatch() { return dispatch_; }
+    // A recorded file shown again in the pages, its banner with the slider, and File >
+    // Recent Acquisitions.
+    CReplayControl& Replay() { return *replayControl_; }
+    CReplayBanner* ReplayBanner() const { return replayBanner_; }
+    CReplayRecentMenu* RecentAcquisitionsMenu() const { return recentMenu_; }
+    // The Histogram and Averaging pages' settings, as their Set Display pages show them.
+    AcquisitionPageSettings PageFigureSettings() const;
 
     void StartDisplays();
     // Hands every display page what its Set Display page shows (digits, span, statistics,
@@ -152,6 +167,8 @@ private:
     void BuildStatusBar();
     void BuildNavigationBar();
     void BuildReconnectBanner();
+    // The replay's banner below the reconnection's, and its control.
+    void BuildReplay(CSettingsHost* settingsHost);
     // The keys of the commands, their File menu entries, the page keys and Space.
     void InstallCommandKeys();
     RunProgress AcquisitionProgressNow() const;
@@ -184,6 +201,10 @@ private:
     QAction* reconnectAction_ = nullptr;
     CReconnectBanner* reconnectBanner_ = nullptr;
     QToolBar* reconnectBar_ = nullptr;    // holds the banner across the window
+    CReplayControl* replayControl_ = nullptr;
+    CReplayBanner* replayBanner_ = nullptr;
+    QToolBar* replayBar_ = nullptr;
+    CReplayRecentMenu* recentMenu_ = nullptr;
     QHash<int, QAction*> commandActions_; // File menu entries of the ribbon's commands
     QLabel* runPane_ = nullptr;
     QProgressBar* runBar_ = nullptr;

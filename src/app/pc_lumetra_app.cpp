@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QTimer>
 
 #include "about_dialog.h"
 #include "acquisition_control.h"
@@ -20,6 +21,7 @@
 #include "pc_lumetra_view.h"
 #include "port_candidates.h"
 #include "reconnect_control.h"
+#include "replay_control.h"
 #include "report_export.h"
 #include "ribbon_bar.h"
 #include "script_runs.h"
@@ -29,6 +31,7 @@
 #include "tab_set_measure.h"
 #include "transcript_dialog.h"
 #include "user_prompt.h"
+#include "window_options.h"
 
 namespace {
 
@@ -73,6 +76,8 @@ void CPC_LUMETRAApp::InitInstance(bool showWindow) {
                     reportExport_->WriteBeside(acquisitionPath);
             });
     connect(frame_.get(), &CMainFrame::commandTriggered, this, &CPC_LUMETRAApp::OnCommand);
+    connect(&frame_->Replay(), &CReplayControl::stateChanged, this,
+            &CPC_LUMETRAApp::UpdateCommandStates);
     connect(frame_.get(), &CMainFrame::displaySettingsRequested, this,
             [this](int displayMode) { routing_.ShowDisplaySettings(displayMode); });
     connect(&measurement_, &MeasurementSettings::changed, this, &CPC_LUMETRAApp::ShowMeasurement);
@@ -128,6 +133,16 @@ void CPC_LUMETRAApp::InitInstance(bool showWindow) {
         frame_->show();
 }
 
+void CPC_LUMETRAApp::OpenAtStart(const QStringList& arguments) {
+    const QString path = WindowFileArgument(arguments);
+    if (path.isEmpty() || !frame_)
+        return;
+    QTimer::singleShot(0, this, [this, path] {
+        if (frame_)
+            frame_->Replay().Open(path);
+    });
+}
+
 void CPC_LUMETRAApp::ExitInstance() {
     aboutBox_.reset();
     transcriptWindow_.reset();
@@ -136,6 +151,7 @@ void CPC_LUMETRAApp::ExitInstance() {
         instrumentServer_->Stop();
     // The recording first: its thread joined and its file complete before anything goes.
     if (frame_) {
+        frame_->Replay().Close();
         frame_->Acquisition().Stop();
         frame_->Statistics().Stop();
     }
@@ -224,6 +240,16 @@ void CPC_LUMETRAApp::OnCommand(int commandId) {
     case ID_EXPORT_REPORT:
         reportExport_->ExportReport();
         break;
+    // The replay is only a view: the link, a recording and a statistics run go on.
+    case ID_OPEN_ACQUISITION:
+        frame_->Replay().OnOpenCommand();
+        break;
+    case ID_COMPARE_ACQUISITION:
+        frame_->Replay().OnCompareCommand();
+        break;
+    case ID_CLOSE_REPLAY:
+        frame_->Replay().Close();
+        break;
     default:
         break;
     }
@@ -253,6 +279,11 @@ bool CPC_LUMETRAApp::IsCommandEnabled(int commandId) const {
     case ID_RIBBON_AUTO_CONNECT:
         // Connects by a scan, and ends a connection however it was made.
         return true;
+    case ID_OPEN_ACQUISITION:
+        return frame_ != nullptr;
+    case ID_COMPARE_ACQUISITION:
+    case ID_CLOSE_REPLAY:
+        return frame_ && frame_->Replay().IsOpen();
     case ID_RIBBON_TURBO: {
         const int mode = session_.Monitor().GetMeasureMode();
         return real && !waiting && (mode == 1 || mode == 3);
@@ -267,7 +298,8 @@ void CPC_LUMETRAApp::UpdateCommandStates() {
         return;
     for (int id :
          {ID_RIBBON_AUTO_CONNECT, ID_RIBBON_ZERO, ID_RIBBON_ACQ, ID_RIBBON_RUN, ID_RIBBON_TURBO,
-          ID_RIBBON_SAVESETTINGS, ID_RIBBON_LOADSETTINGS, ID_RIBBON_DEFAULTSETTINGS})
+          ID_RIBBON_SAVESETTINGS, ID_RIBBON_LOADSETTINGS, ID_RIBBON_DEFAULTSETTINGS,
+         ID_OPEN_ACQUISITION, ID_COMPARE_ACQUISITION, ID_CLOSE_REPLAY})
         frame_->SetCommandEnabled(id, IsCommandEnabled(id));
     frame_->SetConnectCommandEnabled(IsCommandEnabled(ID_CONNECT));
     frame_->SetConnectCommandDisconnects(connectedByDialog_);

@@ -52,6 +52,10 @@ public:
     // Builds the main window and shows it; the monitor is the placeholder, the display mode
     // Real Time.
     void InitInstance(bool showWindow = true);
+    // The recording named on the command line (`arguments` without the program's name; see
+    // WindowFileArgument), opened once the event loop runs: a file that is not there says
+    // so, and the window stays as it is.
+    void OpenAtStart(const QStringList& arguments);
     // Leaves the meter stopped ("*CSU") and the port closed.
     void ExitInstance();
 

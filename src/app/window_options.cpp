@@ -33,13 +33,21 @@ bool IsOwnOption(const QString& argument) {
     return own.contains(argument) || argument.startsWith(QLatin1String("--remote="));
 }
 
-} // namespace
-
-QString FirstUnknownWindowOption(const QStringList& arguments) {
+// Walks the arguments as the window takes them: its own options, Qt's with their values, and
+// one file to open. Sets `file` to that file; returns the first argument it does not take.
+QString WalkWindowArguments(const QStringList& arguments, QString& file) {
+    file.clear();
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString& argument = arguments[i];
         if (IsOwnOption(argument))
             continue;
+        // A recorded acquisition to open: one, not an option ("-" alone is no file either).
+        if (!argument.startsWith(QLatin1Char('-'))) {
+            if (!file.isEmpty() || argument.isEmpty())
+                return argument;
+            file = argument;
+            continue;
+        }
         QString name = QtOptionName(argument);
         // "-style=fusion" as Qt also takes it.
         const qsizetype equals = name.indexOf(QLatin1Char('='));
@@ -59,6 +67,20 @@ QString FirstUnknownWindowOption(const QStringList& arguments) {
         return argument;
     }
     return {};
+}
+
+} // namespace
+
+QString FirstUnknownWindowOption(const QStringList& arguments) {
+    QString file;
+    return WalkWindowArguments(arguments, file);
+}
+
+QString WindowFileArgument(const QStringList& arguments) {
+    QString file;
+    if (!WalkWindowArguments(arguments, file).isEmpty())
+        return {};
+    return file;
 }
 
 QString RequestedPlatform(const QStringList& arguments, const QString& environmentPlatform) {

@@ -9,10 +9,14 @@
 // exists, because Qt aborts without a display and takes unknown options silently.
 
 // The first argument that is neither this program's option (--version, --where, --help,
-// -h, --remote[=PORT], --connect) nor one of Qt's own (-platform NAME, -style NAME, ...,
-// each with one dash or two); empty when every argument is known. `arguments` excludes
-// the program name.
+// -h, --remote[=PORT], --connect), nor one of Qt's own (-platform NAME, -style NAME, ...,
+// each with one dash or two), nor the one acquisition file to open (a second file is
+// refused); empty when every argument is known. `arguments` excludes the program name.
 QString FirstUnknownWindowOption(const QStringList& arguments);
+
+// The acquisition file to open (`pc-lumetra run.acq`): the argument that is no option and no
+// option's value; empty when there is none or the arguments are refused.
+QString WindowFileArgument(const QStringList& arguments);
 
 // The platform Qt will start: the -platform option's value, else QT_QPA_PLATFORM.
 // Empty when neither names one (Qt's default then).

@@ -43,7 +43,7 @@ std::uint64_t CAcquisitionReplay::ComputeFigures(std::shared_ptr<const Acquisiti
     job.cancelled = [this, done] {
         AcquisitionFiguresResult result;
         result.read.cancelled = true;
-        done(RunningJob(), result);
+        done(RunningJob(), std::move(result));
     };
     return Queue(std::move(job));
 }

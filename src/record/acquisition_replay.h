@@ -26,7 +26,8 @@
 class CAcquisitionReplay {
 public:
     using OpenedHandler = std::function<void(std::uint64_t job, const AcquisitionScanResult&)>;
-    using FiguresHandler = std::function<void(std::uint64_t job, const AcquisitionFiguresResult&)>;
+    // The result is the handler's to keep (its figures moved out).
+    using FiguresHandler = std::function<void(std::uint64_t job, AcquisitionFiguresResult&&)>;
 
     CAcquisitionReplay();
     ~CAcquisitionReplay();

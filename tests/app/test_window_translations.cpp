@@ -14,7 +14,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QTabBar>
 #include <QXmlStreamReader>
 
@@ -24,6 +26,9 @@
 #include "main_frame.h"
 #include "outlook_bar.h"
 #include "pc_lumetra_view.h"
+#include "recorded_acquisition.h"
+#include "replay_banner.h"
+#include "replay_control.h"
 
 namespace {
 
@@ -154,6 +159,20 @@ TEST(WindowTranslations, EveryTextOfTheWindowFollowsTheLanguageAtOnce) {
     const QString englishLanguageMenu = frame.LanguageMenu()->title();
     ASSERT_TRUE(german.contains(englishLanguageMenu)) << englishLanguageMenu.toStdString();
 
+    // A recording shown again, with a second one compared: its banner's texts follow too.
+    QTemporaryDir dir;
+    RecordingPlan plan;
+    plan.stamps = true;
+    const QString first = RecordAcquisition(dir.filePath(QStringLiteral("first.acq")), plan).path;
+    const QString second = RecordAcquisition(dir.filePath(QStringLiteral("second.acq")), plan).path;
+    CReplayControl& replay = frame.Replay();
+    replay.Open(first);
+    ASSERT_TRUE(PumpUntil([&] { return replay.IsOpen() && !replay.FiguresPending(); }));
+    replay.Compare(second);
+    ASSERT_TRUE(PumpUntil([&] { return replay.Overlay() != nullptr; }));
+    ASSERT_TRUE(frame.ReplayBanner()->isVisibleTo(&frame));
+    ASSERT_TRUE(german.contains(frame.ReplayBanner()->PlayButton()->text()));
+
     // The check sees the window's texts: in English, many of them are texts German
     // translates.
     ASSERT_GT(StaleTexts(&frame, german).size(), 100);
@@ -180,7 +199,13 @@ TEST(WindowTranslations, EveryTextOfTheWindowFollowsTheLanguageAtOnce) {
                                      << stale.join(QStringLiteral("\n  ")).toStdString();
         EXPECT_EQ(frame.NavigationBar()->CurrentPage(), 4) << step.name;
         EXPECT_EQ(frame.View()->TabControl()->currentIndex(), 1) << step.name;
+        EXPECT_TRUE(frame.ReplayBanner()->isVisibleTo(&frame)) << step.name;
     }
+    // The banner's own texts, made of the file's: in German, its date too.
+    EXPECT_TRUE(frame.ReplayBanner()->Text().startsWith(
+        QStringLiteral("Wiedergabe: first.acq (PE50-DIF-C, 4711, aufgezeichnet am 14. Dez")))
+        << frame.ReplayBanner()->Text().toStdString();
+    EXPECT_EQ(frame.ReplayBanner()->OverlayText(), QStringLiteral("Verglichen mit second.acq"));
     // German in the end: the File menu's Language entry reads as the German table says.
     EXPECT_TRUE(german.value(englishLanguageMenu).contains(frame.LanguageMenu()->title()))
         << frame.LanguageMenu()->title().toStdString();

@@ -11,29 +11,39 @@ QStringList Split(const char* line) {
     return QString::fromLatin1(line).split(QLatin1Char(' '), Qt::SkipEmptyParts);
 }
 
-TEST(WindowOptions, OwnAndQtOptionsPassAnythingElseIsNamed) {
+TEST(WindowOptions, OwnAndQtOptionsAndOneFilePassAnythingElseIsNamed) {
     struct Case {
         const char* arguments;
         const char* unknown; // "" when all are known
+        const char* file;    // the acquisition file to open, "" for none
     };
     const Case cases[] = {
-        {"", ""},
-        {"--remote --connect", ""},
-        {"--remote=5000", ""},
-        {"-platform offscreen -style fusion", ""},
-        {"--platform offscreen --reverse", ""},
-        {"-style=fusion -qwindowgeometry 640x480+0+0", ""},
-        {"--bogus", "--bogus"},
-        {"--connect extra", "extra"},
-        {"-x", "-x"},
-        {"-reverse=1", "-reverse=1"}, // a flag takes no value
-        {"-platform", "-platform"},   // its value is missing
-        {"-style fusion --conect", "--conect"},
-        {"--remoteX", "--remoteX"},
+        {"", "", ""},
+        {"--remote --connect", "", ""},
+        {"--remote=5000", "", ""},
+        {"-platform offscreen -style fusion", "", ""},
+        {"--platform offscreen --reverse", "", ""},
+        {"-style=fusion -qwindowgeometry 640x480+0+0", "", ""},
+        {"--bogus", "--bogus", ""},
+        {"-x", "-x", ""},
+        {"-reverse=1", "-reverse=1", ""}, // a flag takes no value
+        {"-platform", "-platform", ""},   // its value is missing
+        {"-style fusion --conect", "--conect", ""},
+        {"--remoteX", "--remoteX", ""},
+        // One recording to open, among the options; an option's value is none.
+        {"run.acq", "", "run.acq"},
+        {"--connect night.acq", "", "night.acq"},
+        {"-style fusion night.acq --remote", "", "night.acq"},
+        {"-style night.acq", "", ""},
+        // A second file is refused, and with it the first.
+        {"run.acq other.acq", "other.acq", ""},
+        {"run.acq --bogus", "--bogus", ""},
     };
-    for (const Case& c : cases)
+    for (const Case& c : cases) {
         EXPECT_EQ(FirstUnknownWindowOption(Split(c.arguments)), QLatin1String(c.unknown))
             << c.arguments;
+        EXPECT_EQ(WindowFileArgument(Split(c.arguments)), QLatin1String(c.file)) << c.arguments;
+    }
 }
 
 TEST(WindowOptions, ThePlatformOptionWinsOverTheEnvironment) {

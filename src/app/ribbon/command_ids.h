@@ -34,6 +34,11 @@ inline constexpr int ID_EXPORT_DATA = 32875;
 inline constexpr int ID_EDIT_COPY = 32876;
 // The statistics report as a PDF.
 inline constexpr int ID_EXPORT_REPORT = 32877;
+// A recorded acquisition file opened again in the pages (replay), a second one beside it on
+// the Scope, and the end of it.
+inline constexpr int ID_OPEN_ACQUISITION = 32878;
+inline constexpr int ID_COMPARE_ACQUISITION = 32879;
+inline constexpr int ID_CLOSE_REPLAY = 32880;
 
 // Commands without a ribbon element.
 inline constexpr int ID_CONNECT = 32819;
