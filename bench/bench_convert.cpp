@@ -37,7 +37,7 @@ bool WriteAcquisition(const QString& path, bool pulseBased, bool stamps, std::in
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    AcquisitionHeader header{QStringLiteral("PE50-DIF-C"),
+    AcquisitionHeader header{QStringLiteral("LM-25-PY"),
                              QStringLiteral("77"),
                              pulseBased ? QStringLiteral("J") : QStringLiteral("W"),
                              QStringLiteral("1064 nm"),

@@ -42,7 +42,7 @@ bool WriteAcquisition(const QString& path, std::int64_t lines) {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    const AcquisitionHeader header{QStringLiteral("PE50-DIF-C"),
+    const AcquisitionHeader header{QStringLiteral("LM-25-PY"),
                                    QStringLiteral("77"),
                                    QStringLiteral("W"),
                                    QStringLiteral("1064 nm"),

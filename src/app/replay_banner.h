@@ -25,7 +25,7 @@ public:
 
     explicit CReplayBanner(QWidget* parent = nullptr);
 
-    // "Replay: run.acq (PE50-DIF-C, 4711, recorded 14 Dec 2026 14:05)" in the language in
+    // "Replay: run.acq (LM-25-PY, 4711, recorded 14 Dec 2026 14:05)" in the language in
     // use; without a start (a file without time stamps), no "recorded".
     static QString TextFor(const AcquisitionOverview& file);
 

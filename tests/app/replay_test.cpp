@@ -181,10 +181,10 @@ TEST(Replay, TheOpenCommandShowsTheFileAsTheDataLayerReadsIt) {
     };
     const Case cases[] = {
         {"time.acq", withReports,
-         "Replay: time.acq (PE50-DIF-C, 4711, recorded 14 Dec 2026 14:05)"},
-        {"pulses.acq", pulses, "Replay: pulses.acq (PE50-DIF-C, 4711, recorded 14 Dec 2026 14:05)"},
+         "Replay: time.acq (LM-25-PY, 4711, recorded 14 Dec 2026 14:05)"},
+        {"pulses.acq", pulses, "Replay: pulses.acq (LM-25-PY, 4711, recorded 14 Dec 2026 14:05)"},
         // Without time stamps the file does not say when it was recorded.
-        {"plain.acq", unstampedPulses, "Replay: plain.acq (PE50-DIF-C, 4711)"},
+        {"plain.acq", unstampedPulses, "Replay: plain.acq (LM-25-PY, 4711)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -203,7 +203,7 @@ TEST(WindowTranslations, EveryTextOfTheWindowFollowsTheLanguageAtOnce) {
     }
     // The banner's own texts, made of the file's: in German, its date too.
     EXPECT_TRUE(frame.ReplayBanner()->Text().startsWith(
-        QStringLiteral("Wiedergabe: first.acq (PE50-DIF-C, 4711, aufgezeichnet am 14. Dez")))
+        QStringLiteral("Wiedergabe: first.acq (LM-25-PY, 4711, aufgezeichnet am 14. Dez")))
         << frame.ReplayBanner()->Text().toStdString();
     EXPECT_EQ(frame.ReplayBanner()->OverlayText(), QStringLiteral("Verglichen mit second.acq"));
     // German in the end: the File menu's Language entry reads as the German table says.

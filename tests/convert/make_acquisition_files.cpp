@@ -63,7 +63,7 @@ bool Write(const QString& path, const FileCase& c) {
         recorder.SetUnitAndWavelength(QStringLiteral("532"), 0);
     }
     const auto started =
-        recorder.StartAcquisition(QStringLiteral("PE50-DIF-C, rev \"B\""), QStringLiteral("77"));
+        recorder.StartAcquisition(QStringLiteral("LM-25-PY, rev \"B\""), QStringLiteral("77"));
     if (!started.started) {
         std::fprintf(stderr, "%s\n", qPrintable(started.failure));
         return false;

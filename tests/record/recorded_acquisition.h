@@ -85,7 +85,7 @@ inline RecordedAcquisition RecordAcquisition(const QString& path, const Recordin
     }
     recorder.SetUnitAndWavelength(QStringLiteral("1064"), mode);
     const auto started =
-        recorder.StartAcquisition(QStringLiteral("PE50-DIF-C"), QStringLiteral("4711"));
+        recorder.StartAcquisition(QStringLiteral("LM-25-PY"), QStringLiteral("4711"));
     EXPECT_TRUE(started.started) << started.failure.toStdString();
     CStatistics statistics(clock);
     statistics.SetKind(StatisticsKindOfMode(mode));
@@ -123,7 +123,7 @@ inline RecordedAcquisition RecordAcquisition(const QString& path, const Recordin
         EXPECT_TRUE(AppendStatisticsReport(path, statistics).isEmpty());
         out.reports.push_back(StatisticsReportText(statistics));
     }
-    out.header = {QStringLiteral("PE50-DIF-C"),
+    out.header = {QStringLiteral("LM-25-PY"),
                   QStringLiteral("4711"),
                   recorder.RunUnit(),
                   QStringLiteral("1064 nm"),
