@@ -65,10 +65,16 @@ void CDigitalReadout::SetMeasureMode(int mode) {
 
 void CDigitalReadout::SetValue(float value) {
     m_value = m_dbm ? ToDbm(value) : value;
+    m_noValueText.clear();
 }
 
 void CDigitalReadout::SetShownValue(float value) {
     m_value = value;
+    m_noValueText.clear();
+}
+
+void CDigitalReadout::SetNoValueText(const QString& text) {
+    m_noValueText = text;
 }
 
 void CDigitalReadout::SetFixedScale(int scaleIndex) {
@@ -110,7 +116,9 @@ QString CDigitalReadout::ValueText() const {
 }
 
 QString CDigitalReadout::Text() const {
-    return m_connected ? ValueText() : tr("Disconnected");
+    if (!m_connected)
+        return tr("Disconnected");
+    return m_noValueText.isEmpty() ? ValueText() : m_noValueText;
 }
 
 int CDigitalReadout::TextFontTenths() const {
@@ -146,6 +154,8 @@ QString CDigitalReadout::BarLabel() const {
 }
 
 float CDigitalReadout::BarFraction() const {
+    if (!m_noValueText.isEmpty())
+        return 0.0f;
     if (m_dbm) {
         // The dBm ranges name no span of dBm: the bar shows the power as a fraction of the
         // range that holds it, as it does in watts, and so follows the readings.
@@ -225,7 +235,7 @@ void CDigitalReadout::Draw(QPainter& painter) const {
     }
     if (tenths > 0) {
         painter.setFont(ArialTenths(tenths));
-        painter.drawText(area, Qt::AlignCenter | Qt::TextSingleLine, ValueText());
+        painter.drawText(area, Qt::AlignCenter | Qt::TextSingleLine, Text());
     }
     if (UsesLargeLayout())
         DrawBarGraph(painter);

@@ -44,6 +44,9 @@ public:
     void SetAutoScale();
     void SetDbm(bool on);
     void SetExtraDigits(int digits);
+    // No value to tell (a moment of a recording before its first reading): the readout
+    // writes `text` (the page's "—") over an empty bar until a value is set. Empty: the value.
+    void SetNoValueText(const QString& text);
     // Resets the value: -100 with dBm (nothing measured yet), else 0.
     void SetConnected(bool connected);
     void SetRect(int left, int top, int right, int bottom);
@@ -61,7 +64,7 @@ public:
 
     // What Draw uses, computed from the current state.
     int EntryIndex() const;       // FindAutoScale(value) with auto scale, else the fixed one
-    QString Text() const;         // "Disconnected", "Out" or number + prefix + unit
+    QString Text() const;         // "Disconnected", the no-value text ("—"), "Out" or value
     int TextFontTenths() const;   // size of Text() in tenths of a point
     bool UsesLargeLayout() const; // frame, ticks and bar are drawn
     QString RangeLabel() const;   // "3W", "3 mW", ...
@@ -90,6 +93,7 @@ private:
     float m_value = 0.0f;
     Rect m_rect;
     QString m_unit;
+    QString m_noValueText;
     bool m_connected = false;
     bool m_autoScale = true;
     bool m_dbm = false;

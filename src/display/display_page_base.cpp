@@ -15,6 +15,8 @@
 #include "colored_tool_bar.h"
 #include "custom_mem_dc.h"
 #include "reading_parse.h"
+#include "recording_mark.h"
+#include "recording_texts.h"
 #include "settings_glyph.h"
 #include "value_format.h"
 
@@ -141,19 +143,25 @@ void CDisplayPageBase::SetConnected(bool connected) {
 }
 
 QString CDisplayPageBase::ReadoutText(float value) const {
-    const int entry = ReadoutScaleIndex(value, m_autoScale, m_scaleIndex, m_dbm);
+    return ReadoutTextIn(value, m_dbm, m_unit);
+}
+
+QString CDisplayPageBase::ReadoutTextIn(float value, bool dbm, const QString& unit) const {
+    const int entry = ReadoutScaleIndex(value, m_autoScale, m_scaleIndex, dbm);
     const ScaledText scaled = FormatScaledValue(ScaleTable()[entry], value, m_extraDigits);
     if (scaled.text == QLatin1String("Out"))
         return scaled.text;
-    return scaled.text + scaled.prefix + m_unit;
+    return scaled.text + scaled.prefix + unit;
 }
 
 QString CDisplayPageBase::DigitsText() const {
+    if (m_showsRecording)
+        return RecordedDigitsText();
     return m_connected ? ReadoutText(ShownValue()) : tr("Disconnected");
 }
 
-QString CDisplayPageBase::HeldUnitText() const {
-    switch (m_heldUnit) {
+QString CDisplayPageBase::UnitText(ReadingUnit unit) {
+    switch (unit) {
     case ReadingUnit::Watt:
         return QStringLiteral("W");
     case ReadingUnit::Joule:
@@ -163,7 +171,48 @@ QString CDisplayPageBase::HeldUnitText() const {
     case ReadingUnit::None:
         break;
     }
+    return {};
+}
+
+QString CDisplayPageBase::HeldUnitText() const {
+    if (m_showsRecording && m_recordingUnit != ReadingUnit::None)
+        return UnitText(m_recordingUnit);
+    if (m_heldUnit != ReadingUnit::None)
+        return UnitText(m_heldUnit);
     return m_dbm ? QStringLiteral("dBm") : m_chartUnit;
+}
+
+void CDisplayPageBase::BeginRecording(ReadingUnit unit) {
+    m_showsRecording = true;
+    m_recordingUnit = unit;
+    update(); // at once: the refresh may not be running, and a recording needs no monitor
+}
+
+void CDisplayPageBase::EndRecording() {
+    if (!m_showsRecording)
+        return;
+    m_showsRecording = false;
+    m_recordingUnit = ReadingUnit::None;
+    OnRecordingEnded();
+    update();
+}
+
+QString CDisplayPageBase::RecordingUnitText() const {
+    return m_recordingUnit != ReadingUnit::None ? UnitText(m_recordingUnit) : m_chartUnit;
+}
+
+QString CDisplayPageBase::RecordedReadoutText(const std::optional<Reading>& reading) const {
+    if (!reading || !reading->CountsOnPages())
+        return RecordingTexts::NoValue();
+    // In the unit it was recorded in: a file of watts stays in watts with the dBm switch on.
+    const bool dbm = reading->unit == ReadingUnit::Dbm;
+    const QString unit = reading->unit != ReadingUnit::None ? UnitText(reading->unit) : m_unit;
+    return ReadoutTextIn(reading->IsOverRange() ? kOverRangeValue : reading->value, dbm, unit);
+}
+
+void CDisplayPageBase::PaintRecordingMark(QPainter& painter) const {
+    if (m_showsRecording)
+        DrawRecordingMark(painter);
 }
 
 void CDisplayPageBase::paintEvent(QPaintEvent*) {
@@ -184,8 +233,9 @@ void CDisplayPageBase::PaintBackgroundAndReadout(QPainter& painter, QSize size) 
 }
 
 PlotRect CDisplayPageBase::ChartPlot(QSize size, int rightMargin) const {
-    return {m_chartMarginLeft, kChartMarginTop, size.width() - rightMargin,
-            size.height() - kChartMarginBottom};
+    // A recording has value labels whether or not a monitor was ever connected.
+    const int left = m_showsRecording ? kChartMarginLeftConnected : m_chartMarginLeft;
+    return {left, kChartMarginTop, size.width() - rightMargin, size.height() - kChartMarginBottom};
 }
 
 QFont CDisplayPageBase::ChartFont() {

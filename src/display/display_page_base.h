@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <optional>
+
 #include <QFont>
 #include <QIcon>
 #include <QTimer>
@@ -16,9 +18,9 @@ class CColoredToolBar;
 
 // What the graph and gauge pages share: a dark page with a two-button toolbar in the top
 // right corner (the settings button and the page's own second button), the 500 ms refresh
-// timer, the ready flag that lets a shown page bring its settings forward, and the readout
-// line at the top ("Disconnected" while no monitor is connected). Each page keeps the
-// measurement settings it is given here and converts readings itself.
+// timer, the ready flag that lets a shown page bring its settings forward, the readout
+// line at the top ("Disconnected" while no monitor is connected) and the recording mode.
+// Each page keeps the measurement settings it is given here and converts readings itself.
 class CDisplayPageBase : public QWidget, public CDisplayPage {
     Q_OBJECT
 public:
@@ -92,12 +94,23 @@ public:
     // the language in use).
     QString DigitsText() const;
 
+    // Whether the page shows a recording (an acquisition file opened again) in place of the
+    // readings. Each page's ShowRecorded... begins it. Meanwhile the readings and the refresh
+    // still reach the page and its live state follows them as ever, but what it paints, and
+    // what is exported of it, is the recording's, with the "Recording" mark.
+    bool ShowsRecording() const { return m_showsRecording; }
+    // Back to the live picture, as the readings have left it by now; nothing while live.
+    void EndRecording();
+
     // The page's picture at `size`, without its toolbar buttons: the screen, an exported PNG
     // or SVG and the report all paint through here, so they show the same thing. The page's
     // own size is left alone; a size that differs lays the drawing out for that size.
     virtual void PaintPage(QPainter& painter, QSize size) const = 0;
-    // The unit of the values the page holds ("W", "J", "dBm"), for what is written out.
+    // The unit of the values the page holds ("W", "J", "dBm"), for what is written out: the
+    // recording's while one is shown and its unit is known.
     QString HeldUnitText() const;
+    // "W", "J" or "dBm"; empty for ReadingUnit::None.
+    static QString UnitText(ReadingUnit unit);
 
 protected:
     Clock& PageClock() const { return m_clock; }
@@ -126,6 +139,24 @@ protected:
     // the last one taken makes the page start afresh (OnChartUnitChanged).
     void TakeReadingUnit(const Reading& reading);
 
+    // The page shows a recording of readings in `unit` (ReadingUnit::None: not known, the
+    // page's own unit stands), and repaints at once.
+    void BeginRecording(ReadingUnit unit);
+    // The recording ends (EndRecording): the page lets go of what it showed of it.
+    virtual void OnRecordingEnded() {}
+    // What a chart of the recording is labelled in: its unit, or the page's chart unit.
+    QString RecordingUnitText() const;
+    // The readout line's text for a recording's reading: "—" for none (nor for a reading no
+    // page takes), "Out" over range, else the value in its own unit on the page's scale and
+    // digits.
+    QString RecordedReadoutText(const std::optional<Reading>& reading) const;
+    // What the readout line says while a recording is shown: nothing by default, as a
+    // stretch of a file has no one latest reading.
+    virtual QString RecordedDigitsText() const { return {}; }
+    // The "Recording" mark (recording_mark.h) while a recording is shown; every page paints
+    // it last in PaintPage, so that it lies over the picture.
+    void PaintRecordingMark(QPainter& painter) const;
+
     // Paints the page through PaintPage at the widget's size.
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -137,6 +168,8 @@ protected:
 
     // Lays the toolbar out again in its corner (a button shown or hidden).
     void PlaceToolBar();
+    // A readout of `value` in display units, in `unit`, with or without dBm's rules.
+    QString ReadoutTextIn(float value, bool dbm, const QString& unit) const;
 
 private:
     QAction* AddButton(const QIcon& icon, const QString& objectName, QAction* before = nullptr);
@@ -160,4 +193,6 @@ private:
     int m_extraDigits = 0;
     int m_mode = 6;
     ReadingUnit m_heldUnit = ReadingUnit::None; // of the readings the page holds
+    bool m_showsRecording = false;
+    ReadingUnit m_recordingUnit = ReadingUnit::None;
 };

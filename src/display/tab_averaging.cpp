@@ -85,8 +85,25 @@ void CTabAveraging::RestartChart() {
     update();
 }
 
+void CTabAveraging::ShowRecordedFigures(const CAveragingModel& figures, ReadingUnit unit) {
+    m_recorded = std::make_unique<const CFrozenFigures<CAveragingModel>>(figures);
+    BeginRecording(unit);
+}
+
+const CAveragingModel& CTabAveraging::ShownModel() const {
+    return m_recorded ? m_recorded->Get() : m_model;
+}
+
 void CTabAveraging::PaintPage(QPainter& painter, QSize size) const {
     PaintBackgroundAndReadout(painter, size);
     SelectChartFont(painter);
-    DrawAveragingChart(painter, m_model, ChartPlot(size), ChartUnit(), m_recordsSeen);
+    if (m_recorded) {
+        // Figures are handed over whole: their records are all there is to see.
+        const CAveragingModel& figures = m_recorded->Get();
+        DrawAveragingChart(painter, figures, ChartPlot(size), RecordingUnitText(),
+                           figures.RecordCount() > 0);
+    } else {
+        DrawAveragingChart(painter, m_model, ChartPlot(size), ChartUnit(), m_recordsSeen);
+    }
+    PaintRecordingMark(painter);
 }

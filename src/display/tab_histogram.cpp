@@ -61,6 +61,8 @@ void CTabHistogram::SetHistogramPeriod(int samples) {
 
 void CTabHistogram::SetHistogramBars(int bars) {
     m_worker.SetBarCount(bars);
+    if (m_recorded)
+        m_recorded->SetBarCount(bars);
     update();
 }
 
@@ -69,8 +71,19 @@ void CTabHistogram::ResetHistogram() {
     update();
 }
 
+void CTabHistogram::ShowRecordedFigures(const CHistogramModel& figures, ReadingUnit unit) {
+    m_recorded = figures;
+    BeginRecording(unit);
+}
+
+HistogramSnapshot CTabHistogram::ShownSnapshot() const {
+    return m_recorded ? SnapshotOf(*m_recorded) : m_worker.Snapshot();
+}
+
 void CTabHistogram::PaintPage(QPainter& painter, QSize size) const {
     PaintBackgroundAndReadout(painter, size);
     SelectChartFont(painter);
-    DrawHistogramChart(painter, m_worker.Snapshot(), ChartPlot(size), ChartUnit());
+    DrawHistogramChart(painter, ShownSnapshot(), ChartPlot(size),
+                       m_recorded ? RecordingUnitText() : ChartUnit());
+    PaintRecordingMark(painter);
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <optional>
+
 #include "display_page_base.h"
 #include "histogram_worker.h"
 
@@ -34,6 +36,17 @@ public:
     PlotRect Plot() const;
     float CurrentValue() const { return m_currentValue; }
 
+    // A recording's figures (AcquisitionPageFigures::Histogram), shown at once as the live
+    // histogram is drawn: their bars and axes, exactly as they hold them. The page keeps a
+    // copy; a change of the bar count counts its readings again into the new bars, as it does
+    // live. `unit` is the recording's (the axis and what is exported); ReadingUnit::None
+    // labels the axis in the page's unit. Until EndRecording the readings and the refresh
+    // change nothing on view; the live histogram goes on behind.
+    void ShowRecordedFigures(const CHistogramModel& figures, ReadingUnit unit = ReadingUnit::None);
+    // The bars on view: the recording's while one is shown, else the worker's. What File >
+    // Export Data writes.
+    HistogramSnapshot ShownSnapshot() const;
+
     void PaintPage(QPainter& painter, QSize size) const override;
 
 protected:
@@ -41,10 +54,12 @@ protected:
     // One unit per histogram: another unit empties it.
     void OnChartUnitChanged() override { ResetHistogram(); }
     float ShownValue() const override { return m_overRange ? kOverRangeValue : m_currentValue; }
+    void OnRecordingEnded() override { m_recorded.reset(); }
 
 private:
     CHistogramWorker m_worker;
     float m_currentValue = 0.0f;
     bool m_overRange = false;
     bool m_noReading = true;
+    std::optional<CHistogramModel> m_recorded; // reads no clock: a plain copy
 };

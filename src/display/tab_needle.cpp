@@ -51,6 +51,53 @@ void CTabNeedle::OnChartUnitChanged() {
     update();
 }
 
+void CTabNeedle::ShowRecordedReading(const std::optional<Reading>& reading) {
+    if (!ShowsRecording() ||
+        (reading && m_recordedReading && reading->unit != m_recordedReading->unit))
+        m_recordedScaleIndex = -1; // a range of the live readings, or of another unit
+    m_recordedReading.reset();
+    if (reading && reading->CountsOnPages()) {
+        m_recordedReading = reading;
+        if (!reading->IsOverRange())
+            m_recordedScaleIndex = HoldAutoScale(m_recordedScaleIndex, reading->value);
+    }
+    BeginRecording(reading ? reading->unit : ReadingUnit::None);
+}
+
+void CTabNeedle::OnRecordingEnded() {
+    m_recordedReading.reset();
+    m_recordedScaleIndex = -1;
+}
+
+CNeedleGauge CTabNeedle::RecordedGauge(QSize size) const {
+    CNeedleGauge gauge = m_gauge; // the page's digits, scale and layout
+    if (size != this->size())
+        gauge.Layout(size.width(), size.height());
+    gauge.ResetTracking();
+    gauge.ResetValue();
+    gauge.SetShowMinimum(false);
+    gauge.SetShowMaximum(false);
+    int entry = ScaleIndex();
+    if (IsAutoScale()) {
+        const bool value = m_recordedReading && !m_recordedReading->IsOverRange();
+        entry = m_recordedScaleIndex >= 0 ? m_recordedScaleIndex
+                                          : FindAutoScale(value ? m_recordedReading->value : 0.0f);
+    }
+    const float scaleMaximum = ScaleTable()[entry].fullScale;
+    gauge.SetScaleMaximum(scaleMaximum);
+    if (!m_recordedReading)
+        return gauge;
+    if (m_recordedReading->unit != ReadingUnit::None) {
+        gauge.SetUnit(UnitText(m_recordedReading->unit));
+        gauge.SetDbm(m_recordedReading->unit == ReadingUnit::Dbm);
+    }
+    if (m_recordedReading->IsOverRange())
+        gauge.Update(scaleMaximum, true);
+    else
+        gauge.Update(m_recordedReading->value);
+    return gauge;
+}
+
 void CTabNeedle::SetFixedScale(int scaleIndex) {
     CDisplayPageBase::SetFixedScale(scaleIndex);
     m_gauge.SetFixedScale(ScaleIndex());
@@ -59,6 +106,7 @@ void CTabNeedle::SetFixedScale(int scaleIndex) {
 void CTabNeedle::SetAutoScale() {
     CDisplayPageBase::SetAutoScale();
     m_autoScaleIndex = -1; // from the next reading's own range
+    m_recordedScaleIndex = -1;
     m_gauge.SetAutoScale();
 }
 
@@ -123,6 +171,11 @@ void CTabNeedle::PaintPage(QPainter& painter, QSize size) const {
     QFont font(QStringLiteral("Arial"));
     font.setPointSizeF(12.5);
     painter.setFont(font);
+    if (ShowsRecording()) {
+        RecordedGauge(size).Draw(painter);
+        PaintRecordingMark(painter);
+        return;
+    }
     m_gauge.SetScaleMaximum(ScaleMaximum());
     if (size == this->size()) {
         m_gauge.Draw(painter);

@@ -5,6 +5,7 @@
 
 #include "colored_tool_bar.h"
 #include "reading_parse.h"
+#include "recording_texts.h"
 
 CTabRealTime::CTabRealTime(CDisplayPageHost* host, QWidget* parent)
     : CDisplayPageBase(kDisplayRealTime, host, SystemClock(), parent, false, kToolBarOffset) {
@@ -63,11 +64,38 @@ void CTabRealTime::StartDisplay() {
     m_firstReadingPending = true;
 }
 
+void CTabRealTime::ShowRecordedReading(const std::optional<Reading>& reading) {
+    m_recordedReading.reset();
+    if (reading && reading->CountsOnPages())
+        m_recordedReading = reading;
+    BeginRecording(reading ? reading->unit : ReadingUnit::None);
+}
+
+CDigitalReadout CTabRealTime::ShownReadout() const {
+    CDigitalReadout readout = m_readout; // the page's scale, digits and layout
+    if (!ShowsRecording())
+        return readout;
+    readout.SetConnected(true); // a file is shown without a monitor
+    if (!m_recordedReading) {
+        readout.SetNoValueText(RecordingTexts::NoValue());
+        return readout;
+    }
+    const ReadingUnit unit = m_recordedReading->unit;
+    if (unit != ReadingUnit::None) {
+        readout.SetMeasureMode(unit == ReadingUnit::Joule ? 1 : unit == ReadingUnit::Dbm ? 5 : 0);
+        readout.SetDbm(unit == ReadingUnit::Dbm);
+    }
+    readout.SetShownValue(m_recordedReading->IsOverRange() ? kOverRangeValue
+                                                           : m_recordedReading->value);
+    return readout;
+}
+
 void CTabRealTime::PaintPage(QPainter& painter, QSize size) const {
     // The readout fills the page: a copy laid out for another size draws the same value.
-    CDigitalReadout readout = m_readout;
+    CDigitalReadout readout = ShownReadout();
     readout.SetRect(0, 0, size.width(), size.height());
     readout.Draw(painter);
+    PaintRecordingMark(painter);
 }
 
 void CTabRealTime::resizeEvent(QResizeEvent* event) {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <optional>
+
 #include "digital_readout.h"
 #include "display_page_base.h"
 
@@ -24,13 +26,25 @@ public:
     void SetConnected(bool connected) override;
     void StartDisplay() override;
 
+    // A recording's reading at a moment (ShownReadingAt), shown at once as a live reading is:
+    // its value, or "Out" over range, on the page's scale and digits, in the unit it was
+    // recorded in; std::nullopt (nothing recorded up to that moment, or a reading no page
+    // takes) shows "—". Until EndRecording the readings that arrive change nothing on view,
+    // and the readout follows them unseen.
+    void ShowRecordedReading(const std::optional<Reading>& reading);
+    const std::optional<Reading>& RecordedReading() const { return m_recordedReading; }
+    // The readout as it is painted: the recording's while one is shown, else the live one.
+    CDigitalReadout ShownReadout() const;
+
     void PaintPage(QPainter& painter, QSize size) const override;
 
 protected:
     float ShownValue() const override { return m_readout.Value(); }
     void resizeEvent(QResizeEvent* event) override;
+    void OnRecordingEnded() override { m_recordedReading.reset(); }
 
 private:
     CDigitalReadout m_readout;
+    std::optional<Reading> m_recordedReading;
     bool m_firstReadingPending = false; // set by StartDisplay until a value has been drawn
 };

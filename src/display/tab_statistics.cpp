@@ -133,12 +133,32 @@ void CTabStatistics::ShowRunIcon() {
 }
 
 void CTabStatistics::OnSecondButton() {
-    // Without a monitor there is nothing to measure: the button does nothing.
-    if (IsConnected())
+    // Without a monitor there is nothing to measure, and a recording is no measurement: the
+    // button does nothing.
+    if (IsConnected() && !ShowsRecording())
         emit startStopRequested();
+}
+
+void CTabStatistics::ShowRecordedFigures(const CStatistics& figures) {
+    if (!ShowsRecording()) {
+        m_buttonEnabledBeforeRecording = SecondAction()->isEnabled();
+        SecondAction()->setEnabled(false);
+    }
+    m_recorded = std::make_unique<const CFrozenFigures<CStatistics>>(figures);
+    BeginRecording(ReadingUnitOfKind(figures.Kind()));
+}
+
+void CTabStatistics::OnRecordingEnded() {
+    m_recorded.reset();
+    SecondAction()->setEnabled(m_buttonEnabledBeforeRecording);
+}
+
+const CStatistics& CTabStatistics::ShownStatistics() const {
+    return m_recorded ? m_recorded->Get() : m_statistics;
 }
 
 void CTabStatistics::PaintPage(QPainter& painter, QSize size) const {
     PaintBackgroundAndReadout(painter, size);
-    DrawStatisticsPanel(painter, m_statistics, size.width(), size.height(), ExtraDigits());
+    DrawStatisticsPanel(painter, ShownStatistics(), size.width(), size.height(), ExtraDigits());
+    PaintRecordingMark(painter);
 }

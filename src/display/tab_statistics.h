@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <memory>
+
 #include <QIcon>
 
 #include "display_page_base.h"
+#include "recording_figures.h"
 #include "statistics.h"
 
 // The "Statistics" display page: the latest reading at the top, the statistics of the run
@@ -45,6 +48,18 @@ public:
     QIcon StopIcon() const { return m_stopIcon; }
 
     float CurrentValue() const { return m_currentValue; }
+
+    // A recording's figures (AcquisitionPageFigures::Statistics), shown at once as the run's
+    // are: the panel's values and status line made from them, in their own unit, with the
+    // page's digits. The page keeps a copy, its time stopped where it stood. The start/stop
+    // button is disabled meanwhile (a run cannot be started on a file) and the readout line
+    // is left empty. Until EndRecording the readings change nothing on view; the live run
+    // (Statistics()) still takes them and comes back on view as it then stands.
+    void ShowRecordedFigures(const CStatistics& figures);
+    // The statistics on view: the recording's while one is shown, else Statistics(). What
+    // File > Export Data and Copy write.
+    const CStatistics& ShownStatistics() const;
+
     void PaintPage(QPainter& painter, QSize size) const override;
 
 signals:
@@ -59,6 +74,7 @@ protected:
     // An over-range reading shows "Out", as on the other pages, whatever stands in for it
     // in the run.
     float ShownValue() const override { return m_overRange ? kOverRangeValue : m_currentValue; }
+    void OnRecordingEnded() override;
 
 private:
     // The page's tooltip in the language in use.
@@ -72,4 +88,6 @@ private:
     bool m_fedByRecording = false;
     QIcon m_startIcon;
     QIcon m_stopIcon;
+    std::unique_ptr<const CFrozenFigures<CStatistics>> m_recorded;
+    bool m_buttonEnabledBeforeRecording = true;
 };

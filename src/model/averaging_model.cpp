@@ -4,9 +4,15 @@
 #include <algorithm>
 
 CAveragingModel::CAveragingModel(const Clock& clock)
-    : clock_(clock), period_(clock), chartStartMs_(clock.SteadyMs()),
+    : clock_(&clock), period_(clock), chartStartMs_(clock.SteadyMs()),
       periodStartMs_(chartStartMs_), chartStartEpochMs_(clock.EpochMs()) {
     period_.Start();
+}
+
+CAveragingModel::CAveragingModel(const CAveragingModel& other, const Clock& clock)
+    : CAveragingModel(other) {
+    clock_ = &clock;
+    period_ = CStatistics(other.period_, clock);
 }
 
 void CAveragingModel::SetPeriod(int seconds) {
@@ -14,15 +20,15 @@ void CAveragingModel::SetPeriod(int seconds) {
 }
 
 void CAveragingModel::Restart() {
-    chartStartMs_ = periodStartMs_ = clock_.SteadyMs();
-    chartStartEpochMs_ = clock_.EpochMs();
+    chartStartMs_ = periodStartMs_ = clock_->SteadyMs();
+    chartStartEpochMs_ = clock_->EpochMs();
     period_.Reset();
     records_.clear();
 }
 
 void CAveragingModel::Add(float value) {
     period_.AddSample(value);
-    const std::int64_t now = clock_.SteadyMs();
+    const std::int64_t now = clock_->SteadyMs();
     // Closes with the first value more than a whole period after the period began.
     if (now - periodStartMs_ <= std::int64_t{periodSeconds_} * 1000)
         return;

@@ -26,6 +26,10 @@ public:
     static constexpr int kDefaultPeriodSeconds = 10;
 
     explicit CAveragingModel(const Clock& clock = SystemClock());
+    // The same chart, reading `clock` from now on; `clock` reads what TimeSource() reads now
+    // (see CStatistics).
+    CAveragingModel(const CAveragingModel& other, const Clock& clock);
+    const Clock& TimeSource() const { return *clock_; }
 
     // The period's length in seconds (the settings page allows 1 to 120); from the next
     // period on.
@@ -47,7 +51,7 @@ public:
     const CStatistics& CurrentPeriod() const { return period_; }
 
 private:
-    const Clock& clock_;
+    const Clock* clock_; // a pointer, so that a copy can read another clock
     int periodSeconds_ = kDefaultPeriodSeconds;
     CStatistics period_;
     RingBuffer<AveragingRecord> records_;

@@ -121,15 +121,19 @@ void CHistogramWorker::Reset() {
     model_.Reset();
 }
 
+HistogramSnapshot SnapshotOf(const CHistogramModel& model) {
+    HistogramSnapshot snapshot;
+    snapshot.bins = model.Bins();
+    snapshot.highestCount = model.HighestCount();
+    snapshot.samples = model.SampleCount();
+    snapshot.low = model.RangeLow();
+    snapshot.high = model.RangeHigh();
+    return snapshot;
+}
+
 HistogramSnapshot CHistogramWorker::Snapshot() const {
     std::lock_guard lock(modelMutex_);
-    HistogramSnapshot snapshot;
-    snapshot.bins = model_.Bins();
-    snapshot.highestCount = model_.HighestCount();
-    snapshot.samples = model_.SampleCount();
-    snapshot.low = model_.RangeLow();
-    snapshot.high = model_.RangeHigh();
-    return snapshot;
+    return SnapshotOf(model_);
 }
 
 void CHistogramWorker::WaitUntilIdle() const {

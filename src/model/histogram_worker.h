@@ -20,6 +20,9 @@ struct HistogramSnapshot {
     float high = 0.0f;
 };
 
+// What a model holds, as the page draws it.
+HistogramSnapshot SnapshotOf(const CHistogramModel& model);
+
 // Bins the Histogram page's readings on a thread of its own. The page hands every reading
 // over (Push) and the worker takes everything pending at once when it wakes, so no reading
 // is ever lost however long a rebuild takes. The hand-over has a lock of its own, so a

@@ -34,7 +34,11 @@ ReadingUnit ReadingUnitOfKind(StatisticsKind kind) {
 }
 
 CStatistics::CStatistics(const Clock& clock)
-    : clock_(clock), startMs_(clock.SteadyMs()), startEpochMs_(clock.EpochMs()) {}
+    : clock_(&clock), startMs_(clock.SteadyMs()), startEpochMs_(clock.EpochMs()) {}
+
+CStatistics::CStatistics(const CStatistics& other, const Clock& clock) : CStatistics(other) {
+    clock_ = &clock;
+}
 
 void CStatistics::SetKind(StatisticsKind kind) {
     kind_ = kind;
@@ -64,8 +68,8 @@ void CStatistics::Reset() {
     m2_ = 0.0;
     max_ = kNoMaximum;
     min_ = kNoMinimum;
-    startMs_ = clock_.SteadyMs();
-    startEpochMs_ = clock_.EpochMs();
+    startMs_ = clock_->SteadyMs();
+    startEpochMs_ = clock_->EpochMs();
     stoppedAtMs_ = -1;
     if (IsPaused())
         pausedAtMs_ = startMs_;
@@ -73,14 +77,14 @@ void CStatistics::Reset() {
 
 void CStatistics::Pause() {
     if (!IsPaused())
-        pausedAtMs_ = clock_.SteadyMs();
+        pausedAtMs_ = clock_->SteadyMs();
 }
 
 void CStatistics::Resume() {
     if (!IsPaused())
         return;
     // The run's clock starts that much later: the gap is no time of the run.
-    startMs_ += clock_.SteadyMs() - pausedAtMs_;
+    startMs_ += clock_->SteadyMs() - pausedAtMs_;
     pausedAtMs_ = -1;
 }
 
@@ -93,7 +97,7 @@ void CStatistics::Stop() {
     // The run's time ends with it: a stopped run's results (its report, an export later)
     // keep the time it ran.
     if (running_)
-        stoppedAtMs_ = IsPaused() ? pausedAtMs_ : clock_.SteadyMs();
+        stoppedAtMs_ = IsPaused() ? pausedAtMs_ : clock_->SteadyMs();
     running_ = false;
     pulses_ = 0;
 }
@@ -166,7 +170,7 @@ double CStatistics::RmsStability() const {
 std::int64_t CStatistics::ElapsedMs() const {
     if (stoppedAtMs_ >= 0)
         return stoppedAtMs_ - startMs_;
-    return (IsPaused() ? pausedAtMs_ : clock_.SteadyMs()) - startMs_;
+    return (IsPaused() ? pausedAtMs_ : clock_->SteadyMs()) - startMs_;
 }
 
 QString StatisticsStatusText(const CStatistics& statistics) {

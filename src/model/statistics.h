@@ -37,6 +37,11 @@ public:
     static constexpr float kNoMinimum = 3.4028235e38f;
 
     explicit CStatistics(const Clock& clock = SystemClock());
+    // The same figures, reading `clock` from now on; `clock` reads what TimeSource() reads
+    // now (a ManualClock made from it keeps the figures as they stand, after the clock they
+    // were made on is gone).
+    CStatistics(const CStatistics& other, const Clock& clock);
+    const Clock& TimeSource() const { return *clock_; }
 
     void SetKind(StatisticsKind kind);
     StatisticsKind Kind() const { return kind_; }
@@ -96,7 +101,7 @@ public:
 private:
     void UpdateRate();
 
-    const Clock& clock_;
+    const Clock* clock_; // a pointer, so that a copy can read another clock
     StatisticsKind kind_ = StatisticsKind::Power;
     bool running_ = false;
     std::int64_t count_ = 0;

@@ -68,4 +68,29 @@ TEST(AveragingModel, RestartStartsAnEmptyChartFromNow) {
     EXPECT_EQ(model.Period(), 1);
 }
 
+TEST(AveragingModel, ACopyOnAnotherClockClosesItsPeriodsByThatClock) {
+    ManualClock clock(1'000);
+    CAveragingModel model(clock);
+    model.SetPeriod(2);
+    for (int s = 1; s <= 5; ++s) {
+        clock.Advance(1000);
+        model.Add(static_cast<float>(s));
+    }
+    ManualClock other(clock.SteadyMs(), clock.Now());
+    CAveragingModel copy(model, other);
+    EXPECT_EQ(&copy.TimeSource(), &other);
+    ASSERT_EQ(copy.RecordCount(), model.RecordCount());
+    EXPECT_EQ(copy.Record(0).maximum, model.Record(0).maximum);
+    EXPECT_EQ(copy.ChartStartEpochMs(), model.ChartStartEpochMs());
+    // The original's clock running on closes nothing of the copy: only its own clock does.
+    clock.Advance(10'000);
+    copy.Add(9.0f);
+    EXPECT_EQ(copy.RecordCount(), model.RecordCount());
+    other.Advance(2'500);
+    copy.Add(9.0f);
+    ASSERT_EQ(copy.RecordCount(), model.RecordCount() + 1);
+    EXPECT_EQ(copy.Record(copy.RecordCount() - 1).maximum, 9.0f);
+    EXPECT_EQ(copy.CurrentPeriod().TimeSource().SteadyMs(), other.SteadyMs());
+}
+
 } // namespace

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <cmath>
 #include <random>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -210,6 +211,38 @@ TEST(Statistics, PulsesPerSampleCountEveryPulseOfARecording) {
     EXPECT_EQ(statistics.PulseCount(), 50);
     EXPECT_DOUBLE_EQ(statistics.RepetitionRate(), 10.0);
     EXPECT_NEAR(statistics.AveragePower(), 0.02, 1e-9);
+}
+
+TEST(Statistics, ACopyOnAnotherClockKeepsTheFiguresAndReadsOnlyThatClock) {
+    // Running, paused and stopped runs alike: the copy's time is the original's at the
+    // moment of the copy, and moves with the copy's clock, never with the original's.
+    for (const char* state : {"running", "paused", "stopped"}) {
+        SCOPED_TRACE(state);
+        ManualClock clock(5'000);
+        CStatistics statistics(clock);
+        statistics.SetKind(StatisticsKind::Energy);
+        statistics.Start();
+        for (const float x : {1e-3f, 2e-3f, 4e-3f}) {
+            clock.Advance(500);
+            statistics.AddSample(x);
+        }
+        clock.Advance(300);
+        if (state == std::string("paused"))
+            statistics.Pause();
+        if (state == std::string("stopped"))
+            statistics.Stop();
+        ManualClock frozen(clock.SteadyMs(), clock.Now());
+        const CStatistics copy(statistics, frozen);
+        EXPECT_EQ(&copy.TimeSource(), &frozen);
+        clock.Advance(60'000); // the original's clock moves on (or is gone)
+        EXPECT_EQ(copy.ElapsedMs(), 1'800);
+        EXPECT_EQ(copy.SampleCount(), 3);
+        EXPECT_EQ(copy.Average(), statistics.Average());
+        EXPECT_EQ(copy.RepetitionRate(), statistics.RepetitionRate());
+        EXPECT_EQ(copy.StartEpochMs(), statistics.StartEpochMs());
+        frozen.Advance(1'000);
+        EXPECT_EQ(copy.ElapsedMs(), state == std::string("running") ? 2'800 : 1'800);
+    }
 }
 
 } // namespace
