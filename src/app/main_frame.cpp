@@ -34,6 +34,7 @@
 #include "replay_banner.h"
 #include "replay_control.h"
 #include "replay_drop.h"
+#include "replay_pages.h"
 #include "replay_recent.h"
 #include "ribbon_bar.h"
 #include "ribbon_images.h"
@@ -773,6 +774,9 @@ void CMainFrame::BuildReplay(CSettingsHost* settingsHost) {
             &CReplayPlayer::SetSpeed);
     connect(replayBanner_, &CReplayBanner::playheadDragged, replay, &CReplayControl::DragTo);
     connect(replayBanner_, &CReplayBanner::playheadDropped, replay, &CReplayControl::SeekTo);
+
+    replayPages_ = new CReplayPages(
+        *replay, {realTime_, scope_, needle_, averaging_, histogram_, statistics_}, this);
 
     recentMenu_ = new CReplayRecentMenu(this);
     connect(recentMenu_, &CReplayRecentMenu::fileChosen, replay, &CReplayControl::Open);

@@ -18,6 +18,7 @@ class CPC_LUMETRA_View;
 class CReconnectBanner;
 class CReplayBanner;
 class CReplayControl;
+class CReplayPages;
 class CReplayRecentMenu;
 class QAction;
 class QProgressBar;
@@ -205,6 +206,7 @@ private:
     CReplayBanner* replayBanner_ = nullptr;
     QToolBar* replayBar_ = nullptr;
     CReplayRecentMenu* recentMenu_ = nullptr;
+    CReplayPages* replayPages_ = nullptr; // the file on the pages while a replay is open
     QHash<int, QAction*> commandActions_; // File menu entries of the ribbon's commands
     QLabel* runPane_ = nullptr;
     QProgressBar* runBar_ = nullptr;

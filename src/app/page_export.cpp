@@ -16,6 +16,7 @@
 #include "outlook_bar.h"
 #include "page_picture.h"
 #include "page_tables.h"
+#include "replay_control.h"
 #include "shown_text.h"
 #include "tab_averaging.h"
 #include "tab_histogram.h"
@@ -119,7 +120,7 @@ void CPageExport::Copy() {
     }
     // text/plain only: a spreadsheet pastes the tab-separated rows as cells.
     auto* data = new QMimeData;
-    data->setText(StatisticsTabText(frame_.StatisticsPage()->Statistics()));
+    data->setText(StatisticsTabText(frame_.StatisticsPage()->ShownStatistics()));
     QGuiApplication::clipboard()->setMimeData(data);
 }
 
@@ -130,17 +131,23 @@ QByteArray CPageExport::DataCsv(const CDisplayPageBase& page, bool spreadsheet) 
     if (&page == frame_.ScopePage()) {
         const CTabScope& scope = *frame_.ScopePage();
         ScopeTrace trace;
-        trace.series = &scope.Graph().Series();
+        // What is on view: a file opened again, or the live trace.
+        trace.series = &scope.ShownSeries();
         trace.unit = unit;
-        trace.startEpochMs = scope.StartEpochMs();
-        trace.overRangeTimes = scope.OverRangeTimes();
+        if (const auto file = frame_.Replay().File(); file && scope.ShowsRecording()) {
+            // The file's time 0; its over-range lines are in the series as their readings.
+            trace.startEpochMs = file->startEpochMs.value_or(0);
+        } else {
+            trace.startEpochMs = scope.StartEpochMs();
+            trace.overRangeTimes = scope.OverRangeTimes();
+        }
         WriteScopeTable(csv, trace);
     } else if (&page == frame_.AveragingPage()) {
-        WriteAveragingTable(csv, frame_.AveragingPage()->Model(), unit);
+        WriteAveragingTable(csv, frame_.AveragingPage()->ShownModel(), unit);
     } else if (&page == frame_.HistogramPage()) {
-        WriteHistogramTable(csv, frame_.HistogramPage()->Worker().Snapshot().bins, unit);
+        WriteHistogramTable(csv, frame_.HistogramPage()->ShownSnapshot().bins, unit);
     } else if (&page == frame_.StatisticsPage()) {
-        WriteStatisticsTable(csv, frame_.StatisticsPage()->Statistics());
+        WriteStatisticsTable(csv, frame_.StatisticsPage()->ShownStatistics());
     } else {
         return {};
     }
