@@ -211,4 +211,5 @@ void CTabScope::PaintPage(QPainter& painter, QSize size) const {
         DrawTraceWindow(painter, *m_overlay, view.T0(), view.T1(), plot, view.Y0(), view.Y1(),
                         false, ChartColours::kOverlay);
     PaintMarks(painter, size, plot, view);
+    PaintRecordingMark(painter);
 }

@@ -49,11 +49,14 @@ void CTabScope::ShowRecording(const CXYSeries& series, ReadingUnit unit, const Q
     m_recordView.FitAll();
     m_drag = Drag::None;
     ClearCursors();
+    // As every page shows a recording: the mark, no live digits, the file's unit.
+    BeginRecording(unit);
 }
 
 void CTabScope::EndRecording() {
     if (m_recording == nullptr)
         return;
+    CDisplayPageBase::EndRecording();
     m_recording = nullptr;
     m_overlay = nullptr;
     m_overlayName.clear();
@@ -172,8 +175,11 @@ void CTabScope::PlaceUseRangeButton() {
     const QFontMetrics metrics(ChartFont(), this);
     const QRect box = ReadoutBox(size(), metrics);
     const PlotRect plot = Plot();
-    // Shown only while the box fits inside the plot.
-    if (box.isNull() || box.top() <= plot.top || box.left() <= plot.left) {
+    // Shown only while the box fits inside the plot, and for a recording: its range is what
+    // the replay hands to Averaging, Histogram and Statistics (a live trace's cursors only
+    // measure).
+    if (m_recording == nullptr || box.isNull() || box.top() <= plot.top ||
+        box.left() <= plot.left) {
         m_useRange->hide();
         return;
     }

@@ -136,13 +136,12 @@ TEST(TabScopeCursors, ACursorDraggedBackToItsEdgeOrEscapeRemovesIt) {
     const double middle = plot.center().y();
     QSignalSpy moved(&d.page, &CTabScope::cursorMoved);
     d.PlaceCursors(plot.left() + 150.0, plot.left() + 350.0);
-    ASSERT_TRUE(d.page.UseRangeButton()->isVisibleTo(&d.page));
+    ASSERT_FALSE(d.page.ReadoutRows().isEmpty());
     // Taken by its line and put back out at the left edge.
     d.Drag(QPointF(plot.left() + 151.0, middle), QPointF(plot.left() - 10.0, middle));
     EXPECT_FALSE(d.page.CursorTime(0));
     EXPECT_TRUE(d.page.CursorTime(1));
     EXPECT_TRUE(std::isnan(moved.last().at(0).toDouble()));
-    EXPECT_FALSE(d.page.UseRangeButton()->isVisibleTo(&d.page));
     EXPECT_TRUE(d.page.ReadoutRows().isEmpty());
     // B dragged over to the left edge is not at its own edge: it stays, at the plot's start.
     d.Drag(QPointF(plot.left() + 350.0, middle), QPointF(plot.left() - 30.0, middle));
@@ -157,11 +156,27 @@ TEST(TabScopeCursors, ACursorDraggedBackToItsEdgeOrEscapeRemovesIt) {
     EXPECT_FALSE(d.page.CursorTime(1));
 }
 
-TEST(TabScopeCursors, UseRangeEmitsTheCursorsTimesInOrder) {
+// A recorded file's series as the replay builds it: readings from t = 0.
+CXYSeries RecordingOf(int readings, double step, float (*value)(std::size_t)) {
+    CXYSeries series(1e6);
+    for (int i = 0; i < readings; ++i)
+        series.Add(i * step, value(static_cast<std::size_t>(i)));
+    return series;
+}
+
+// A live trace's cursors only measure; on a recording "Use Range" hands their times over.
+TEST(TabScopeCursors, UseRangeEmitsTheCursorsTimesInOrderOnARecording) {
     ScopeDriver d;
     d.Stream(100, 30'000);
     const QRect plot = d.PlotArea();
     QSignalSpy chosen(&d.page, &CTabScope::rangeChosen);
+    d.PlaceCursors(plot.left() + 400.0, plot.left() + 120.0);
+    ASSERT_TRUE(d.page.CursorTime(0) && d.page.CursorTime(1));
+    EXPECT_FALSE(d.page.UseRangeButton()->isVisibleTo(&d.page));
+
+    const CXYSeries recording =
+        RecordingOf(3000, 0.01, [](std::size_t i) { return 0.5f + 0.01f * float(i % 7); });
+    d.page.ShowRecording(recording, ReadingUnit::Watt);
     EXPECT_FALSE(d.page.UseRangeButton()->isVisibleTo(&d.page));
     // A taken far to the right, B to the left of it.
     d.PlaceCursors(plot.left() + 400.0, plot.left() + 120.0);
@@ -177,13 +192,6 @@ TEST(TabScopeCursors, UseRangeEmitsTheCursorsTimesInOrder) {
     EXPECT_EQ(chosen.at(0).at(1).toDouble(), a);
 }
 
-// A recorded file's series as the replay builds it: readings from t = 0.
-CXYSeries RecordingOf(int readings, double step, float (*value)(std::size_t)) {
-    CXYSeries series(1e6);
-    for (int i = 0; i < readings; ++i)
-        series.Add(i * step, value(static_cast<std::size_t>(i)));
-    return series;
-}
 
 TEST(TabScopeReplay, ARecordingIgnoresLiveReadingsAndTheLiveTraceComesBackUnchanged) {
     ScopeDriver d;
