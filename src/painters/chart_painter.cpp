@@ -66,6 +66,11 @@ int TimeLabelDecimals(double first, double last) {
     const double step = std::fabs(last - first) / 5.0;
     if (!(step > 0.0) || !std::isfinite(step))
         return 1;
+    // Labels 100 s apart and more (a night's file) need no tenths: "6480 sec", not
+    // "6480.1 sec", and the last one stays on the page.
+    constexpr double kWholeSecondsStep = 100.0;
+    if (step >= kWholeSecondsStep)
+        return 0;
     return std::clamp(static_cast<int>(std::ceil(-std::log10(step) - 1e-9)), 1, 6);
 }
 

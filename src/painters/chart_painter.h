@@ -56,7 +56,7 @@ void DrawGridAt(QPainter& painter, const PlotRect& plot, const QList<int>& colum
                 const QList<int>& rows);
 // The decimals of the time labels of a window from `first` to `last`: the fewest that tell
 // two labels a fifth of the window apart (a zoomed scope may show a few milliseconds), at
-// least one, at most six.
+// least one, at most six; none for labels 100 s apart or more (a night's file).
 int TimeLabelDecimals(double first, double last);
 // "12.5 sec" with `decimals` decimals; a time that rounds to zero reads "0 sec".
 QString TimeLabelText(double t, int decimals);

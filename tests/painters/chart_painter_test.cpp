@@ -196,7 +196,8 @@ TEST(ChartPainter, RowsOfValuesWithAnEmptyOrNonFiniteRangeSitMidHeight) {
 
 TEST(ChartPainter, TimeLabelsTakeTheDecimalsTheirWindowNeeds) {
     // The labels a fifth of the window apart: a zoomed scope's few milliseconds still tell
-    // every label from its neighbour; a wide window keeps one decimal; zero reads "0".
+    // every label from its neighbour; a wide window keeps one decimal, one of hours none; zero
+    // reads "0".
     const struct {
         double first;
         double last;
@@ -213,6 +214,10 @@ TEST(ChartPainter, TimeLabelsTakeTheDecimalsTheirWindowNeeds) {
         {-0.002,
          0.003,
          {"-0.002 sec", "-0.001 sec", "0 sec", "0.001 sec", "0.002 sec", "0.003 sec"}},
+        // A night: whole seconds.
+        {0.1,
+         32400.0,
+         {"0 sec", "6480 sec", "12960 sec", "19440 sec", "25920 sec", "32400 sec"}},
     };
     for (const auto& c : cases) {
         const QImage image = ChartLabels::DrawOn([&](QPainter& painter) {
