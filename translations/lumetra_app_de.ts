@@ -294,16 +294,16 @@ mit der Font-Ausnahme.</translation>
         <translation>Statistik</translation>
     </message>
     <message>
-        <source>English</source>
-        <translation>Englisch</translation>
+        <source>&amp;English</source>
+        <translation>&amp;Englisch</translation>
     </message>
     <message>
-        <source>German</source>
-        <translation>Deutsch</translation>
+        <source>&amp;German</source>
+        <translation>&amp;Deutsch</translation>
     </message>
     <message>
-        <source>French</source>
-        <translation>Französisch</translation>
+        <source>&amp;French</source>
+        <translation>&amp;Französisch</translation>
     </message>
     <message>
         <source>The acquisition ended: %1 is complete, with %2 samples.</source>

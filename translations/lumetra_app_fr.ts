@@ -294,16 +294,16 @@ avec l&apos;exception pour les polices.</translation>
         <translation>Statistiques</translation>
     </message>
     <message>
-        <source>English</source>
-        <translation>Anglais</translation>
+        <source>&amp;English</source>
+        <translation>&amp;Anglais</translation>
     </message>
     <message>
-        <source>German</source>
-        <translation>Allemand</translation>
+        <source>&amp;German</source>
+        <translation>A&amp;llemand</translation>
     </message>
     <message>
-        <source>French</source>
-        <translation>Français</translation>
+        <source>&amp;French</source>
+        <translation>&amp;Français</translation>
     </message>
     <message>
         <source>The acquisition ended: %1 is complete, with %2 samples.</source>

@@ -80,10 +80,15 @@ const char* const kPageNames[] = {
     QT_TRANSLATE_NOOP("CMainFrame", "Real Time"), QT_TRANSLATE_NOOP("CMainFrame", "Scope"),
     QT_TRANSLATE_NOOP("CMainFrame", "Needle"),    QT_TRANSLATE_NOOP("CMainFrame", "Averaging"),
     QT_TRANSLATE_NOOP("CMainFrame", "Histogram"), QT_TRANSLATE_NOOP("CMainFrame", "Statistics")};
-// The names of LanguageCommands(), shown in the File menu's Language entries.
-[[maybe_unused]] const char* const kLanguageNames[] = {QT_TRANSLATE_NOOP("CMainFrame", "English"),
-                                                       QT_TRANSLATE_NOOP("CMainFrame", "German"),
-                                                       QT_TRANSLATE_NOOP("CMainFrame", "French")};
+// The File menu's Language entries, with a letter each, so that the keyboard picks them.
+struct LanguageEntryText {
+    int languageId;
+    const char* text;
+};
+constexpr LanguageEntryText kLanguageEntries[] = {
+    {kLanguageEnglish, QT_TRANSLATE_NOOP("CMainFrame", "&English")},
+    {kLanguageGerman, QT_TRANSLATE_NOOP("CMainFrame", "&German")},
+    {kLanguageFrench, QT_TRANSLATE_NOOP("CMainFrame", "&French")}};
 constexpr int kLookSilver = 217;
 
 } // namespace
@@ -438,9 +443,9 @@ void CMainFrame::RetranslateUi() {
     SetConnectCommandDisconnects(connectDisconnects_);
     languageMenu_->setTitle(tr("&Language"));
     for (QAction* entry : languageMenu_->actions())
-        for (const LanguageCommand& command : LanguageCommands())
-            if (entry->data().toInt() == command.languageId)
-                entry->setText(tr(command.name));
+        for (const LanguageEntryText& language : kLanguageEntries)
+            if (entry->data().toInt() == language.languageId)
+                entry->setText(tr(language.text));
     serverAction_->setText(tr("Instru&ment Server"));
     reconnectAction_->setText(tr("Reconnect by Itsel&f"));
     for (const CommandKey& command : CommandKeys())
