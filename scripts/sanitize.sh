@@ -81,10 +81,11 @@ fi
 if [ $run_tsan -eq 1 ]; then
   tsan_dir=${LUMETRA_TSAN_BUILD_DIR:-build-tsan}
   # The tests whose code runs on more than one thread: reader thread, monitor, sessions,
-  # the histogram's worker, the acquisition recorder.
+  # the histogram's worker, the acquisition recorder, and (beside the recorder's tests, run
+  # with them in their folder) the worker that reads a recorded file again.
   tsan_tests=(record:test_record link_transport:test_link_transport link_monitor:test_link_monitor
     link_session:test_link_session model:test_histogram_worker)
-  tsan_targets=()
+  tsan_targets=(test_replay)
   for t in "${tsan_tests[@]}"; do tsan_targets+=("${t#*:}"); done
   export TSAN_OPTIONS="suppressions=$supp_dir/tsan.supp:halt_on_error=1:second_deadlock_stack=1:history_size=4"
   if step "TSan configure ($tsan_dir)" configure "$tsan_dir" "-fsanitize=thread" &&
