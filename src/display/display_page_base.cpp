@@ -184,6 +184,7 @@ QString CDisplayPageBase::HeldUnitText() const {
 
 void CDisplayPageBase::BeginRecording(ReadingUnit unit) {
     m_showsRecording = true;
+    m_liveRange = false;
     m_recordingUnit = unit;
     update(); // at once: the refresh may not be running, and a recording needs no monitor
 }
@@ -192,6 +193,7 @@ void CDisplayPageBase::EndRecording() {
     if (!m_showsRecording)
         return;
     m_showsRecording = false;
+    m_liveRange = false;
     m_recordingUnit = ReadingUnit::None;
     OnRecordingEnded();
     update();
@@ -210,9 +212,20 @@ QString CDisplayPageBase::RecordedReadoutText(const std::optional<Reading>& read
     return ReadoutTextIn(reading->IsOverRange() ? kOverRangeValue : reading->value, dbm, unit);
 }
 
+void CDisplayPageBase::MarkAsLiveRange() {
+    if (!m_showsRecording)
+        return;
+    m_liveRange = true;
+    update();
+}
+
+QString CDisplayPageBase::RecordingMarkText() const {
+    return m_liveRange ? RecordingTexts::Range() : RecordingTexts::Recording();
+}
+
 void CDisplayPageBase::PaintRecordingMark(QPainter& painter) const {
     if (m_showsRecording)
-        DrawRecordingMark(painter);
+        DrawRecordingMark(painter, RecordingMarkText());
 }
 
 void CDisplayPageBase::paintEvent(QPaintEvent*) {

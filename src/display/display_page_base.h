@@ -101,6 +101,12 @@ public:
     bool ShowsRecording() const { return m_showsRecording; }
     // Back to the live picture, as the readings have left it by now; nothing while live.
     void EndRecording();
+    // What the page shows in place of the readings is a stretch of the live trace (the Scope's
+    // Use Range), not a file: the mark reads "Range". Called after the page's ShowRecorded...
+    // (each of which marks a recording again); nothing while live.
+    void MarkAsLiveRange();
+    // The mark's word in the language in use: "Recording", or "Range" for a live stretch.
+    QString RecordingMarkText() const;
 
     // The page's picture at `size`, without its toolbar buttons: the screen, an exported PNG
     // or SVG and the report all paint through here, so they show the same thing. The page's
@@ -194,5 +200,6 @@ private:
     int m_mode = 6;
     ReadingUnit m_heldUnit = ReadingUnit::None; // of the readings the page holds
     bool m_showsRecording = false;
+    bool m_liveRange = false; // the mark reads "Range"
     ReadingUnit m_recordingUnit = ReadingUnit::None;
 };

@@ -18,15 +18,15 @@ QFont MarkFont() {
 
 } // namespace
 
-QRect RecordingMarkRect(const QPaintDevice* device) {
+QRect RecordingMarkRect(const QPaintDevice* device, const QString& word) {
     const QFontMetrics metrics(MarkFont(), device);
-    const QSize text(metrics.horizontalAdvance(RecordingTexts::Recording()), metrics.height());
+    const QSize text(metrics.horizontalAdvance(word), metrics.height());
     return {RecordingMark::kMargin, RecordingMark::kMargin,
             text.width() + 2 * RecordingMark::kPadding, text.height() + RecordingMark::kPadding};
 }
 
-void DrawRecordingMark(QPainter& painter) {
-    const QRect rect = RecordingMarkRect(painter.device());
+void DrawRecordingMark(QPainter& painter, const QString& word) {
+    const QRect rect = RecordingMarkRect(painter.device(), word);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     // A dark inside, so the word reads over a bar, a needle or a value.
@@ -34,6 +34,6 @@ void DrawRecordingMark(QPainter& painter) {
     painter.setBrush(QColor(0, 13, 25));
     painter.drawRoundedRect(QRectF(rect).adjusted(1, 1, -1, -1), 4, 4);
     painter.setFont(MarkFont());
-    painter.drawText(rect, Qt::AlignCenter | Qt::TextDontClip, RecordingTexts::Recording());
+    painter.drawText(rect, Qt::AlignCenter | Qt::TextDontClip, word);
     painter.restore();
 }

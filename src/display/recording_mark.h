@@ -3,6 +3,9 @@
 
 #include <QColor>
 #include <QRect>
+#include <QString>
+
+#include "recording_texts.h"
 
 class QPaintDevice;
 class QPainter;
@@ -19,6 +22,7 @@ constexpr int kPointSize = 11;
 } // namespace RecordingMark
 
 // Where the tag lies on `device` (the word's size in pixels follows its resolution).
-QRect RecordingMarkRect(const QPaintDevice* device);
-// Paints the tag; the painter's state is left as it was.
-void DrawRecordingMark(QPainter& painter);
+QRect RecordingMarkRect(const QPaintDevice* device,
+                        const QString& word = RecordingTexts::Recording());
+// Paints the tag with `word`; the painter's state is left as it was.
+void DrawRecordingMark(QPainter& painter, const QString& word = RecordingTexts::Recording());

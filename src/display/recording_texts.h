@@ -8,6 +8,8 @@
 namespace RecordingTexts {
 // The mark every page paints while it shows a recording.
 QString Recording();
+// The mark while the pages show a stretch of the live trace instead (the Scope's Use Range).
+QString Range();
 // What the Real Time and Needle pages show at a moment of the file before any value.
 QString NoValue();
 } // namespace RecordingTexts

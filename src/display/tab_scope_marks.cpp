@@ -175,11 +175,9 @@ void CTabScope::PlaceUseRangeButton() {
     const QFontMetrics metrics(ChartFont(), this);
     const QRect box = ReadoutBox(size(), metrics);
     const PlotRect plot = Plot();
-    // Shown only while the box fits inside the plot, and for a recording: its range is what
-    // the replay hands to Averaging, Histogram and Statistics (a live trace's cursors only
-    // measure).
-    if (m_recording == nullptr || box.isNull() || box.top() <= plot.top ||
-        box.left() <= plot.left) {
+    // Shown only while the box fits inside the plot: its range is what Averaging, Histogram
+    // and Statistics then show, of a recording or of the live trace.
+    if (box.isNull() || box.top() <= plot.top || box.left() <= plot.left) {
         m_useRange->hide();
         return;
     }

@@ -48,6 +48,17 @@ std::uint64_t CAcquisitionReplay::ComputeFigures(std::shared_ptr<const Acquisiti
     return Queue(std::move(job));
 }
 
+std::uint64_t CAcquisitionReplay::ComputeHeldFigures(std::shared_ptr<const HeldRange> range,
+                                                     const AcquisitionPageSettings& settings,
+                                                     HeldFiguresHandler done) {
+    Job job;
+    job.run = [this, range, settings, done](const std::atomic<bool>& cancel) {
+        done(RunningJob(), ComputeHeldRangeFigures(*range, settings, &cancel));
+    };
+    job.cancelled = [this, done] { done(RunningJob(), nullptr); };
+    return Queue(std::move(job));
+}
+
 std::uint64_t CAcquisitionReplay::Queue(Job job) {
     std::uint64_t id = 0;
     {

@@ -14,6 +14,7 @@
 
 #include "acquisition_page_figures.h"
 #include "acquisition_scan.h"
+#include "held_range_figures.h"
 
 // Opens acquisition files again and computes the pages' figures of their stretches on a
 // thread of its own, one job at a time, so that the window never waits on a file of a night:
@@ -40,6 +41,13 @@ public:
     std::uint64_t ComputeFigures(std::shared_ptr<const AcquisitionOverview> file, double from,
                                  double to, const AcquisitionPageSettings& settings,
                                  FiguresHandler done);
+    // The figures of a stretch of the live trace (ComputeHeldRangeFigures); null when
+    // cancelled.
+    using HeldFiguresHandler =
+        std::function<void(std::uint64_t job, std::unique_ptr<AcquisitionPageFigures>)>;
+    std::uint64_t ComputeHeldFigures(std::shared_ptr<const HeldRange> range,
+                                     const AcquisitionPageSettings& settings,
+                                     HeldFiguresHandler done);
     // The job under way and those waiting end without a result.
     void Cancel();
 

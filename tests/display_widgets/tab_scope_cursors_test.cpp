@@ -164,34 +164,38 @@ CXYSeries RecordingOf(int readings, double step, float (*value)(std::size_t)) {
     return series;
 }
 
-// A live trace's cursors only measure; on a recording "Use Range" hands their times over.
-TEST(TabScopeCursors, UseRangeEmitsTheCursorsTimesInOrderOnARecording) {
-    ScopeDriver d;
-    d.Stream(100, 30'000);
-    const QRect plot = d.PlotArea();
-    QSignalSpy chosen(&d.page, &CTabScope::rangeChosen);
-    d.PlaceCursors(plot.left() + 400.0, plot.left() + 120.0);
-    ASSERT_TRUE(d.page.CursorTime(0) && d.page.CursorTime(1));
-    EXPECT_FALSE(d.page.UseRangeButton()->isVisibleTo(&d.page));
-
-    const CXYSeries recording =
-        RecordingOf(3000, 0.01, [](std::size_t i) { return 0.5f + 0.01f * float(i % 7); });
-    d.page.ShowRecording(recording, ReadingUnit::Watt);
-    EXPECT_FALSE(d.page.UseRangeButton()->isVisibleTo(&d.page));
-    // A taken far to the right, B to the left of it.
-    d.PlaceCursors(plot.left() + 400.0, plot.left() + 120.0);
-    const double a = *d.page.CursorTime(0);
-    const double b = *d.page.CursorTime(1);
-    ASSERT_GT(a, b);
-    QPushButton* button = d.page.UseRangeButton();
-    ASSERT_TRUE(button->isVisibleTo(&d.page));
-    EXPECT_TRUE(d.page.rect().contains(button->geometry()));
-    button->click();
-    ASSERT_EQ(chosen.size(), 1);
-    EXPECT_EQ(chosen.at(0).at(0).toDouble(), b);
-    EXPECT_EQ(chosen.at(0).at(1).toDouble(), a);
+// "Use Range" hands the cursors' times over, earlier first, on the live trace as on a
+// recording; the button appears only once both cursors are placed.
+TEST(TabScopeCursors, UseRangeEmitsTheCursorsTimesInOrderLiveAndOnARecording) {
+    for (const bool recorded : {false, true}) {
+        SCOPED_TRACE(recorded ? "recording" : "live");
+        ScopeDriver d;
+        d.Stream(100, 30'000);
+        const CXYSeries recording =
+            RecordingOf(3000, 0.01, [](std::size_t i) { return 0.5f + 0.01f * float(i % 7); });
+        if (recorded)
+            d.page.ShowRecording(recording, ReadingUnit::Watt);
+        const QRect plot = d.PlotArea();
+        QSignalSpy chosen(&d.page, &CTabScope::rangeChosen);
+        QPushButton* button = d.page.UseRangeButton();
+        EXPECT_FALSE(button->isVisibleTo(&d.page));
+        // A taken far to the right, B to the left of it.
+        d.PlaceCursors(plot.left() + 400.0, plot.left() + 120.0);
+        ASSERT_TRUE(d.page.CursorTime(0) && d.page.CursorTime(1));
+        const double a = *d.page.CursorTime(0);
+        const double b = *d.page.CursorTime(1);
+        ASSERT_GT(a, b);
+        ASSERT_TRUE(button->isVisibleTo(&d.page));
+        EXPECT_TRUE(d.page.rect().contains(button->geometry()));
+        button->click();
+        ASSERT_EQ(chosen.size(), 1);
+        EXPECT_EQ(chosen.at(0).at(0).toDouble(), b);
+        EXPECT_EQ(chosen.at(0).at(1).toDouble(), a);
+        // Without both cursors there is no range to hand over.
+        d.page.ClearCursors();
+        EXPECT_FALSE(button->isVisibleTo(&d.page));
+    }
 }
-
 
 TEST(TabScopeReplay, ARecordingIgnoresLiveReadingsAndTheLiveTraceComesBackUnchanged) {
     ScopeDriver d;
