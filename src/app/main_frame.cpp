@@ -34,6 +34,8 @@
 #include "replay_banner.h"
 #include "replay_control.h"
 #include "replay_drop.h"
+#include "replay_live_banner.h"
+#include "replay_live_range.h"
 #include "replay_pages.h"
 #include "replay_recent.h"
 #include "ribbon_bar.h"
@@ -737,22 +739,10 @@ void CMainFrame::BuildReplay(CSettingsHost* settingsHost) {
     replayControl_ = new CReplayControl(this, settingsHost->Prompt(),
                                         [this] { return PageFigureSettings(); }, this);
     // Its own row below the reconnection's banner, across the window as that one is.
-    replayBar_ = new QToolBar(this);
-    replayBar_->setObjectName(QStringLiteral("replayBar"));
-    replayBar_->setMovable(false);
-    replayBar_->setFloatable(false);
-    replayBar_->toggleViewAction()->setVisible(false);
-    replayBar_->setStyleSheet(QStringLiteral("QToolBar { border: 0; padding: 0; }"));
-    auto* holder = new QWidget(replayBar_);
-    holder->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    auto* layout = new QHBoxLayout(holder);
-    layout->setContentsMargins(0, 0, 0, 0);
+    QWidget* holder = nullptr;
+    replayBar_ = BannerRow(QStringLiteral("replayBar"), holder);
     replayBanner_ = new CReplayBanner(holder);
-    layout->addWidget(replayBanner_);
-    replayBar_->addWidget(holder);
-    addToolBarBreak(Qt::TopToolBarArea);
-    addToolBar(Qt::TopToolBarArea, replayBar_);
-    replayBar_->hide();
+    holder->layout()->addWidget(replayBanner_);
 
     CReplayControl* replay = replayControl_;
     connect(replay, &CReplayControl::recordingOpened, this,
@@ -781,11 +771,49 @@ void CMainFrame::BuildReplay(CSettingsHost* settingsHost) {
     connect(replayBanner_, &CReplayBanner::playheadDropped, replay, &CReplayControl::SeekTo);
 
     replayPages_ = new CReplayPages(
-        *replay, {realTime_, scope_, needle_, averaging_, histogram_, statistics_}, this);
+        *replay, {realTime_, scope_, needle_, averaging_, histogram_, statistics_},
+        [this] { return PageFigureSettings(); }, this);
+    BuildLiveRangeBar();
 
     recentMenu_ = new CReplayRecentMenu(this);
     connect(recentMenu_, &CReplayRecentMenu::fileChosen, replay, &CReplayControl::Open);
     setAcceptDrops(true);
+}
+
+QToolBar* CMainFrame::BannerRow(const QString& name, QWidget*& holder) {
+    auto* bar = new QToolBar(this);
+    bar->setObjectName(name);
+    bar->setMovable(false);
+    bar->setFloatable(false);
+    bar->toggleViewAction()->setVisible(false);
+    bar->setStyleSheet(QStringLiteral("QToolBar { border: 0; padding: 0; }"));
+    holder = new QWidget(bar);
+    holder->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    auto* layout = new QHBoxLayout(holder);
+    layout->setContentsMargins(0, 0, 0, 0);
+    bar->addWidget(holder);
+    addToolBarBreak(Qt::TopToolBarArea);
+    addToolBar(Qt::TopToolBarArea, bar);
+    bar->hide();
+    return bar;
+}
+
+void CMainFrame::BuildLiveRangeBar() {
+    QWidget* holder = nullptr;
+    liveBar_ = BannerRow(QStringLiteral("liveRangeBar"), holder);
+    liveBanner_ = new CReplayLiveBanner(holder);
+    holder->layout()->addWidget(liveBanner_);
+    CReplayLiveRange& live = replayPages_->LiveRange();
+    connect(&live, &CReplayLiveRange::stretchShown, this, [this](const LiveStretch& stretch) {
+        liveBanner_->ShowStretch(stretch);
+        liveBar_->show();
+    });
+    connect(&live, &CReplayLiveRange::ended, liveBar_, &QToolBar::hide);
+    connect(liveBanner_, &CReplayLiveBanner::backRequested, &live, &CReplayLiveRange::End);
+}
+
+CReplayLiveRange& CMainFrame::LiveRange() {
+    return replayPages_->LiveRange();
 }
 
 AcquisitionPageSettings CMainFrame::PageFigureSettings() const {

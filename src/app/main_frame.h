@@ -18,6 +18,8 @@ class CPC_LUMETRA_View;
 class CReconnectBanner;
 class CReplayBanner;
 class CReplayControl;
+class CReplayLiveBanner;
+class CReplayLiveRange;
 class CReplayPages;
 class CReplayRecentMenu;
 class QAction;
@@ -88,6 +90,10 @@ public:
     CReplayControl& Replay() { return *replayControl_; }
     CReplayBanner* ReplayBanner() const { return replayBanner_; }
     CReplayRecentMenu* RecentAcquisitionsMenu() const { return recentMenu_; }
+    // A stretch of the live trace on Averaging, Histogram and Statistics (the Scope's Use
+    // Range while no file is shown), and its banner.
+    CReplayLiveRange& LiveRange();
+    CReplayLiveBanner* LiveRangeBanner() const { return liveBanner_; }
     // The Histogram and Averaging pages' settings, as their Set Display pages show them.
     AcquisitionPageSettings PageFigureSettings() const;
 
@@ -170,6 +176,11 @@ private:
     void BuildReconnectBanner();
     // The replay's banner below the reconnection's, and its control.
     void BuildReplay(CSettingsHost* settingsHost);
+    // A row of its own below the ribbon and the banners before it, hidden; `holder` is the
+    // widget across it that takes the banner.
+    QToolBar* BannerRow(const QString& name, QWidget*& holder);
+    // The banner of a live stretch (Use Range on the live trace), below the replay's.
+    void BuildLiveRangeBar();
     // The keys of the commands, their File menu entries, the page keys and Space.
     void InstallCommandKeys();
     RunProgress AcquisitionProgressNow() const;
@@ -207,6 +218,8 @@ private:
     QToolBar* replayBar_ = nullptr;
     CReplayRecentMenu* recentMenu_ = nullptr;
     CReplayPages* replayPages_ = nullptr; // the file on the pages while a replay is open
+    CReplayLiveBanner* liveBanner_ = nullptr;
+    QToolBar* liveBar_ = nullptr;
     QHash<int, QAction*> commandActions_; // File menu entries of the ribbon's commands
     QLabel* runPane_ = nullptr;
     QProgressBar* runBar_ = nullptr;

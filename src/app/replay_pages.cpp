@@ -6,6 +6,7 @@
 #include <QFileInfo>
 
 #include "replay_control.h"
+#include "replay_live_range.h"
 #include "tab_averaging.h"
 #include "tab_histogram.h"
 #include "tab_needle.h"
@@ -13,8 +14,11 @@
 #include "tab_scope.h"
 #include "tab_statistics.h"
 
-CReplayPages::CReplayPages(CReplayControl& replay, const ReplayPageSet& pages, QObject* parent)
-    : QObject(parent), replay_(replay), pages_(pages) {
+CReplayPages::CReplayPages(CReplayControl& replay, const ReplayPageSet& pages,
+                           std::function<AcquisitionPageSettings()> settings, QObject* parent)
+    : QObject(parent), replay_(replay), pages_(pages),
+      live_(new CReplayLiveRange(pages.scope, pages.averaging, pages.histogram, pages.statistics,
+                                 std::move(settings), this)) {
     connect(&replay_, &CReplayControl::recordingOpened, this, &CReplayPages::OnOpened);
     connect(&replay_, &CReplayControl::overlayOpened, this, &CReplayPages::OnOverlay);
     connect(&replay_, &CReplayControl::figuresReady, this, &CReplayPages::OnFigures);
@@ -24,11 +28,13 @@ CReplayPages::CReplayPages(CReplayControl& replay, const ReplayPageSet& pages, Q
             pages_.scope->SetPlayhead(t);
     });
     connect(&replay_, &CReplayControl::recordingClosed, this, &CReplayPages::OnClosed);
-    // The Scope's cursors drive the replay while it shows a file (live, the range and the
-    // cursor are the Scope's own).
+    // The Scope's cursors drive the replay while it shows a file; live, Use Range shows a
+    // stretch of the live trace (the cursor is the Scope's own).
     connect(pages_.scope, &CTabScope::rangeChosen, this, [this](double t0, double t1) {
         if (Showing())
             replay_.UseRange(t0, t1);
+        else
+            live_->Show(t0, t1);
     });
     connect(pages_.scope, &CTabScope::cursorMoved, this, [this](double t) {
         if (Showing() && std::isfinite(t))
@@ -37,6 +43,7 @@ CReplayPages::CReplayPages(CReplayControl& replay, const ReplayPageSet& pages, Q
 }
 
 void CReplayPages::OnOpened(std::shared_ptr<const AcquisitionOverview> file) {
+    live_->End();
     // The page draws the series in place: it must outlive the drawing, so the old file goes
     // only after the page has the new one.
     pages_.scope->ShowRecording(file->series, file->unit, QFileInfo(file->path).fileName());

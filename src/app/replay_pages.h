@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -11,6 +12,7 @@
 #include "reading.h"
 
 class CReplayControl;
+class CReplayLiveRange;
 class CTabAveraging;
 class CTabHistogram;
 class CTabNeedle;
@@ -33,13 +35,17 @@ struct ReplayPageSet {
 // the cursors; Averaging, Histogram and Statistics show the figures of the stretch chosen;
 // Real Time and Needle the reading at the playhead or the first cursor. It keeps the files
 // alive while a page draws them. When the replay ends, every page goes back to its live
-// readings.
+// readings. While no file is shown, "Use Range" shows a stretch of the live trace on
+// Averaging, Histogram and Statistics (CReplayLiveRange); opening a file ends it first.
 class CReplayPages : public QObject {
     Q_OBJECT
 public:
-    CReplayPages(CReplayControl& replay, const ReplayPageSet& pages, QObject* parent = nullptr);
+    // `settings` gives the Histogram and Averaging pages' settings of a live stretch's figures.
+    CReplayPages(CReplayControl& replay, const ReplayPageSet& pages,
+                 std::function<AcquisitionPageSettings()> settings, QObject* parent = nullptr);
 
     bool Showing() const { return file_ != nullptr; }
+    CReplayLiveRange& LiveRange() { return *live_; }
 
 private:
     void OnOpened(std::shared_ptr<const AcquisitionOverview> file);
@@ -50,6 +56,7 @@ private:
 
     CReplayControl& replay_;
     ReplayPageSet pages_;
+    CReplayLiveRange* live_ = nullptr;
     std::shared_ptr<const AcquisitionOverview> file_;
     std::shared_ptr<const AcquisitionOverview> overlay_;
 };
