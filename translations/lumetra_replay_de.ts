@@ -98,6 +98,29 @@
     </message>
 </context>
 <context>
+    <name>CReplayLiveBanner</name>
+    <message>
+        <source>Averaging, Histogram and Statistics show %1 s to %2 s of the live trace (1 reading)</source>
+        <translation>Mittelung, Histogramm und Statistik zeigen %1 s bis %2 s der laufenden Kurve (1 Messwert)</translation>
+    </message>
+    <message>
+        <source>Averaging, Histogram and Statistics show %1 s to %2 s of the live trace (%3 readings)</source>
+        <translation>Mittelung, Histogramm und Statistik zeigen %1 s bis %2 s der laufenden Kurve (%3 Messwerte)</translation>
+    </message>
+    <message>
+        <source>%1 older readings in it are left out: the trace keeps them only folded together</source>
+        <translation>%1 ältere Messwerte darin fehlen: die Kurve hält sie nur zusammengefasst</translation>
+    </message>
+    <message>
+        <source>Back to Live</source>
+        <translation>Zurück zur Live-Anzeige</translation>
+    </message>
+    <message>
+        <source>Averaging, Histogram and Statistics show the live readings again</source>
+        <translation>Mittelung, Histogramm und Statistik zeigen wieder die laufenden Messwerte</translation>
+    </message>
+</context>
+<context>
     <name>CReplayRecentMenu</name>
     <message>
         <source>No acquisition opened yet</source>

@@ -98,6 +98,29 @@
     </message>
 </context>
 <context>
+    <name>CReplayLiveBanner</name>
+    <message>
+        <source>Averaging, Histogram and Statistics show %1 s to %2 s of the live trace (1 reading)</source>
+        <translation>Moyennage, Histogramme et Statistiques montrent %1 s à %2 s de la courbe en direct (1 mesure)</translation>
+    </message>
+    <message>
+        <source>Averaging, Histogram and Statistics show %1 s to %2 s of the live trace (%3 readings)</source>
+        <translation>Moyennage, Histogramme et Statistiques montrent %1 s à %2 s de la courbe en direct (%3 mesures)</translation>
+    </message>
+    <message>
+        <source>%1 older readings in it are left out: the trace keeps them only folded together</source>
+        <translation>%1 mesures plus anciennes en sont exclues&#xa0;: la courbe ne les garde que regroupées</translation>
+    </message>
+    <message>
+        <source>Back to Live</source>
+        <translation>Retour au direct</translation>
+    </message>
+    <message>
+        <source>Averaging, Histogram and Statistics show the live readings again</source>
+        <translation>Moyennage, Histogramme et Statistiques montrent de nouveau les mesures en direct</translation>
+    </message>
+</context>
+<context>
     <name>CReplayRecentMenu</name>
     <message>
         <source>No acquisition opened yet</source>

@@ -11,5 +11,10 @@
         <source>—</source>
         <translation>—</translation>
     </message>
+    <message>
+        <source>Range</source>
+        <comment>the mark of a stretch of the live trace</comment>
+        <translation>Plage</translation>
+    </message>
 </context>
 </TS>

@@ -13,6 +13,7 @@
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QPushButton>
 #include <QSet>
@@ -29,6 +30,9 @@
 #include "recorded_acquisition.h"
 #include "replay_banner.h"
 #include "replay_control.h"
+#include "replay_live_banner.h"
+#include "replay_live_range.h"
+#include "tab_scope.h"
 
 namespace {
 
@@ -159,6 +163,17 @@ TEST(WindowTranslations, EveryTextOfTheWindowFollowsTheLanguageAtOnce) {
     const QString englishLanguageMenu = frame.LanguageMenu()->title();
     ASSERT_TRUE(german.contains(englishLanguageMenu)) << englishLanguageMenu.toStdString();
 
+    // A stretch of the live trace on the pages: its banner's texts follow. Opening the file
+    // below ends the stretch and hides the banner, which keeps its texts (hidden widgets are
+    // checked too).
+    emit frame.ScopePage()->rangeChosen(10.83, 18.59);
+    ASSERT_TRUE(PumpUntil([&] { return frame.LiveRange().Showing(); }));
+    ASSERT_TRUE(frame.LiveRangeBanner()->isVisibleTo(&frame));
+    ASSERT_TRUE(german.contains(frame.LiveRangeBanner()->BackButton()->text()));
+    ASSERT_TRUE(german.contains(QStringLiteral("Averaging, Histogram and Statistics show %1 s to "
+                                               "%2 s of the live trace (%3 readings)")));
+    ASSERT_FALSE(StaleTexts(frame.LiveRangeBanner(), german).isEmpty());
+
     // A recording shown again, with a second one compared: its banner's texts follow too.
     QTemporaryDir dir;
     RecordingPlan plan;
@@ -206,6 +221,12 @@ TEST(WindowTranslations, EveryTextOfTheWindowFollowsTheLanguageAtOnce) {
         QStringLiteral("Wiedergabe: first.acq (LM-25-PY, 4711, aufgezeichnet am 14. Dez")))
         << frame.ReplayBanner()->Text().toStdString();
     EXPECT_EQ(frame.ReplayBanner()->OverlayText(), QStringLiteral("Verglichen mit second.acq"));
+    // Its numbers as the replay's banner writes them, in the machine's locale.
+    const QLocale locale;
+    EXPECT_EQ(frame.LiveRangeBanner()->Text(),
+              QStringLiteral("Mittelung, Histogramm und Statistik zeigen %1 s bis %2 s der "
+                             "laufenden Kurve (0 Messwerte)")
+                  .arg(locale.toString(10.83, 'f', 2), locale.toString(18.59, 'f', 2)));
     // German in the end: the File menu's Language entry reads as the German table says.
     EXPECT_TRUE(german.value(englishLanguageMenu).contains(frame.LanguageMenu()->title()))
         << frame.LanguageMenu()->title().toStdString();

@@ -525,6 +525,37 @@ TEST(RecordingPages, EveryPageMarksARecording) {
     }
 }
 
+// A stretch of the live trace is marked "Range": painted so, until the page shows a file's
+// figures again or goes back to live; a live page cannot be marked.
+TEST(RecordingPages, ALiveStretchIsMarkedRange) {
+    for (const PageUnderTest& p : Pages()) {
+        SCOPED_TRACE(p.name);
+        ManualClock clock{1'000'000};
+        const auto page = p.make(clock);
+        FeedLive(*page, clock, 0, 30);
+        page->MarkAsLiveRange();
+        EXPECT_FALSE(page->ShowsRecording());
+        EXPECT_EQ(MarkPixels(Picture(*page)), 0);
+        p.show(*page);
+        const QImage recording = Picture(*page);
+        page->MarkAsLiveRange();
+        EXPECT_EQ(page->RecordingMarkText(), QStringLiteral("Range"));
+        const QImage range = Picture(*page);
+        EXPECT_GT(MarkPixels(range), 50);
+        EXPECT_FALSE(Alike(range, recording));
+        // The frame fits the shorter word.
+        const QRect mark = RecordingMarkRect(&range, RecordingTexts::Range());
+        EXPECT_LT(mark.width(), RecordingMarkRect(&range).width());
+        EXPECT_EQ(MarkPixels(range.copy(mark)), MarkPixels(range));
+        p.show(*page); // a file's figures again
+        EXPECT_EQ(page->RecordingMarkText(), QStringLiteral("Recording"));
+        EXPECT_TRUE(Alike(Picture(*page), recording));
+        page->MarkAsLiveRange();
+        page->EndRecording();
+        EXPECT_EQ(page->RecordingMarkText(), QStringLiteral("Recording"));
+    }
+}
+
 // The language switched as File > Language does it; English again at the end.
 class LiveLanguage {
 public:
@@ -549,10 +580,12 @@ TEST(RecordingPages, TheMarkIsInTheLanguageInUse) {
     const struct {
         const char* code;
         const char* mark;
-    } languages[] = {{"de", "Aufzeichnung"}, {"fr", "Enregistrement"}};
+        const char* range; // the mark of a stretch of the live trace
+    } languages[] = {{"de", "Aufzeichnung", "Ausschnitt"}, {"fr", "Enregistrement", "Plage"}};
     for (const auto& shown : languages) {
         language.Use(shown.code);
         EXPECT_EQ(RecordingTexts::Recording(), QString::fromUtf8(shown.mark));
+        EXPECT_EQ(RecordingTexts::Range(), QString::fromUtf8(shown.range));
         const QImage picture = Picture(page);
         EXPECT_FALSE(Alike(picture, english)) << shown.code;
         // The longer word in a wider frame.
