@@ -4,7 +4,9 @@
 // that says which stretch, until Back to Live; the readings, the Scope and the other pages go
 // on meanwhile, and opening a file ends the stretch.
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -222,6 +224,26 @@ TEST(ReplayLiveRange, ANewUseRangeReplacesTheStretch) {
     EXPECT_EQ(rig.Live().Shown()->from, first + 2.0);
     EXPECT_TRUE(rig.Frame().LiveRangeBanner()->Text().contains(
         QStringLiteral("(%1 readings)").arg(held.size())));
+}
+
+// Back to Live before the figures have reached the window (the worker may be done already):
+// they are never shown.
+TEST(ReplayLiveRange, BackToLiveBeforeTheFiguresArriveShowsNothing) {
+    LiveRig rig;
+    ASSERT_TRUE(rig.Connect());
+    ASSERT_TRUE(rig.TraceSpans(1.0));
+    const CXYSeries& trace = rig.Scope().Graph().Series();
+    rig.UseRange(trace.FirstTime(), trace.LastTime());
+    EXPECT_TRUE(rig.Live().Pending());
+    // The worker's answer waits in the window's queue meanwhile.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    rig.Live().End();
+    EXPECT_FALSE(rig.Live().Pending());
+    PumpFor(300);
+    EXPECT_FALSE(rig.Live().Showing());
+    EXPECT_FALSE(rig.Frame().LiveRangeBanner()->isVisibleTo(&rig.Frame()));
+    for (CDisplayPageBase* page : RangePages(rig.Frame()))
+        EXPECT_FALSE(page->ShowsRecording()) << page->objectName().toStdString();
 }
 
 TEST(ReplayLiveRange, OpeningAFileEndsTheLiveStretchAndTheFileIsARecordingAgain) {
