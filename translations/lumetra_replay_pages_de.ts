@@ -16,5 +16,14 @@
         <comment>the mark of a stretch of the live trace</comment>
         <translation>Ausschnitt</translation>
     </message>
+    <message>
+        <source>%1 pulses</source>
+        <translation>%1 Pulse</translation>
+    </message>
+    <message>
+        <source>%1 samples over %2</source>
+        <extracomment>%2 is the stretch&apos;s length: days:hours:minutes:seconds</extracomment>
+        <translation>%1 Messwerte über %2</translation>
+    </message>
 </context>
 </TS>

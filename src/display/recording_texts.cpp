@@ -3,6 +3,8 @@
 
 #include <QCoreApplication>
 
+#include "statistics.h"
+
 namespace RecordingTexts {
 
 QString Recording() {
@@ -12,6 +14,16 @@ QString Recording() {
 QString Range() {
     return QCoreApplication::translate("RecordingTexts", "Range",
                                        "the mark of a stretch of the live trace");
+}
+
+QString StatisticsStatus(const CStatistics& statistics) {
+    if (statistics.Kind() == StatisticsKind::Energy)
+        return QCoreApplication::translate("RecordingTexts", "%1 pulses")
+            .arg(statistics.PulseCount());
+    //: %2 is the stretch's length: days:hours:minutes:seconds
+    return QCoreApplication::translate("RecordingTexts", "%1 samples over %2")
+        .arg(statistics.SampleCount())
+        .arg(StatisticsElapsedText(statistics));
 }
 
 QString NoValue() {

@@ -8,6 +8,7 @@
 #include <QPolygon>
 
 #include "reading_parse.h"
+#include "recording_texts.h"
 #include "statistics_panel.h"
 #include "value_format.h"
 
@@ -159,6 +160,12 @@ const CStatistics& CTabStatistics::ShownStatistics() const {
 
 void CTabStatistics::PaintPage(QPainter& painter, QSize size) const {
     PaintBackgroundAndReadout(painter, size);
-    DrawStatisticsPanel(painter, ShownStatistics(), size.width(), size.height(), ExtraDigits());
+    if (m_recorded) {
+        const QString status = RecordingTexts::StatisticsStatus(m_recorded->Get());
+        DrawStatisticsPanel(painter, m_recorded->Get(), size.width(), size.height(), ExtraDigits(),
+                            &status);
+    } else {
+        DrawStatisticsPanel(painter, m_statistics, size.width(), size.height(), ExtraDigits());
+    }
     PaintRecordingMark(painter);
 }

@@ -179,13 +179,17 @@ QString StatisticsStatusText(const CStatistics& statistics) {
     if (statistics.Kind() == StatisticsKind::Energy)
         return QCoreApplication::translate("CStatistics", "Running %1 pulses")
             .arg(statistics.PulseCount());
-    const std::int64_t seconds = std::max<std::int64_t>(statistics.ElapsedMs(), 0) / 1000;
-    const QString elapsed = QString::asprintf(
-        "%lld:%02lld:%02lld:%02lld", static_cast<long long>(seconds / 86400),
-        static_cast<long long>(seconds / 3600 % 24), static_cast<long long>(seconds / 60 % 60),
-        static_cast<long long>(seconds % 60));
     //: %1 is the time since the start: days:hours:minutes:seconds
-    return QCoreApplication::translate("CStatistics", "Running since %1").arg(elapsed);
+    return QCoreApplication::translate("CStatistics", "Running since %1")
+        .arg(StatisticsElapsedText(statistics));
+}
+
+QString StatisticsElapsedText(const CStatistics& statistics) {
+    const std::int64_t seconds = std::max<std::int64_t>(statistics.ElapsedMs(), 0) / 1000;
+    return QString::asprintf("%lld:%02lld:%02lld:%02lld", static_cast<long long>(seconds / 86400),
+                             static_cast<long long>(seconds / 3600 % 24),
+                             static_cast<long long>(seconds / 60 % 60),
+                             static_cast<long long>(seconds % 60));
 }
 
 bool IsMeasuredValue(double v) {

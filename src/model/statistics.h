@@ -126,6 +126,8 @@ private:
 // "Running since 1:01:01:01" (days unpadded, then hours, minutes and seconds). In the
 // language in use.
 QString StatisticsStatusText(const CStatistics& statistics);
+// The run's time so far as the status line writes it: days:hours:minutes:seconds.
+QString StatisticsElapsedText(const CStatistics& statistics);
 
 // Whether a statistic is a measured value: finite and within the meter's largest range
 // (300 MW or MJ). Beyond that it comes from an over-range stand-in, and is shown "Out".

@@ -118,7 +118,7 @@ int StatisticsPanelStripeCount(StatisticsKind kind) {
 }
 
 void DrawStatisticsPanel(QPainter& painter, const CStatistics& statistics, int width, int height,
-                         int extraDigits) {
+                         int extraDigits, const QString* status) {
     using namespace StatisticsPanel;
     if (width <= 0 || height <= 0)
         return;
@@ -152,6 +152,6 @@ void DrawStatisticsPanel(QPainter& painter, const CStatistics& statistics, int w
     constexpr int kStatusInset = 3;
     painter.drawText(QRect(0, 0, std::max(width - kStatusInset, 0), height),
                      Qt::AlignRight | Qt::AlignBottom | Qt::TextDontClip | Qt::TextSingleLine,
-                     StatisticsStatusText(statistics));
+                     status != nullptr ? *status : StatisticsStatusText(statistics));
     painter.restore();
 }

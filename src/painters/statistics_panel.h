@@ -44,6 +44,7 @@ QStringList StatisticsPanelValues(const CStatistics& statistics, int extraDigits
 int StatisticsPanelStripeCount(StatisticsKind kind);
 
 // Draws the panel for a page of width x height, its labels, "—" and status in the language in
-// use; the painter's state is left as it was.
+// use (`status` in place of the run's own status line when it is not null); the painter's
+// state is left as it was.
 void DrawStatisticsPanel(QPainter& painter, const CStatistics& statistics, int width, int height,
-                         int extraDigits);
+                         int extraDigits, const QString* status = nullptr);

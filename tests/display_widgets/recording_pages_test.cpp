@@ -57,6 +57,18 @@ QImage Masked(QImage image, int top = 0) {
     return image;
 }
 
+// The Statistics page's status line, at the bottom: alone, or blacked out.
+constexpr int kStatusLineHeight = 70;
+QImage StatusLine(const QImage& image) {
+    return image.copy(0, image.height() - kStatusLineHeight, image.width(), kStatusLineHeight);
+}
+QImage WithoutStatusLine(QImage image) {
+    QPainter painter(&image);
+    painter.fillRect(0, image.height() - kStatusLineHeight, image.width(), kStatusLineHeight,
+                     Qt::black);
+    return image;
+}
+
 // The same picture: text drawn again may be antialiased a few shades apart, and a large glyph
 // may move an edge pixel or so (the font engine's caches), nothing more. Any other change of
 // what is drawn, a digit or a bar, moves hundreds of pixels.
@@ -275,10 +287,24 @@ TEST(RecordingPages, StatisticsShowsTheFiguresValuesAndStatusLine) {
     }
     page.SetExtraDigits(0);
     EXPECT_EQ(page.ShownStatistics().OverRangeCount(), 1);
-    EXPECT_EQ(StatisticsStatusText(page.ShownStatistics()), StatisticsStatusText(*figures));
     EXPECT_EQ(page.DigitsText(), QString()); // a stretch has no one latest reading
     const QImage shown = Picture(page);
-    EXPECT_TRUE(Alike(Masked(shown, kBelowReadoutLine), Masked(Picture(live), kBelowReadoutLine)));
+    // The values as the live page paints them; the status line says what the stretch is, not
+    // a run going on.
+    EXPECT_TRUE(Alike(WithoutStatusLine(Masked(shown, kBelowReadoutLine)),
+                      WithoutStatusLine(Masked(Picture(live), kBelowReadoutLine))));
+    EXPECT_EQ(RecordingTexts::StatisticsStatus(page.ShownStatistics()),
+              QStringLiteral("37 samples over 0:00:00:03"));
+    QImage painted(kPageSize, QImage::Format_RGB32);
+    painted.fill(shown.pixelColor(1, kPageSize.height() - 1)); // the page's background
+    {
+        QPainter painter(&painted);
+        const QString status = QStringLiteral("37 samples over 0:00:00:03");
+        DrawStatisticsPanel(painter, page.ShownStatistics(), kPageSize.width(),
+                            kPageSize.height(), 0, &status);
+    }
+    EXPECT_TRUE(Alike(StatusLine(shown), StatusLine(painted)));
+    EXPECT_FALSE(Alike(StatusLine(shown), StatusLine(Picture(live))));
 
     // The figures' clock moving on, or the figures gone, changes nothing on view.
     figuresClock->Advance(3'600'000);
