@@ -77,6 +77,16 @@ void CTabScope::SetOverlay(const CXYSeries* series, const QString& name) {
 
 void CTabScope::SetPlayhead(double t) {
     m_playhead = std::isfinite(t) ? t : std::nan("");
+    // A playhead that walks out of a zoomed view takes the view along, a window's width at a
+    // time, so a file played at any speed stays in sight.
+    if (m_recording != nullptr && std::isfinite(t)) {
+        CScopeView& view = m_recordView;
+        const double width = view.TimeWidth();
+        if (t > view.T1() || t < view.T0()) {
+            view.SetTimeWindow(t - 0.1 * width, t + 0.9 * width);
+            ViewChanged();
+        }
+    }
     update();
 }
 

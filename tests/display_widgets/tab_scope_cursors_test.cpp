@@ -298,6 +298,29 @@ TEST(TabScopeReplay, ThePlayheadStandsAtItsTime) {
     EXPECT_LT(whitesDown(CCustomMemDC::RenderToImage(d.page), x), plot.height() / 2);
 }
 
+// Played through a zoomed view, the playhead takes the view along and stays in sight; inside
+// the view it moves nothing.
+TEST(TabScopeReplay, APlayheadLeavingAZoomedViewTakesItAlong) {
+    ScopeDriver d;
+    const CXYSeries recording =
+        RecordingOf(3000, 0.1, [](std::size_t i) { return 1e-3f + (i % 5) * 1e-4f; });
+    d.page.ShowRecording(recording, ReadingUnit::Watt);
+    const QRect plot = d.PlotArea();
+    for (int notch = 0; notch < 6; ++notch)
+        d.Wheel(QPointF(plot.left() + 20.0, plot.center().y()), 120);
+    const double t0 = d.page.View().T0();
+    const double width = d.page.View().TimeWidth();
+    ASSERT_LT(width, 100.0);
+    d.page.SetPlayhead(t0 + width / 2);
+    EXPECT_EQ(d.page.View().T0(), t0);
+    for (const double t : {t0 + 1.5 * width, 250.0, 12.0, 299.9}) {
+        d.page.SetPlayhead(t);
+        EXPECT_LE(d.page.View().T0(), t) << t;
+        EXPECT_GE(d.page.View().T1(), t) << t;
+        EXPECT_NEAR(d.page.View().TimeWidth(), width, 1e-6 * width) << t;
+    }
+}
+
 TEST(TabScopeReplay, ARecordingDrawsItsNewestReadingAndInItsUnit) {
     // A live trace leaves its newest reading to be joined later; a recording has no later.
     ScopeDriver d;
