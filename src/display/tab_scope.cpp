@@ -202,7 +202,7 @@ void CTabScope::PaintPage(QPainter& painter, QSize size) const {
     if (m_recording != nullptr) {
         const TraceStatistics statistics{
             m_recording->Min(), static_cast<float>(m_recording->Average()), m_recording->Max()};
-        DrawSeriesWindow(painter, *m_recording, view, plot, ShownUnitText(), false,
+        DrawSeriesWindow(painter, *m_recording, view, plot, HeldUnitText(), false,
                          m_graph.ShowStatistics() ? &statistics : nullptr);
     } else {
         DrawXYGraphWindow(painter, m_graph, view, plot);

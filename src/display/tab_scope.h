@@ -163,7 +163,6 @@ private:
     void UpdatePauseAction();
     void PlaceUseRangeButton();
     QRect ReadoutBox(QSize size, const QFontMetrics& metrics) const;
-    QString ShownUnitText() const;
     // A value as the page's readouts write it, in `unit` (the shown one when empty).
     QString ValueText(double v, const QString& unit = QString()) const;
     QString TimeText(double t) const;
@@ -191,7 +190,6 @@ private:
     QAction* m_pauseAction = nullptr;
 
     const CXYSeries* m_recording = nullptr;
-    ReadingUnit m_recordingUnit = ReadingUnit::None;
     QString m_recordingName;
     bool m_missedWhileRecording = false;
     CScopeView m_recordView;

@@ -19,19 +19,6 @@ constexpr int kBoxMinWidth = 190; // so that it does not jump as its values chan
 constexpr int kButtonGap = 6;     // between the box's rows, its button and its frame
 const QString kNone = QStringLiteral("\u2014");
 
-QString UnitText(ReadingUnit unit) {
-    switch (unit) {
-    case ReadingUnit::Joule:
-        return QStringLiteral("J");
-    case ReadingUnit::Dbm:
-        return QStringLiteral("dBm");
-    case ReadingUnit::Watt:
-    case ReadingUnit::None:
-        break;
-    }
-    return QStringLiteral("W");
-}
-
 // A pixel column of a time, kept where an int holds it.
 int ColumnOf(const CScopeView& view, double t, const QRect& plot) {
     return static_cast<int>(std::floor(std::clamp(view.PixelOfTime(t, plot), -1.0e6, 1.0e6)));
@@ -41,7 +28,6 @@ int ColumnOf(const CScopeView& view, double t, const QRect& plot) {
 
 void CTabScope::ShowRecording(const CXYSeries& series, ReadingUnit unit, const QString& name) {
     m_recording = &series;
-    m_recordingUnit = unit;
     m_recordingName = name;
     m_recordView = CScopeView();
     m_recordView.SetLive(false);
@@ -117,12 +103,8 @@ void CTabScope::ViewChanged() {
     update();
 }
 
-QString CTabScope::ShownUnitText() const {
-    return m_recording != nullptr ? UnitText(m_recordingUnit) : HeldUnitText();
-}
-
 QString CTabScope::ValueText(double v, const QString& unit) const {
-    const QString shown = unit.isEmpty() ? ShownUnitText() : unit;
+    const QString shown = unit.isEmpty() ? HeldUnitText() : unit;
     // dBm and its differences (dB) take no prefix, as the readout line writes them.
     const bool logarithmic = shown == QLatin1String("dBm") || shown == QLatin1String("dB");
     const auto value = static_cast<float>(v);
@@ -146,7 +128,7 @@ QList<ScopeMarks::ReadoutRow> CTabScope::ReadoutRows() const {
     if (!m_cursors.BothPlaced())
         return {};
     const CursorStatistics& m = m_measure;
-    const bool dbm = ShownUnitText() == QLatin1String("dBm");
+    const bool dbm = HeldUnitText() == QLatin1String("dBm");
     const bool any = m.count > 0;
     //: The time from cursor A to cursor B.
     const QString deltaTime = tr("\u0394t");
