@@ -362,10 +362,9 @@ void CPC_LUMETRAApp::OnLanguageCommand(int commandId) {
 void CPC_LUMETRAApp::ApplyLanguage() {
     if (!frame_)
         return;
-    // Every widget sets its texts again on the LanguageChange events this sends; they are
-    // handled before the three texts of the language file are put back in place below.
+    // Every widget sets its texts again on the LanguageChange this delivers, before the three
+    // texts of the language file are put back in place below.
     translations_.Use(TranslationCodeForLanguage(languages_.CurrentLanguage()));
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     frame_->View()->SetMeasurePage()->SetWavelengthLabelText(languages_.Text(kTextEnterWavelength));
     frame_->SetLanguageChecked(languages_.CurrentLanguage());
 }

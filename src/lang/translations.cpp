@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
 #include <QLibraryInfo>
 #include <QTranslator>
 
@@ -98,6 +99,14 @@ void CTranslations::RemoveAll() {
 }
 
 bool CTranslations::Use(const QString& code) {
+    const bool found = Install(code);
+    // Installing and removing translators posts every window a LanguageChange; delivered
+    // here, so that when this returns every widget has set its texts again.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    return found;
+}
+
+bool CTranslations::Install(const QString& code) {
     RemoveAll();
     if (code.isEmpty() || code == QLatin1String("en"))
         return true;

@@ -53,7 +53,8 @@ public:
 
     // Removes the translations in use, then installs those of `code` ("de", "fr"). "en" or
     // empty leaves the built-in English. Returns false when `code` names a language whose
-    // files are in none of the folders (the texts stay English).
+    // files are in none of the folders (the texts stay English). When it returns, every
+    // widget has had its LanguageChange and shows the language.
     bool Use(const QString& code);
 
     // The code in use ("" for English) and the files it came from.
@@ -61,6 +62,7 @@ public:
     QStringList LoadedFiles() const;
 
 private:
+    bool Install(const QString& code);
     void RemoveAll();
 
     QStringList folders_;

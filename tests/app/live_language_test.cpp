@@ -30,6 +30,7 @@
 #include "statistics_control.h"
 #include "tab_set_acq_power.h"
 #include "tab_set_measure.h"
+#include "live_language.h"
 #include "translations.h"
 
 namespace {
@@ -42,21 +43,6 @@ struct LanguageRig : AppRig {
     void Switch(int languageCommand) { app->OnCommand(languageCommand); }
     QString Button(int commandId) { return Frame().Ribbon()->ButtonText(commandId); }
     QString ToolTip(int commandId) { return Frame().Ribbon()->Button(commandId)->toolTip(); }
-};
-
-// The same for a window without the application: CTranslations as the application uses it.
-class Language {
-public:
-    Language() : translations_({QStringLiteral(LUMETRA_TRANSLATIONS_DIR)}) {}
-    ~Language() { Use("en"); }
-    bool Use(const char* code) {
-        const bool found = translations_.Use(QString::fromLatin1(code));
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
-        return found;
-    }
-
-private:
-    CTranslations translations_;
 };
 
 TEST(LiveLanguage, TheRibbonTheStatusBarAndTheMenusSayTheStateInTheNewLanguage) {
@@ -297,7 +283,7 @@ TEST(LiveLanguage, TheConnectionDialogKeepsItsPortsTheirReasonsAndThePortPicked)
     ASSERT_FALSE(refusal.isEmpty());
     ports.setCurrentIndex(openIndex);
 
-    Language language;
+    LiveLanguage language;
     ASSERT_TRUE(language.Use("de"));
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Verbindung mit LUMETRA"));
     EXPECT_EQ(dialog.ScanButton()->text(), QStringLiteral("Suchen"));

@@ -164,7 +164,6 @@ TEST(WindowKeys, EachLetterOfTheFileMenuChoosesOneEntryInEveryLanguage) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
         translations.Use(QString::fromLatin1(c.code));
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
         ASSERT_EQ(rig.Frame().LanguageMenu()->title(), c.language);
         // No two entries of the open menu share their mnemonic.
         QMap<QChar, QString> mnemonics;

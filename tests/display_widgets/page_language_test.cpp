@@ -27,23 +27,9 @@
 #include "tab_real_time.h"
 #include "tab_scope.h"
 #include "tab_statistics.h"
-#include "translations.h"
+#include "live_language.h"
 
 namespace {
-
-// The language of the whole program switched as File > Language does it; English again when
-// the test ends, whatever happened in it.
-class LiveLanguage {
-public:
-    ~LiveLanguage() { Use("en"); }
-    void Use(const char* code) {
-        ASSERT_TRUE(translations_.Use(QString::fromLatin1(code))) << code;
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
-    }
-
-private:
-    CTranslations translations_{QStringList{QStringLiteral(LUMETRA_TRANSLATIONS_DIR)}};
-};
 
 // Counts the paints a widget gets.
 class PaintCounter : public QObject {
@@ -89,14 +75,14 @@ TEST(PageLanguage, EveryPageSaysDisconnectedInTheLanguageInUseAndPaintsIt) {
         const char* disconnected;
     } languages[] = {{"de", "Nicht verbunden"}, {"fr", "Déconnecté"}};
     for (const auto& shown : languages) {
-        language.Use(shown.code);
+        ASSERT_TRUE(language.Use(shown.code)) << shown.code;
         for (std::size_t i = 0; i < pages.size(); ++i) {
             SCOPED_TRACE(std::string(pages[i].name) + " " + shown.code);
             EXPECT_EQ(pages[i].text(), QString::fromUtf8(shown.disconnected));
             EXPECT_NE(PagePicture(*pages[i].page, QSize(800, 600)), english[i]);
         }
     }
-    language.Use("en");
+    ASSERT_TRUE(language.Use("en")) << "en";
     for (std::size_t i = 0; i < pages.size(); ++i)
         EXPECT_EQ(PagePicture(*pages[i].page, QSize(800, 600)), english[i]) << pages[i].name;
 }
@@ -154,7 +140,7 @@ TEST(PageLanguage, TheScopesButtonsAndReadoutSwitchLanguageAndKeepTheirState) {
                      {"fr", "Reprendre", "Utiliser la plage", "Moyenne"},
                      {"en", "Resume", "Use Range", "Average"}};
     for (const auto& l : languages) {
-        language.Use(l.code);
+        ASSERT_TRUE(language.Use(l.code)) << l.code;
         EXPECT_EQ(scope.PauseAction()->toolTip(), QString::fromUtf8(l.resume)) << l.code;
         EXPECT_EQ(scope.UseRangeButton()->text(), QString::fromUtf8(l.useRange)) << l.code;
         EXPECT_EQ(scope.ReadoutRows().at(2).name, QString::fromUtf8(l.average)) << l.code;
@@ -188,7 +174,7 @@ TEST(PageLanguage, TheStatisticsPageKeepsItsRunAndShowsItInTheNewLanguage) {
     for (const auto& shown : languages) {
         SCOPED_TRACE(shown.code);
         counter.paints = 0;
-        language.Use(shown.code);
+        ASSERT_TRUE(language.Use(shown.code)) << shown.code;
         QCoreApplication::processEvents();
         // Painted again at once, in the new language.
         EXPECT_GT(counter.paints, 0);
@@ -210,7 +196,7 @@ TEST(PageLanguage, TheStatisticsPageKeepsItsRunAndShowsItInTheNewLanguage) {
         EXPECT_EQ(StatisticsPanelLabels(StatisticsKind::Energy), labels);
         EXPECT_EQ(StatisticsReportText(run.page.Statistics()), report);
     }
-    language.Use("en");
+    ASSERT_TRUE(language.Use("en")) << "en";
     EXPECT_EQ(run.page.toolTip(), tip);
     EXPECT_EQ(StatisticsPanelShownLabels(StatisticsKind::Energy), labels);
     EXPECT_EQ(StatisticsStatusText(run.page.Statistics()), QStringLiteral("Running 3 pulses"));
@@ -224,11 +210,11 @@ TEST(PageLanguage, APowerRunSaysHowLongItHasGoneAndAStoppedOneIsReady) {
     page.Statistics().Start();
     clock.Advance(3'725'000); // 1 h 2 min 5 s
     LiveLanguage language;
-    language.Use("de");
+    ASSERT_TRUE(language.Use("de")) << "de";
     EXPECT_EQ(StatisticsStatusText(page.Statistics()), QStringLiteral("Läuft seit 0:01:02:05"));
     page.Statistics().Stop();
     EXPECT_EQ(StatisticsStatusText(page.Statistics()), QStringLiteral("Bereit"));
-    language.Use("fr");
+    ASSERT_TRUE(language.Use("fr")) << "fr";
     EXPECT_EQ(StatisticsStatusText(page.Statistics()), QStringLiteral("Prêt"));
 }
 
@@ -243,7 +229,7 @@ TEST(PageLanguage, AReportThatCannotBeWrittenSaysSoInTheLanguageInUse) {
                            folder.path() + QStringLiteral("\": ")))
         << english.toStdString();
     LiveLanguage language;
-    language.Use("de");
+    ASSERT_TRUE(language.Use("de")) << "de";
     const QString german = AppendStatisticsReport(folder.path(), statistics);
     EXPECT_TRUE(german.startsWith(QStringLiteral("Der Statistikbericht konnte nicht in „") +
                                   folder.path() + QStringLiteral("“ geschrieben werden: ")))

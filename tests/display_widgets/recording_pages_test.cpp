@@ -32,7 +32,7 @@
 #include "tab_needle.h"
 #include "tab_real_time.h"
 #include "tab_statistics.h"
-#include "translations.h"
+#include "live_language.h"
 
 namespace {
 constexpr QSize kPageSize{800, 600};
@@ -582,19 +582,6 @@ TEST(RecordingPages, ALiveStretchIsMarkedRange) {
     }
 }
 
-// The language switched as File > Language does it; English again at the end.
-class LiveLanguage {
-public:
-    ~LiveLanguage() { Use("en"); }
-    void Use(const char* code) {
-        ASSERT_TRUE(translations_.Use(QString::fromLatin1(code))) << code;
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
-    }
-
-private:
-    CTranslations translations_{QStringList{QStringLiteral(LUMETRA_TRANSLATIONS_DIR)}};
-};
-
 TEST(RecordingPages, TheMarkIsInTheLanguageInUse) {
     ManualClock clock;
     CTabRealTime page;
@@ -609,7 +596,7 @@ TEST(RecordingPages, TheMarkIsInTheLanguageInUse) {
         const char* range; // the mark of a stretch of the live trace
     } languages[] = {{"de", "Aufzeichnung", "Ausschnitt"}, {"fr", "Enregistrement", "Plage"}};
     for (const auto& shown : languages) {
-        language.Use(shown.code);
+        ASSERT_TRUE(language.Use(shown.code)) << shown.code;
         EXPECT_EQ(RecordingTexts::Recording(), QString::fromUtf8(shown.mark));
         EXPECT_EQ(RecordingTexts::Range(), QString::fromUtf8(shown.range));
         const QImage picture = Picture(page);
@@ -617,7 +604,7 @@ TEST(RecordingPages, TheMarkIsInTheLanguageInUse) {
         // The longer word in a wider frame.
         EXPECT_GT(RecordingMarkRect(&picture).width(), englishWidth) << shown.code;
     }
-    language.Use("en");
+    ASSERT_TRUE(language.Use("en")) << "en";
     EXPECT_TRUE(Alike(Picture(page), english));
 }
 

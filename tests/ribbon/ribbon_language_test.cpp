@@ -19,25 +19,11 @@
 #include "qt_printers.h"
 #include "ribbon_bar.h"
 #include "standard_ribbon.h"
-#include "translations.h"
+#include "live_language.h"
 
 namespace {
 
 const char* const kLanguages[] = {"de", "fr"};
-
-// The language of the whole program switched as File > Language does it; English again when
-// the test ends, whatever happened in it.
-class LiveLanguage {
-public:
-    ~LiveLanguage() { Use("en"); }
-    void Use(const char* code) {
-        ASSERT_TRUE(translations_.Use(QString::fromLatin1(code))) << code;
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
-    }
-
-private:
-    CTranslations translations_{QStringList{QStringLiteral(LUMETRA_TRANSLATIONS_DIR)}};
-};
 
 QString Plain(const QString& richText) {
     QTextDocument document;
@@ -100,7 +86,7 @@ TEST_F(RibbonLanguage, EveryTextFollowsTheLanguageAndComesBackToTheSameEnglish) 
     const ShownTexts english = Read(ribbon);
     for (const char* code : kLanguages) {
         SCOPED_TRACE(code);
-        language.Use(code);
+        ASSERT_TRUE(language.Use(code)) << code;
         const ShownTexts translated = Read(ribbon);
         ASSERT_EQ(translated.where, english.where);
         for (qsizetype i = 0; i < english.texts.size(); ++i) {
@@ -118,7 +104,7 @@ TEST_F(RibbonLanguage, EveryTextFollowsTheLanguageAndComesBackToTheSameEnglish) 
         EXPECT_EQ(ribbon.PanelCommands(QStringLiteral("HELP")),
                   QList<int>({ID_APP_ABOUT, ID_RIBBON_HELP, ID_TRANSCRIPT}));
     }
-    language.Use("en");
+    ASSERT_TRUE(language.Use("en")) << "en";
     const ShownTexts back = Read(ribbon);
     EXPECT_EQ(back.texts, english.texts);
 }
@@ -134,7 +120,7 @@ TEST_F(RibbonLanguage, ASwitchKeepsWhatTheFrameSetAndShowsItInTheNewLanguage) {
     ribbon.SetButtonStatus(ID_RIBBON_ACQ, QStringLiteral("acq-0001.txt: 120 samples"));
     const QString zeroTip = Plain(ribbon.Button(ID_RIBBON_ZERO)->toolTip());
 
-    language.Use("de");
+    ASSERT_TRUE(language.Use("de")) << "de";
     EXPECT_EQ(ribbon.ButtonText(ID_RIBBON_ZERO), QStringLiteral("Nullabgleich aufheben"));
     EXPECT_EQ(ribbon.ButtonText(ID_RIBBON_ACQ), QStringLiteral("Aufzeichnung stoppen"));
     EXPECT_EQ(ribbon.ButtonImage(ID_RIBBON_ZERO), 16);
@@ -160,13 +146,13 @@ TEST_F(RibbonLanguage, ASwitchKeepsWhatTheFrameSetAndShowsItInTheNewLanguage) {
     ribbon.SetButtonStatus(ID_RIBBON_ACQ, QString());
     EXPECT_FALSE(Plain(ribbon.Button(ID_RIBBON_ACQ)->toolTip()).contains(QStringLiteral("acq-")));
 
-    language.Use("fr");
+    ASSERT_TRUE(language.Use("fr")) << "fr";
     EXPECT_EQ(ribbon.ButtonText(ID_RIBBON_ZERO), QStringLiteral("Mise à zéro"));
     EXPECT_EQ(ribbon.ButtonText(ID_RIBBON_ACQ), QStringLiteral("Arrêter l'acquisition"));
     EXPECT_TRUE(Plain(ribbon.Button(ID_RIBBON_AUTO_CONNECT)->toolTip())
                     .contains(QStringLiteral("Touches : F5, Alt+D")));
 
-    language.Use("en");
+    ASSERT_TRUE(language.Use("en")) << "en";
     EXPECT_EQ(ribbon.ButtonText(ID_RIBBON_ACQ), QStringLiteral("Stop  Acquisition"));
     EXPECT_EQ(Plain(ribbon.Button(ID_RIBBON_ZERO)->toolTip()), zeroTip);
 }
@@ -210,7 +196,7 @@ TEST_F(RibbonLanguage, ButtonsKeepTheWidthOfTheirWidestLabelInEachLanguage) {
     const Footprint english = FlipThroughLabels(ribbon);
     for (const char* code : kLanguages) {
         SCOPED_TRACE(code);
-        language.Use(code);
+        ASSERT_TRUE(language.Use(code)) << code;
         Expand();
         const Footprint translated = FlipThroughLabels(ribbon);
         EXPECT_TRUE(translated.fits);
@@ -225,7 +211,7 @@ TEST_F(RibbonLanguage, ButtonsKeepTheWidthOfTheirWidestLabelInEachLanguage) {
         }
     }
     // Measured again for English: not as wide as the longest language left it.
-    language.Use("en");
+    ASSERT_TRUE(language.Use("en")) << "en";
     Expand();
     const Footprint back = FlipThroughLabels(ribbon);
     EXPECT_EQ(back.widths, english.widths);
@@ -235,7 +221,7 @@ TEST_F(RibbonLanguage, ButtonsKeepTheWidthOfTheirWidestLabelInEachLanguage) {
 TEST_F(RibbonLanguage, InEveryLanguageTheRibbonStillGoesDownTo400PixelsWithoutOverlaps) {
     for (const char* code : {"en", "de", "fr"}) {
         SCOPED_TRACE(code);
-        language.Use(code);
+        ASSERT_TRUE(language.Use(code)) << code;
         const int minimum = ribbon.minimumSizeHint().width();
         EXPECT_LE(minimum, 400);
         ribbon.resize(minimum, ribbon.sizeHint().height());
@@ -269,7 +255,7 @@ TEST(NavigationBarLanguage, PageNamesAndCaptionFollowTheLanguageAndThePageStays)
     bar->SetCurrentPage(3);
 
     LiveLanguage language;
-    language.Use("de");
+    ASSERT_TRUE(language.Use("de")) << "de";
     EXPECT_EQ(bar->windowTitle(), QStringLiteral("Verknüpfungen"));
     const QStringList german = {"Echtzeit",  "Oszilloskop", "Zeiger",
                                 "Mittelung", "Histogramm",  "Statistik"};
@@ -281,11 +267,11 @@ TEST(NavigationBarLanguage, PageNamesAndCaptionFollowTheLanguageAndThePageStays)
     EXPECT_TRUE(bar->PageButton(3)->isChecked());
     EXPECT_TRUE(bar->Page(3)->isVisible());
 
-    language.Use("fr");
+    ASSERT_TRUE(language.Use("fr")) << "fr";
     EXPECT_EQ(bar->PageText(1), QStringLiteral("Oscilloscope"));
     EXPECT_EQ(bar->windowTitle(), QStringLiteral("Raccourcis"));
 
-    language.Use("en");
+    ASSERT_TRUE(language.Use("en")) << "en";
     for (int i = 0; i < 6; ++i)
         EXPECT_EQ(bar->PageText(i), QString::fromLatin1(names[i]));
     EXPECT_EQ(bar->windowTitle(), QStringLiteral("Shortcuts"));

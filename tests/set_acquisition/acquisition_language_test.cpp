@@ -25,7 +25,7 @@ TEST(AcquisitionLanguage, EveryTextOfBothPagesFollowsTheLanguageAndComesBack) {
     const ShownTexts englishPower = TextsOf(power);
     const ShownTexts englishEnergy = TextsOf(energy);
 
-    LanguageSwitch language;
+    LiveLanguage language;
     for (const auto& l : languages) {
         SCOPED_TRACE(l.code);
         ASSERT_TRUE(language.Use(QString::fromLatin1(l.code)));
@@ -53,7 +53,7 @@ TEST(AcquisitionLanguage, TheUnitTheRateAndATypedDurationStay) {
     QTest::keyClicks(days, QStringLiteral("2"));
     f.host.calls.clear();
 
-    LanguageSwitch language;
+    LiveLanguage language;
     ASSERT_TRUE(language.Use(QStringLiteral("de")));
     EXPECT_EQ(f.Box(kHour)->text(), QStringLiteral("Stunde"));
     EXPECT_EQ(f.Units(), QStringLiteral("0010"));
@@ -76,7 +76,7 @@ TEST(AcquisitionLanguage, TheUnitTheRateAndATypedDurationStay) {
 }
 
 TEST(AcquisitionLanguage, EnergyMessagesInTheLanguageInUse) {
-    LanguageSwitch language;
+    LiveLanguage language;
     ASSERT_TRUE(language.Use(QStringLiteral("fr")));
     EnergyPage f;
     f.Edit(kEveryN)->setText(QStringLiteral("0"));

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// The language switched live with the program's real translations (the .qm files the build
-// makes), as the application switches it, and every text a settings page shows, so that a
-// test sees what the switch changed and what it left alone.
+// Every text a settings page shows, so that a test that switches the language live
+// (LiveLanguage, with the program's real translations) sees what the switch changed and what
+// it left alone.
 #include <ostream>
 #include <vector>
 
@@ -11,34 +11,12 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
-#include <QCoreApplication>
-#include <QEvent>
 #include <QLabel>
 #include <QString>
 #include <QWidget>
 
-#include "translations.h"
+#include "live_language.h"
 #include "xgroup_box.h"
-
-// Switches back to English when the test ends, whatever it checked.
-class LanguageSwitch {
-public:
-    LanguageSwitch() : m_translations({QStringLiteral(LUMETRA_TRANSLATIONS_DIR)}) {}
-    ~LanguageSwitch() { Use(QStringLiteral("en")); }
-    LanguageSwitch(const LanguageSwitch&) = delete;
-    LanguageSwitch& operator=(const LanguageSwitch&) = delete;
-
-    // Installs the language and delivers the LanguageChange events it posts; false when its
-    // files are missing.
-    bool Use(const QString& code) {
-        const bool found = m_translations.Use(code);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
-        return found;
-    }
-
-private:
-    CTranslations m_translations;
-};
 
 // One text a page shows and where: a label, a button's or check box's text or accessible
 // name, a group's title, an entry of a list.

@@ -25,7 +25,7 @@ TEST(SetDisplayLanguage, EveryTextOfEveryPageFollowsTheLanguageAndComesBack) {
         const ShownTexts english = TextsOf(*page);
         ASSERT_FALSE(english.empty());
 
-        LanguageSwitch language;
+        LiveLanguage language;
         for (const char* code : {"de", "fr"}) {
             SCOPED_TRACE(code);
             ASSERT_TRUE(language.Use(QString::fromLatin1(code)));
@@ -44,7 +44,7 @@ TEST(SetDisplayLanguage, SomeWordsInGerman) {
     HostFixture f;
     CTabSetDisplayStats stats(&f.host);
     CTabSetDisplayScope scope(&f.host);
-    LanguageSwitch language;
+    LiveLanguage language;
     ASSERT_TRUE(language.Use(QStringLiteral("de")));
     EXPECT_EQ(stats.findChild<CColoredGroupBox*>(QStringLiteral("group1139"))->Title(),
               QStringLiteral("Statistik-Einstellungen"));
@@ -79,7 +79,7 @@ TEST(SetDisplayLanguage, WhatIsTypedAndCheckedStaysThroughASwitch) {
     QTest::keyClicks(minutes, QStringLiteral("7"));
     f.host.calls.clear();
 
-    LanguageSwitch language;
+    LiveLanguage language;
     ASSERT_TRUE(language.Use(QStringLiteral("de")));
     EXPECT_TRUE(minutes->hasFocus());
     EXPECT_EQ(minutes->text(), QStringLiteral("7"));
@@ -112,7 +112,7 @@ TEST(SetDisplayLanguage, MessagesAndTheFileDialogInTheLanguageInUse) {
          CTabSetDisplayStatsE::kPulsesId, "0",
          "Bitte geben Sie einen Wert zwischen 1 und 1000000 Pulsen ein."},
     };
-    LanguageSwitch language;
+    LiveLanguage language;
     ASSERT_TRUE(language.Use(QStringLiteral("de")));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

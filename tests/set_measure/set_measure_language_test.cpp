@@ -47,7 +47,7 @@ TEST(SetMeasureLanguage, EveryTextFollowsTheLanguageAndComesBack) {
         if (head.category >= 0)
             rig.Connect();
         const ShownTexts english = TextsOf(*rig.page);
-        LanguageSwitch language;
+        LiveLanguage language;
         for (const auto& l : languages) {
             SCOPED_TRACE(l.code);
             ASSERT_TRUE(language.Use(QString::fromLatin1(l.code)));
@@ -85,7 +85,7 @@ TEST(SetMeasureLanguage, TheListsTheTypedValueAndLabel1104Stay) {
     ASSERT_EQ(ranges->currentIndex(), 2);
     rig.TakeTimeline();
 
-    LanguageSwitch language;
+    LiveLanguage language;
     ASSERT_TRUE(language.Use(QStringLiteral("fr")));
     EXPECT_EQ(Texts(modes), (QStringList{QStringLiteral("Puissance (W)"),
                                          QString::fromUtf8("Énergie monocoup (J)"),
