@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include "data_folders.h"
+
 QString BuiltInText(int stringNumber) {
     switch (stringNumber) {
     case kTextUpdateButton:
@@ -32,13 +34,9 @@ QStringList DefaultLanguageFolders(const QString& exeDir) {
     if (!exeDir.isEmpty())
         folders.append(QDir::cleanPath(exeDir + QStringLiteral("/../share/pc-lumetra/lng")));
     // The system's data folders (XDG_DATA_DIRS), not the user's own one, which 1. covers.
-    const QString userData = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    for (const QString& data :
-         QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation)) {
-        const QString folder = QDir::cleanPath(data + QStringLiteral("/pc-lumetra/lng"));
-        if (data != userData && QDir::isAbsolutePath(data) && !folders.contains(folder))
+    for (const QString& folder : SystemDataFolders(QStringLiteral("pc-lumetra/lng")))
+        if (!folders.contains(folder))
             folders.append(folder);
-    }
     if (!exeDir.isEmpty())
         folders.append(QDir::cleanPath(exeDir + QStringLiteral("/lng")));
     return folders;

@@ -9,6 +9,8 @@
 
 #include <atomic>
 
+#include "data_folders.h"
+
 namespace {
 
 // The primary language is the low ten bits of a language id.
@@ -33,18 +35,6 @@ public:
         return QTranslator::translate(context, sourceText, disambiguation, n);
     }
 };
-
-QStringList DataFolders() {
-    QString dirs = qEnvironmentVariable("XDG_DATA_DIRS");
-    if (dirs.isEmpty())
-        dirs = QStringLiteral("/usr/local/share:/usr/share");
-    QStringList folders;
-    for (const QString& dir : dirs.split(QLatin1Char(':'), Qt::SkipEmptyParts)) {
-        if (QDir::isAbsolutePath(dir))
-            folders << QDir::cleanPath(dir + QStringLiteral("/pc-lumetra/translations"));
-    }
-    return folders;
-}
 
 } // namespace
 
@@ -73,7 +63,7 @@ QStringList DefaultTranslationFolders(const QString& exeDir) {
     QStringList folders;
     if (!exeDir.isEmpty())
         folders << QDir::cleanPath(exeDir + QStringLiteral("/../share/pc-lumetra/translations"));
-    folders << DataFolders();
+    folders << SystemDataFolders(QStringLiteral("pc-lumetra/translations"));
     if (!exeDir.isEmpty())
         folders << QDir::cleanPath(exeDir + QStringLiteral("/translations"));
     folders.removeDuplicates();
